@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+/// The program's pictures, drawn in code so they stay crisp and need no
+/// binary files in the repository.
+namespace Artwork {
+
+/// The 600 x 153 banner of the splash window.
+QPixmap SplashBanner();
+/// 32 x 32 picture of main tab i (0 table, 1 chart, 2 search, 3 radius,
+/// 4 shells, 5 media, 6 documents).
+QIcon TabIcon(int index);
+/// 16 x 16 icon i of the shared icon list (0..11): 0 orange ball, 1 pause,
+/// 2 play, 3 green lamp, 4 person, 5 question mark, 6 atom, 7 atom with a
+/// magenta nucleus, 8 red lamp, 9 red and blue dots, 10 help, 11 book.
+QPixmap SmallIcon(int index);
+constexpr int SmallIconCount = 12;
+/// 16 x 16 flag of language index 0..8.
+QPixmap Flag(int languageIndex);
+
+} // namespace Artwork

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ErrorBox.h"
+
+#include "model/RunError.h"
+
+#include <QMessageBox>
+#include <exception>
+
+namespace ErrorBox {
+
+namespace {
+Hook &hook()
+{
+    static Hook h;
+    return h;
+}
+
+void show(QMessageBox::Icon icon, const QString &text, QWidget *parent)
+{
+    if (hook()) {
+        hook()(text);
+        return;
+    }
+    QMessageBox box(icon, QString::fromLatin1(Title), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+} // namespace
+
+void ShowError(const QString &message, QWidget *parent)
+{
+    show(QMessageBox::Critical, ErrorBoxText(message), parent);
+}
+
+void ShowWarning(const QString &text, QWidget *parent)
+{
+    show(QMessageBox::Warning, text, parent);
+}
+
+void SetTestHook(Hook h) { hook() = std::move(h); }
+
+} // namespace ErrorBox
+
+bool Guarded(const std::function<void()> &handler, QWidget *parent)
+{
+    try {
+        handler();
+        return true;
+    } catch (const RunError &e) {
+        ErrorBox::ShowError(e.message(), parent);
+    } catch (const std::bad_alloc &) {
+        ErrorBox::ShowError(QStringLiteral("Out of memory"), parent);
+    } catch (const std::exception &e) {
+        ErrorBox::ShowError(QString::fromLocal8Bit(e.what()), parent);
+    } catch (...) {
+        ErrorBox::ShowError(QStringLiteral("Unexpected error"), parent);
+    }
+    return false;
+}

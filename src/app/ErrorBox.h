@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+/// The program's error and warning boxes, titled with the application
+/// title. Tests install a hook that receives the text instead of a modal
+/// box being shown.
+namespace ErrorBox {
+
+constexpr const char *Title = "Periodic Table";
+
+/// Shows message with the full-stop rule applied.
+void ShowError(const QString &message, QWidget *parent = nullptr);
+/// Shows a warning with an OK button, text unchanged.
+void ShowWarning(const QString &text, QWidget *parent = nullptr);
+
+using Hook = std::function<void(const QString &shownText)>;
+/// Replaces the boxes by hook (nullptr restores the boxes).
+void SetTestHook(Hook hook);
+
+} // namespace ErrorBox
+
+/// Runs handler and turns any exception into an error box, so that no
+/// exception ever unwinds into Qt's own code. Returns false if it failed.
+bool Guarded(const std::function<void()> &handler, QWidget *parent = nullptr);

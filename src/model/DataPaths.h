@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+/// The one place where data paths are built. dataFolder is used exactly as
+/// given (it must end with a separator); relative is written with '\' as in
+/// "data\system\elementdata.data" or "elements\26.htm". Every '\' of the
+/// result becomes the platform separator.
+QString DataPath(const QString &dataFolder, const QString &relative);
+
+/// The program's own folder with a trailing separator.
+QString ProgramFolder();

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ElementDataLoader.h"
+
+#include "DataPaths.h"
+#include "NumberParsing.h"
+#include "TextFile.h"
+
+namespace {
+
+constexpr int kShellTextLimit = 18;
+
+// Whole kelvin from "1234.5K"; the unit letter is dropped unread.
+std::int32_t readKelvin(const QByteArray &text)
+{
+    if (text == "unknown")
+        return 0;
+    const QByteArray number = text.left(qMax<qsizetype>(0, text.size() - 1));
+    return RoundHalfEven(StrToFloat(number), number);
+}
+
+// Whole kJ/mol from "3.2 kJ/mol"; "n/a" is not known.
+std::int32_t readEnthalpy(const QByteArray &text)
+{
+    if (text == "n/a")
+        return 0;
+    const QByteArray number = TextBeforeBlank(text);
+    return RoundHalfEven(StrToFloat(number), number);
+}
+
+std::int32_t readRounded(const QByteArray &text)
+{
+    return RoundHalfEven(StrToFloat(text), text);
+}
+
+} // namespace
+
+void SplitDataFields(const QByteArray &bytes,
+                     const std::function<bool(int, const QByteArray &)> &onField)
+{
+    for (const QByteArray &line : TextFile::SplitLines(bytes)) {
+        if (line.size() < 2)
+            continue;
+        int field = 0;
+        qsizetype start = 1;
+        for (qsizetype i = 1; i < line.size(); ++i) {
+            if (line[i] != ':')
+                continue;
+            ++field;
+            if (!onField(field, line.mid(start, i - start)))
+                break;
+            start = i + 1;
+        }
+    }
+}
+
+void ParseElementData(TElementDatabase &db, const QByteArray &bytes)
+{
+    int n = 0;
+    SplitDataFields(bytes, [&db, &n](int field, const QByteArray &text) {
+        if (field == 1) {
+            n = StrToInt(text);
+            return IsElement(n); // a line for no known element stores nothing
+        }
+        switch (field) {
+        case 2: db.AtomicWeight[n] = ParseDecimal(text); break;
+        case 3: db.ElectronShells[n] = QString::fromLatin1((text + ',').left(kShellTextLimit)); break;
+        case 4: db.NeutronCount[n] = StrToInt(text); break;
+        case 5: db.MeltingPoint[n] = readKelvin(text); break;
+        case 6: db.BoilingPoint[n] = readKelvin(text); break;
+        case 7: db.RadiusTable[RadiusAtomic][n] = StrToInt(text); break;
+        case 8: db.RadiusTable[RadiusBohr][n] = StrToInt(text); break;
+        case 9: db.RadiusTable[RadiusCovalent][n] = StrToInt(text); break;
+        case 10: db.RadiusTable[RadiusVanDerWaals][n] = StrToInt(text); break;
+        case 11: db.Density[n] = readRounded(text); break;
+        case 12: db.EnthalpyOfFusion[n] = readEnthalpy(text); break;
+        case 13: db.EnthalpyOfVaporisation[n] = readEnthalpy(text); break;
+        case 14: db.HeatCapacity[n] = ParseDecimal(text); break;
+        case 15: db.ThermalConductivity[n] = ParseDecimal(text); break;
+        case 16: db.ThermalExpansion[n] = ParseDecimal(text); break;
+        default: return false; // a 17th field and beyond are ignored
+        }
+        return true;
+    });
+}
+
+void ParseIonisationData(TElementDatabase &db, const QByteArray &bytes)
+{
+    int n = 0;
+    SplitDataFields(bytes, [&db, &n](int field, const QByteArray &text) {
+        if (field == 1) {
+            n = StrToInt(text);
+            return IsElement(n);
+        }
+        // Fields 2..11 are ionisations 1..10; an eleventh energy has no slot.
+        if (field > IonisationCount + 1)
+            return false;
+        db.IonisationEnergies[n][field - 2] = text.isEmpty() ? 0 : readRounded(TextBeforeBlank(text));
+        return true;
+    });
+}
+
+void LoadElementData(TElementDatabase &db, const QString &dataFolder)
+{
+    ParseElementData(db, TextFile::ReadAll(DataPath(dataFolder, QStringLiteral("data\\system\\elementdata.data"))));
+    ParseIonisationData(db, TextFile::ReadAll(DataPath(dataFolder, QStringLiteral("data\\system\\ionenergies.data"))));
+}

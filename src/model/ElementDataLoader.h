@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ElementDatabase.h"
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+/// Calls onField(fieldNumber, text) for every ':'-terminated field of every
+/// line of a data file. The first character of each line is skipped, lines
+/// shorter than two characters are skipped, text after the last ':' is
+/// dropped. Returning false from onField skips the rest of that line.
+void SplitDataFields(const QByteArray &bytes,
+                     const std::function<bool(int field, const QByteArray &text)> &onField);
+
+/// Parse the contents of elementdata.data into db. Throws ConvertError at
+/// the first field that does not convert; values stored before it stay.
+void ParseElementData(TElementDatabase &db, const QByteArray &bytes);
+
+/// Parse the contents of ionenergies.data into db, as above.
+void ParseIonisationData(TElementDatabase &db, const QByteArray &bytes);
+
+/// Reads dataFolder + "data\system\elementdata.data", then
+/// "data\system\ionenergies.data". Throws IoError or ConvertError; if the
+/// first file fails the second is not read.
+void LoadElementData(TElementDatabase &db, const QString &dataFolder);

@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TPageView.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+namespace {
+
+QString localPath(const QString &url)
+{
+    QString path = url;
+    if (path.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+        path = QUrl(path).toLocalFile();
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const qsizetype hash = path.indexOf(QLatin1Char('#'));
+    if (hash >= 0)
+        path.truncate(hash);
+    return path;
+}
+
+QString fragment(const QString &url)
+{
+    const qsizetype hash = url.indexOf(QLatin1Char('#'));
+    return hash >= 0 ? url.mid(hash + 1) : QString();
+}
+
+QString escaped(const QString &s) { return s.toHtmlEscaped(); }
+
+} // namespace
+
+TPageView::TPageView(QWidget *parent) : QTextBrowser(parent)
+{
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    connect(this, &QTextBrowser::anchorClicked, this, &TPageView::onAnchorClicked);
+}
+
+bool TPageView::askFirst(const QString &url)
+{
+    bool cancel = false;
+    emit beforeNavigate(url, cancel);
+    return !cancel;
+}
+
+void TPageView::Navigate(const QString &url)
+{
+    if (!askFirst(url))
+        return;
+    // A new page drops whatever lay ahead in the history.
+    const bool hadForward = canGoForward();
+    const bool hadBack = canGoBack();
+    m_history = m_history.mid(0, m_index + 1);
+    m_history.append(url);
+    m_index = int(m_history.size()) - 1;
+    show(url);
+    if (hadForward)
+        emit commandStateChange(CommandForward, false);
+    if (!hadBack && canGoBack())
+        emit commandStateChange(CommandBack, true);
+}
+
+void TPageView::GoBack()
+{
+    if (canGoBack())
+        setHistoryIndex(m_index - 1);
+}
+
+void TPageView::GoForward()
+{
+    if (canGoForward())
+        setHistoryIndex(m_index + 1);
+}
+
+QString TPageView::currentUrl() const
+{
+    return m_index >= 0 ? m_history[m_index] : QString();
+}
+
+void TPageView::setHistoryIndex(int index)
+{
+    const bool hadBack = canGoBack();
+    const bool hadForward = canGoForward();
+    m_index = index;
+    show(m_history[m_index]);
+    if (hadBack != canGoBack())
+        emit commandStateChange(CommandBack, canGoBack());
+    if (hadForward != canGoForward())
+        emit commandStateChange(CommandForward, canGoForward());
+}
+
+void TPageView::onAnchorClicked(const QUrl &link)
+{
+    // A jump inside the page shown needs no navigation.
+    if (link.scheme() == QLatin1String("file") || link.scheme().isEmpty()) {
+        const QString target = link.isLocalFile() ? link.toLocalFile() : link.path();
+        if (link.hasFragment() && (target.isEmpty() || target == localPath(currentUrl()))) {
+            scrollToAnchor(link.fragment());
+            return;
+        }
+        QString url = target;
+        if (link.hasFragment())
+            url += QLatin1Char('#') + link.fragment();
+        Navigate(url);
+        return;
+    }
+    Navigate(link.toString());
+}
+
+void TPageView::show(const QString &url)
+{
+    const QString path = localPath(url);
+    const QFileInfo info(path);
+    if (info.isFile() && info.isReadable()) {
+        setSource(QUrl::fromLocalFile(info.absoluteFilePath()), QTextDocument::HtmlResource);
+        if (!toPlainText().isEmpty() || QFileInfo(path).size() == 0) {
+            const QString anchor = fragment(url);
+            if (!anchor.isEmpty())
+                scrollToAnchor(anchor);
+            return;
+        }
+    }
+    // Something went wrong: say so in the view rather than leave it blank.
+    setHtml(QStringLiteral("<html><body><h3>This page cannot be shown</h3>"
+                           "<p>The file <tt>%1</tt> was not found or could not be read.</p>"
+                           "</body></html>")
+                .arg(escaped(path)));
+}

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QStringList>
+#include <QTextBrowser>
+
+/// The embedded page view: shows local HTML files, keeps its own back and
+/// forward history, and asks before every navigation (followed links and
+/// Navigate calls alike) through beforeNavigate, whose handler may veto it.
+/// Nothing is fetched from the network and no script runs.
+class TPageView : public QTextBrowser
+{
+    Q_OBJECT
+public:
+    /// Command numbers of commandStateChange.
+    enum Command { CommandForward = 1, CommandBack = 2 };
+
+    explicit TPageView(QWidget *parent = nullptr);
+
+    /// Opens a page by file path (a '\' counts as a separator). Raises
+    /// beforeNavigate first; a vetoed navigation changes nothing.
+    void Navigate(const QString &url);
+    void GoBack();
+    void GoForward();
+
+    /// The URL of the page shown, as it was navigated to.
+    QString currentUrl() const;
+    bool canGoBack() const { return m_index > 0; }
+    bool canGoForward() const { return m_index + 1 < m_history.size(); }
+
+signals:
+    /// Set cancel to true to stop the navigation to url.
+    void beforeNavigate(const QString &url, bool &cancel);
+    /// CommandForward or CommandBack became possible (enable) or not.
+    void commandStateChange(int command, bool enable);
+
+private:
+    void onAnchorClicked(const QUrl &link);
+    void show(const QString &url);
+    void setHistoryIndex(int index);
+    bool askFirst(const QString &url);
+
+    QStringList m_history;
+    int m_index = -1;
+};

@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CustomSettings.h"
+
+#include "IniFile.h"
+
+QString LoadCustomSettings(const QString &iniPath)
+{
+    return TIniFile(iniPath).ReadString(QStringLiteral("Main"), QStringLiteral("datafolder"), QString());
+}

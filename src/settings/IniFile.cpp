@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "IniFile.h"
+
+#include "model/NumberParsing.h"
+#include "model/TextFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+// Profile files are 8-bit text; Latin-1 keeps every byte as one character.
+QString text(const QByteArray &b) { return QString::fromLatin1(b); }
+
+bool sectionName(const QByteArray &line, QString &name)
+{
+    const QByteArray t = line.trimmed();
+    if (!t.startsWith('['))
+        return false;
+    const qsizetype close = t.indexOf(']');
+    if (close < 0)
+        return false;
+    name = text(t.mid(1, close - 1)).trimmed();
+    return true;
+}
+
+bool keyLine(const QByteArray &line, QString &key, QString &value)
+{
+    const qsizetype eq = line.indexOf('=');
+    if (eq < 0)
+        return false;
+    key = text(line.left(eq)).trimmed();
+    value = text(line.mid(eq + 1)).trimmed();
+    return !key.isEmpty() && !key.startsWith(QLatin1Char(';'));
+}
+
+bool same(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+} // namespace
+
+TIniFile::TIniFile(QString path) : m_path(std::move(path)) {}
+
+bool TIniFile::Lookup(const QByteArray &contents, const QString &section, const QString &key,
+                      QString &value)
+{
+    bool inSection = false;
+    for (const QByteArray &line : TextFile::SplitLines(contents)) {
+        QString name;
+        if (sectionName(line, name)) {
+            inSection = same(name, section);
+            continue;
+        }
+        QString k, v;
+        if (inSection && keyLine(line, k, v) && same(k, key)) {
+            value = v;
+            return true;
+        }
+    }
+    return false;
+}
+
+QByteArray TIniFile::Update(const QByteArray &contents, const QString &section, const QString &key,
+                            const QString &value)
+{
+    const QByteArray eol = contents.contains("\r\n") || !contents.contains('\n') ? "\r\n" : "\n";
+    QList<QByteArray> lines = TextFile::SplitLines(contents);
+    const QByteArray entry = key.toLatin1() + '=' + value.toLatin1();
+
+    qsizetype sectionAt = -1;   // header line of the wanted section
+    qsizetype lastInSection = -1; // last non-blank line belonging to it
+    bool inSection = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString name;
+        if (sectionName(lines[i], name)) {
+            if (inSection)
+                break;
+            inSection = same(name, section);
+            if (inSection)
+                sectionAt = lastInSection = i;
+            continue;
+        }
+        if (!inSection)
+            continue;
+        QString k, v;
+        if (keyLine(lines[i], k, v) && same(k, key)) {
+            lines[i] = entry;
+            return lines.join(eol) + eol;
+        }
+        if (!lines[i].trimmed().isEmpty())
+            lastInSection = i;
+    }
+    if (sectionAt < 0) {
+        if (!lines.isEmpty() && !lines.last().trimmed().isEmpty())
+            lines.append(QByteArray());
+        lines.append('[' + section.toLatin1() + ']');
+        lines.append(entry);
+    } else {
+        lines.insert(lastInSection + 1, entry);
+    }
+    return lines.join(eol) + eol;
+}
+
+QString TIniFile::ReadString(const QString &section, const QString &key, const QString &fallback) const
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fallback;
+    QString value;
+    return Lookup(file.readAll(), section, key, value) ? value : fallback;
+}
+
+int TIniFile::ReadInteger(const QString &section, const QString &key, int fallback) const
+{
+    const QString value = ReadString(section, key, QString());
+    return StrToIntDef(value, fallback);
+}
+
+bool TIniFile::WriteString(const QString &section, const QString &key, const QString &value)
+{
+    QByteArray contents;
+    {
+        QFile file(m_path);
+        if (file.exists()) {
+            if (!file.open(QIODevice::ReadOnly))
+                return false;
+            contents = file.readAll();
+        }
+    }
+    QSaveFile out(m_path);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray updated = Update(contents, section, key, value);
+    if (out.write(updated) != updated.size())
+        return false;
+    return out.commit();
+}
+
+bool TIniFile::WriteInteger(const QString &section, const QString &key, int value)
+{
+    return WriteString(section, key, QString::number(value));
+}

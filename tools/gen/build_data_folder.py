@@ -1,0 +1,64 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Lays out the program's data folder below OUT from the sources in the repo.
+
+Static pages are copied as they are; everything else is generated from the
+canonical tables in data/facts and data/text by the gen_*.py scripts beside
+this file. The build calls this once; it can also be run by hand.
+"""
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def run(script, *args):
+    path = os.path.join(HERE, script)
+    if not os.path.exists(path):
+        return
+    subprocess.run([sys.executable, path, *args], check=True)
+
+
+def copy_tree(src, dst):
+    for root, _dirs, files in os.walk(src):
+        rel = os.path.relpath(root, src)
+        target = os.path.join(dst, rel) if rel != "." else dst
+        os.makedirs(target, exist_ok=True)
+        for name in files:
+            shutil.copyfile(os.path.join(root, name), os.path.join(target, name))
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__)
+    ap.add_argument("--repo", required=True)
+    ap.add_argument("--out", required=True)
+    ap.add_argument("--stamp")
+    a = ap.parse_args()
+    data_out = os.path.join(a.out, "data")
+    os.makedirs(os.path.join(data_out, "system"), exist_ok=True)
+    os.makedirs(os.path.join(data_out, "language"), exist_ok=True)
+
+    static = os.path.join(a.repo, "data", "static")
+    if os.path.isdir(static):
+        copy_tree(static, data_out)
+    for name in ("glossarytext.txt", "biographytext.txt", "documenttext.txt", "imagetext.txt"):
+        src = os.path.join(a.repo, "data", "text", name)
+        if os.path.exists(src):
+            shutil.copyfile(src, os.path.join(data_out, "language", name))
+
+    facts = os.path.join(a.repo, "data", "facts", "elements.tsv")
+    if os.path.exists(facts):
+        run("gen_system_data.py", "--facts", facts, "--out", a.out)
+    run("gen_language.py", "--repo", a.repo, "--out", a.out)
+    run("gen_pages.py", "--repo", a.repo, "--out", a.out)
+
+    if a.stamp:
+        with open(a.stamp, "w", encoding="ascii") as f:
+            f.write("ok\n")
+
+
+if __name__ == "__main__":
+    main()
