@@ -1,0 +1,521 @@
+#!/usr/bin/python3
+"""Build the element fact tables from Debian-packaged data.
+
+    /usr/bin/python3 tools/extract/extract_facts.py --out data/facts \
+        [--pymatgen-root DIR] [--report]
+
+writes elements.tsv, isotopes.tsv and compounds.tsv into --out.  Running it
+again on the same packages gives byte-identical files.  The program's build
+reads only the committed tables, never these packages.
+
+Needed Debian packages: kalzium-data, libelemental-dev, g++, pkg-config,
+python3-periodictable, and python3-pymatgen (fetched with `apt-get download`
+and unpacked in a temporary folder when it is not installed; --pymatgen-root
+may point at an already unpacked copy).
+
+Which source is used for which column, and every place where a source was
+overruled, is set out in the tables below and in data/facts/README.md.
+"""
+
+import argparse
+import math
+import os
+import re
+import sys
+from decimal import Decimal
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import sources  # noqa: E402
+from compounds_list import COMPOUNDS  # noqa: E402
+from discoverers import DISCOVERERS, DISCOVERY_YEAR_FIXES  # noqa: E402
+
+EV_TO_KJ_MOL = 96.485332
+
+COLUMNS = [
+    "Z", "symbol", "name", "atomic_weight", "shells", "neutrons",
+    "melting_K", "boiling_K", "radius_empirical_pm", "radius_calculated_pm",
+    "radius_covalent_pm", "radius_vdw_pm", "density_g_cm3", "fusion_kJ_mol",
+    "vaporisation_kJ_mol", "heat_capacity_J_mol_K",
+    "thermal_conductivity_W_m_K", "thermal_expansion_um_m_K",
+    "electronegativity", "crystal_structure", "discovery_year",
+    "discoverers",
+] + ["ie%d" % i for i in range(1, 11)]
+
+# Elements whose standard state is a diatomic molecule.  Their molar heat
+# capacity is given per mole of molecules (H2, N2, ...), as are libelemental's
+# enthalpies of fusion and vaporisation for them.
+DIATOMIC = {1, 7, 8, 9, 17, 35, 53}
+
+# ---------------------------------------------------------------------------
+# Cross-check decisions.  Each entry: Z -> (value, source, reason).  The
+# default source of a column is named where the column is built.
+
+MELTING_FIXES = {
+    # libelemental has no value (carbon sublimes at ordinary pressure);
+    # elements.xml gives the sublimation temperature.
+    6: (3825, "elements.xml", "libelemental has none; carbon sublimes"),
+    # libelemental and pymatgen give 2115 K, an old figure; current
+    # references give 2023 K (1750 C), nearest is elements.xml.
+    90: (2028, "elements.xml", "libelemental/pymatgen 2115 K is outdated"),
+}
+
+BOILING_FIXES = {
+    # libelemental 2170, elements.xml 2078, pymatgen 2143; current
+    # references give about 2118 K, nearest is pymatgen.
+    56: (2143, "pymatgen", "libelemental 2170 K is high"),
+    # Only elements.xml has a figure; it agrees with current estimates.
+    98: (1743, "elements.xml", "libelemental has none"),
+}
+# elements.xml's berkelium boiling point (983 K) lies below berkelium's
+# melting point (1259 K) and is not used.
+
+DENSITY_FIXES = {
+    # libelemental 13.25 is the high-temperature beta form; pymatgen's 14.78
+    # is the alpha form stable at room temperature.
+    97: (14.78, "pymatgen", "libelemental gives the beta-form density"),
+}
+
+CONDUCTIVITY_FIXES = {
+    # pymatgen is the default; where it differs from current references by
+    # more than a few per cent, libelemental agrees with them.
+    4: "libelemental",   # Be: 200 (pymatgen 190)
+    31: "libelemental",  # Ga: 40.6 (pymatgen 29)
+    61: "libelemental",  # Pm: 17.9 (pymatgen 15)
+}
+
+# libelemental's enthalpy of vaporisation for iridium (231.8 kJ/mol) repeats
+# indium's figure; current references give about 563 kJ/mol.  No other
+# source has one, so it stays unknown.
+VAPORISATION_REJECT = {77}
+
+# pymatgen's ionisation energies for meitnerium and darmstadtium start at
+# 50 and 65 eV with gaps after them: the list is misaligned, so unused.
+IE_REJECT = {109, 110}
+
+# ---------------------------------------------------------------------------
+# Isotope half-life corrections.
+#
+# isotopes.xml labels every half-life as seconds, but for these long-lived
+# nuclides the figure is plainly in years (potassium-40: 1277000000 is
+# 1.277e9 years, not 40 years).  Each was checked against reference
+# half-lives.
+HALF_LIFE_IN_YEARS = {
+    (13, 26), (19, 40), (23, 50), (28, 59), (37, 87), (40, 93), (42, 93),
+    (43, 97), (43, 99), (46, 107), (53, 129), (55, 135), (57, 138),
+    (60, 144), (62, 146), (62, 147), (64, 152), (72, 174), (75, 187),
+    (76, 186), (78, 190), (90, 230), (90, 232), (92, 233), (92, 234),
+    (92, 235), (92, 236), (92, 238), (93, 237), (94, 242),
+}
+# The figure is wrong whichever unit it is read in; left unknown.
+HALF_LIFE_UNUSABLE = {(54, 124), (62, 148)}
+# The figure is only an old lower bound for a nuclide never seen to decay;
+# listed as stable.
+OBSERVATIONALLY_STABLE = {(62, 149), (76, 184)}
+
+SHELL_ORDER = "spdfghi"
+
+
+def fail(msg):
+    sys.stderr.write("extract_facts: " + msg + "\n")
+    sys.exit(1)
+
+
+def num(x, places=None):
+    """Plain decimal text for a number: no exponent, no trailing zeros."""
+    if x is None:
+        return ""
+    x = float(x)
+    if places is not None:
+        x = round(x, places)
+    d = Decimal(repr(x)).normalize()
+    s = format(d, "f")
+    if s == "-0":
+        s = "0"
+    return s
+
+
+def to_float(text):
+    if text is None or text == "":
+        return None
+    try:
+        v = float(text)
+    except ValueError:
+        return None
+    return v if math.isfinite(v) else None
+
+
+# ---------------------------------------------------------------------------
+# shells
+
+
+NOBLE_CORES = {"He": 2, "Ne": 10, "Ar": 18, "Kr": 36, "Xe": 54, "Rn": 86}
+
+
+def expand_config(cfg, configs_by_symbol):
+    out = []
+    for part in cfg.split():
+        m = re.fullmatch(r"\[([A-Z][a-z]?)\]", part)
+        if m:
+            out.extend(expand_config(configs_by_symbol[m.group(1)],
+                                     configs_by_symbol))
+            continue
+        m = re.fullmatch(r"(\d)([spdf])(\d+)", part)
+        if not m:
+            fail("cannot read configuration part %r in %r" % (part, cfg))
+        out.append((int(m.group(1)), m.group(2), int(m.group(3))))
+    return out
+
+
+def shells_of(z, ex):
+    by_symbol = {ex[k]["bo:symbol"]: ex[k]["bo:electronicConfiguration"]
+                 for k in ex}
+    orbitals = expand_config(ex[z]["bo:electronicConfiguration"], by_symbol)
+    counts = {}
+    for n, _l, e in orbitals:
+        counts[n] = counts.get(n, 0) + e
+    top = max(counts)
+    shells = [counts.get(n, 0) for n in range(1, top + 1)]
+    if sum(shells) != z:
+        fail("shells of Z=%d add up to %d" % (z, sum(shells)))
+    return ",".join(str(s) for s in shells)
+
+
+# ---------------------------------------------------------------------------
+# isotopes
+
+
+YEAR_CHOICES = (365.25, 365.0, 365.2422)
+
+
+def sig_digits_needed(v, limit=6):
+    """Fewest significant digits that give v back within 2e-5."""
+    for n in range(1, limit + 1):
+        r = float("%.*g" % (n, v))
+        if abs(r - v) <= 2e-5 * abs(v):
+            return n
+    return limit + 1
+
+
+def compact(v, digits):
+    """At most `digits` significant digits; exponent form for large/small."""
+    s = "%.*g" % (digits, v)
+    r = float(s)
+    if 1e-3 <= r < 1e6:
+        return format(Decimal(s).normalize(), "f")
+    mant, exp = ("%.*e" % (digits - 1, r)).split("e")
+    if "." in mant:
+        mant = mant.rstrip("0").rstrip(".")
+    return "%se%d" % (mant, int(exp))
+
+
+def half_life_text(seconds):
+    """Readable half-life: number plus unit (y, d, h, min, s, ms, µs, ns)."""
+    year = 365.25 * 86400
+    if seconds >= year:
+        # The source converted from years with 365 or 365.25 days; pick the
+        # year length that gives back the roundest figure.
+        best = None
+        for days in YEAR_CHOICES:
+            y = seconds / (days * 86400)
+            n = sig_digits_needed(y)
+            if best is None or n < best[0]:
+                best = (n, y)
+        n, y = best
+        return compact(y, min(n, 4)) + " y"
+    for unit, factor in (("d", 86400.0), ("h", 3600.0), ("min", 60.0),
+                         ("s", 1.0), ("ms", 1e-3), ("µs", 1e-6),
+                         ("ns", 1e-9)):
+        if seconds >= factor * 0.99995:
+            v = seconds / factor
+            return compact(v, min(sig_digits_needed(v), 4)) + " " + unit
+    return compact(seconds, min(sig_digits_needed(seconds), 4)) + " s"
+
+
+def build_isotopes(raw, notes):
+    rows = []
+    seen = set()
+    for iso in raw:
+        key = (iso["Z"], iso["A"])
+        if key in seen:
+            fail("isotope %r listed twice" % (key,))
+        seen.add(key)
+        abundance = iso["abundance"]
+        if abundance is not None and to_float(abundance) is None:
+            notes.append("abundance %r of %s-%d unreadable, left empty"
+                         % (abundance, iso["symbol"], iso["A"]))
+            abundance = None
+        hl_raw = iso["half_life"]
+        seconds = None
+        if hl_raw is not None:
+            seconds = to_float(hl_raw)
+            if seconds is None or seconds <= 0:
+                notes.append("half-life %r of %s-%d unreadable, left empty"
+                             % (hl_raw, iso["symbol"], iso["A"]))
+                seconds = None
+        if key in HALF_LIFE_IN_YEARS:
+            seconds = float(hl_raw) * 365.25 * 86400
+        if key in HALF_LIFE_UNUSABLE:
+            seconds = None
+        stable = seconds is None and hl_raw is None and abundance is not None
+        if key in OBSERVATIONALLY_STABLE:
+            seconds, stable = None, True
+        rows.append({
+            "Z": iso["Z"], "A": iso["A"],
+            "abundance": num(to_float(abundance)) if abundance else "",
+            "seconds": seconds,
+            "half_life": half_life_text(seconds) if seconds else "",
+            "stable": 1 if stable else 0,
+        })
+    rows.sort(key=lambda r: (r["Z"], r["A"]))
+    return rows
+
+
+def neutrons_by_z(isotopes):
+    """Most abundant isotope, else the longest-lived one with a half-life."""
+    out = {}
+    by_z = {}
+    for r in isotopes:
+        by_z.setdefault(r["Z"], []).append(r)
+    for z, rows in by_z.items():
+        natural = [r for r in rows if r["abundance"]]
+        if natural:
+            best = max(natural, key=lambda r: (float(r["abundance"]), -r["A"]))
+        else:
+            timed = [r for r in rows if r["seconds"]]
+            if not timed:
+                continue
+            best = max(timed, key=lambda r: (r["seconds"], -r["A"]))
+        out[z] = best["A"] - z
+    return out
+
+
+# ---------------------------------------------------------------------------
+# elements
+
+
+LATTICE_NAMES = {
+    "0": "triclinic", "1": "monoclinic", "2": "orthorhombic",
+    "3": "tetragonal", "4": "rhombohedral", "5": "hexagonal",
+    "6": "simple cubic", "7": "body-centred cubic", "8": "face-centred cubic",
+}
+
+
+def build_elements(ex, le, pm, cov, isotopes, decisions):
+    neutrons = neutrons_by_z(isotopes)
+    rows = []
+    for z in range(1, 119):
+        e, l, p = ex[z], le.get(z, {}), pm[z]
+        lf = lambda k: to_float(l.get(k))  # noqa: E731
+        row = {"Z": str(z), "symbol": e["bo:symbol"], "name": e["bo:name"]}
+
+        # atomic weight: elements.xml; pymatgen where it is current (the
+        # mass numbers of the superheavy elements), or fills a gap.
+        w = to_float(e.get("bo:mass"))
+        pw = sources.pmg_number(p, "Atomic mass")
+        if z >= 104 and pw and z != 118 and w != pw:
+            decisions.append("atomic_weight Z=%d: pymatgen %s over "
+                             "elements.xml %s" % (z, num(pw), num(w)))
+            w = pw
+        if w is None and pw:
+            decisions.append("atomic_weight Z=%d: pymatgen %s (elements.xml "
+                             "has none)" % (z, num(pw)))
+            w = pw
+        row["atomic_weight"] = num(w)
+
+        row["shells"] = shells_of(z, ex)
+
+        # neutrons: isotopes.xml.  For an element without a standard atomic
+        # weight, atomic_weight holds the mass number of its most stable
+        # isotope; where isotopes.xml (which lacks the half-lives of some
+        # newer superheavy isotopes) picks another isotope, that mass
+        # number wins, so the two columns agree.
+        n = neutrons.get(z)
+        if w is not None and float(w).is_integer() and z > 83:
+            if n is not None and n != int(w) - z:
+                decisions.append("neutrons Z=%d: %d from mass number %d "
+                                 "(isotopes.xml's longest-lived gives %d)"
+                                 % (z, int(w) - z, int(w), n))
+            n = int(w) - z
+        row["neutrons"] = "" if n is None else str(n)
+
+        # melting and boiling points: libelemental
+        m = lf("melting_K")
+        if z in MELTING_FIXES:
+            m = MELTING_FIXES[z][0]
+        row["melting_K"] = num(m)
+        b = lf("boiling_K")
+        if z in BOILING_FIXES:
+            b = BOILING_FIXES[z][0]
+        row["boiling_K"] = num(b)
+
+        # empirical radius: libelemental (Slater); its values for the noble
+        # gases are marked as estimates (copies of calculated radii): unused.
+        r = lf("atomic_radius_pm")
+        if l.get("atomic_radius_q") == "3":
+            r = None
+        row["radius_empirical_pm"] = num(r)
+        rc = sources.pmg_number(p, "Atomic radius calculated")
+        row["radius_calculated_pm"] = num(rc * 100, 1) if rc else ""
+        row["radius_covalent_pm"] = num(cov.get(z), 1) if cov.get(z) else ""
+
+        # van der Waals radius: pymatgen (Bondi 1964 / Mantina 2009 values),
+        # except hydrogen where Bondi's 120 pm (elements.xml) is the usual
+        # figure; elements.xml's 2.00 A entries are placeholders.
+        v = sources.pmg_number(p, "Van der waals radius")
+        v = v * 100 if v else None
+        xv = to_float(e.get("bo:radiusVDW"))
+        xv = xv * 100 if xv else None
+        if z == 1:
+            v = xv
+        if v is None and xv is not None and round(xv) != 200:
+            v = xv
+        row["radius_vdw_pm"] = num(v, 1) if v else ""
+
+        # density: libelemental, solid else liquid else gas (g/L -> g/cm3)
+        d = lf("density_solid") or lf("density_liquid")
+        if d is None and lf("density_gas"):
+            d = lf("density_gas") / 1000.0
+        if z in DENSITY_FIXES:
+            d = DENSITY_FIXES[z][0]
+        row["density_g_cm3"] = num(d, 8) if d else ""
+
+        row["fusion_kJ_mol"] = num(lf("fusion_kJ_mol"))
+        row["vaporisation_kJ_mol"] = "" if z in VAPORISATION_REJECT \
+            else num(lf("vaporization_kJ_mol"))
+
+        c = lf("specific_heat_J_g_K")
+        if c and w:
+            factor = 2 if z in DIATOMIC else 1
+            row["heat_capacity_J_mol_K"] = num(c * w * factor, 2)
+        else:
+            row["heat_capacity_J_mol_K"] = ""
+
+        k = sources.pmg_number(p, "Thermal conductivity")
+        if z in CONDUCTIVITY_FIXES or k is None:
+            k = lf("thermal_conductivity_W_m_K") or k
+        row["thermal_conductivity_W_m_K"] = num(k)
+
+        row["thermal_expansion_um_m_K"] = num(
+            sources.pmg_number(p, "Coefficient of linear thermal expansion"))
+
+        x = p.get("X")
+        row["electronegativity"] = num(x) if isinstance(x, (int, float)) \
+            and math.isfinite(x) else ""
+
+        lat = l.get("lattice", "")
+        cs = LATTICE_NAMES.get(lat, "")
+        if lat == "8" and l.get("space_group") == "227":
+            cs = "diamond cubic"
+        row["crystal_structure"] = cs
+
+        year = to_float(e.get("bo:discoveryDate"))
+        if z in DISCOVERY_YEAR_FIXES:
+            year = DISCOVERY_YEAR_FIXES[z]
+        row["discovery_year"] = str(int(year)) if year is not None else ""
+        row["discoverers"] = DISCOVERERS.get(z, "")
+        if row["discovery_year"] != "0" and not row["discoverers"]:
+            fail("no discoverers for Z=%d" % z)
+
+        ies = [] if z in IE_REJECT else p.get("Ionization energies") or []
+        for i in range(10):
+            val = ies[i] if i < len(ies) else None
+            ok = isinstance(val, (int, float)) and math.isfinite(val)
+            row["ie%d" % (i + 1)] = num(val * EV_TO_KJ_MOL, 1) if ok else ""
+        rows.append(row)
+
+    for table, col in ((MELTING_FIXES, "melting_K"),
+                       (BOILING_FIXES, "boiling_K"),
+                       (DENSITY_FIXES, "density_g_cm3")):
+        for z, (val, src, why) in sorted(table.items()):
+            decisions.append("%s Z=%d: %s from %s (%s)" % (col, z, num(val),
+                                                            src, why))
+    return rows
+
+
+def check_elements(rows):
+    """Sanity checks that catch extraction mistakes."""
+    for r in rows:
+        z = int(r["Z"])
+        m, b = to_float(r["melting_K"]), to_float(r["boiling_K"])
+        # helium melts only under pressure; arsenic sublimes (887 K) and
+        # melts only under pressure (1090 K at 28 atm).
+        if m and b and b <= m and z not in (2, 33):
+            fail("Z=%d boils (%s) below its melting point (%s)" % (z, b, m))
+        ies = [to_float(r["ie%d" % i]) for i in range(1, 11)]
+        known = [v for v in ies if v is not None]
+        if known != sorted(known):
+            fail("ionisation energies of Z=%d do not increase" % z)
+        if len(r["shells"]) > 17:
+            fail("shell text of Z=%d too long" % z)
+        for col in COLUMNS:
+            if "\t" in r[col] or "\n" in r[col]:
+                fail("tab or newline in %s of Z=%d" % (col, z))
+
+
+def write_tsv(path, header, rows):
+    with open(path, "w", encoding="utf-8", newline="\n") as fh:
+        fh.write("\t".join(header) + "\n")
+        for r in rows:
+            fh.write("\t".join(str(c) for c in r) + "\n")
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    ap.add_argument("--out", required=True, help="folder for the tables")
+    ap.add_argument("--pymatgen-root", help="unpacked pymatgen package")
+    ap.add_argument("--report", action="store_true",
+                    help="print the cross-check decisions and notes")
+    args = ap.parse_args()
+
+    ex = sources.read_elements_xml()
+    le = sources.read_libelemental()
+    root = sources.pymatgen_root(args.pymatgen_root)
+    pm = sources.read_pymatgen(root)
+    pm_compounds = sources.read_pymatgen_compounds(root)
+    cov = sources.read_periodictable_covalent()
+    notes, decisions = [], []
+
+    isotopes = build_isotopes(sources.read_isotopes_xml(), notes)
+    elements = build_elements(ex, le, pm, cov, isotopes, decisions)
+    check_elements(elements)
+
+    os.makedirs(args.out, exist_ok=True)
+    write_tsv(os.path.join(args.out, "elements.tsv"), COLUMNS,
+              [[r[c] for c in COLUMNS] for r in elements])
+    write_tsv(os.path.join(args.out, "isotopes.tsv"),
+              ["Z", "mass_number", "abundance_percent", "half_life",
+               "stable"],
+              [[r["Z"], r["A"], r["abundance"], r["half_life"], r["stable"]]
+               for r in isotopes])
+
+    symbols = {int(r["Z"]): r["symbol"] for r in elements}
+    comp_rows = []
+    for z in sorted(COMPOUNDS):
+        if not 1 <= z <= 118:
+            fail("compound list has Z=%d" % z)
+        items = COMPOUNDS[z]
+        if len(items) > 8:
+            fail("more than 8 compounds for Z=%d" % z)
+        for formula, name in items:
+            if not re.search(symbols[z] + r"(?![a-z])", formula):
+                fail("%s does not contain %s" % (formula, symbols[z]))
+            comp_rows.append([z, formula, name])
+            if formula not in pm_compounds:
+                notes.append("compound %s (%s) not in pymatgen's "
+                             "experimental list" % (formula, name))
+    write_tsv(os.path.join(args.out, "compounds.tsv"),
+              ["Z", "formula", "name"], comp_rows)
+
+    if args.report:
+        for d in decisions:
+            print("decision: " + d)
+        for n in notes:
+            print("note: " + n)
+        for col in COLUMNS[3:]:
+            have = sum(1 for r in elements if r[col] != "")
+            print("coverage %-28s %3d/118" % (col, have))
+
+
+if __name__ == "__main__":
+    main()
