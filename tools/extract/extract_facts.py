@@ -24,6 +24,7 @@ import re
 import sys
 from decimal import Decimal
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import sources  # noqa: E402

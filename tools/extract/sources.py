@@ -12,6 +12,7 @@ Sources (Debian packages):
                      only unpacked, never installed)
 """
 
+import atexit
 import csv
 import glob
 import gzip
@@ -182,6 +183,7 @@ def pymatgen_root(given=None):
     if os.path.exists(os.path.join(installed, "core", "periodic_table.json")):
         return installed
     tmp = tempfile.mkdtemp(prefix="pymatgen-deb-")
+    atexit.register(shutil.rmtree, tmp, True)
     res = subprocess.run(["apt-get", "download", "python3-pymatgen"],
                          cwd=tmp, capture_output=True, text=True)
     debs = glob.glob(os.path.join(tmp, "python3-pymatgen_*.deb"))
