@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -81,13 +82,25 @@ void TfrmMain::buildControls()
     }
     buildSearchTab(pcMain->widget(2));
 
+    cbGraphElement = named(new QComboBox(pcMain->widget(1)), "cbGraphElement");
+    cbGraphElement->setGeometry(8, 8, 160, 24);
+
     iAtomicRadius = named(new QLabel(pcMain->widget(3)), "iAtomicRadius");
     iAtomicRadius->setGeometry(8, 8, 449, 449);
+    lbAtomicRadiusA = named(new QListWidget(pcMain->widget(3)), "lbAtomicRadiusA");
+    lbAtomicRadiusA->setGeometry(464, 8, 160, 300);
+    lbAtomicRadiusB = named(new QListWidget(pcMain->widget(3)), "lbAtomicRadiusB");
+    lbAtomicRadiusB->setGeometry(464, 316, 160, 300);
 
     iAtomicStructure = named(new QLabel(pcMain->widget(4)), "iAtomicStructure");
     iAtomicStructure->setGeometry(8, 8, 449, 449);
     sbPause = named(new QToolButton(pcMain->widget(4)), "sbPause");
     sbPause->setGeometry(8, 464, 25, 25);
+    lbElectronShell = named(new QListWidget(pcMain->widget(4)), "lbElectronShell");
+    lbElectronShell->setGeometry(464, 8, 160, 600);
+
+    cmMIBE = named(new QComboBox(pcMain->widget(5)), "cmMIBE");
+    cmMIBE->setGeometry(8, 8, 160, 24);
 
     auto *docs = pcMain->widget(6);
     auto *label47 = named(new QLabel(QStringLiteral("Document Title"), docs), "Label47");
@@ -105,6 +118,7 @@ void TfrmMain::buildControls()
     connect(wbMain, &TPageView::commandStateChange, this, &TfrmMain::wbMainCommandStateChange);
 
     buildOverlay();
+    buildMenus();
     resizeEvent(nullptr);
 }
 

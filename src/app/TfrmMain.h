@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/ElementDatabase.h"
+#include "model/TitleCatalogues.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -11,6 +12,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QListWidget;
 class QMenu;
 class QPushButton;
 class QTabWidget;
@@ -48,9 +50,18 @@ public:
     std::array<double, 360> SinTable{};
     std::array<double, 360> CosTable{};
     QStringList CustomGraphList;
-    QStringList BiographyTitles;
-    QStringList DocumentTitles;
-    QStringList GlossaryTitles;
+    /// Glossary, biography and document titles and the image catalogue.
+    TTitleCatalogues Titles;
+
+    /// Applies language index (0..8; anything else shows English).
+    void LoadLanguageDetails(int index);
+    /// The language index as stored with the language button.
+    int LanguageTag() const { return m_languageTag; }
+    /// Entries of the search query box's history, oldest first.
+    QStringList SearchHistoryEntries() const;
+    QString SettingsPath() const { return m_settingsPath; }
+    /// Where zorv.ini is kept; tests point it at a temporary folder.
+    static void SetSettingsPathOverride(const QString &path);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -65,12 +76,20 @@ private:
     void runSetupStep(int step);
     void FormClose();
     void navigateMain(const QString &relativePath);
+    void LoadSettings();
+    void SaveSettings();
+    void applyCaption(const QString &objectName, const QString &caption);
+    void sbLanguageClick();
+    void bElementListsClick();
+    void buildMenus();
     void wbMainCommandStateChange(int command, bool enable);
 
     TElementDatabase m_db;
     QString m_programFolder;
     QString m_dataFolder;
     int m_failedStep = 0;
+    int m_languageTag = 0;
+    QString m_settingsPath;
 
     QWidget *m_rightPanel = nullptr;
     QWidget *pExtraCharts = nullptr;
@@ -92,4 +111,9 @@ private:
     TPageView *wbDocuments = nullptr;
     QMenu *puElementLists = nullptr;
     QMenu *puLanguage = nullptr;
+    QListWidget *lbElectronShell = nullptr;
+    QListWidget *lbAtomicRadiusA = nullptr;
+    QListWidget *lbAtomicRadiusB = nullptr;
+    QComboBox *cbGraphElement = nullptr;
+    QComboBox *cmMIBE = nullptr;
 };

@@ -93,9 +93,7 @@ void TfrmMain::runSetupStep(int step)
         break;
     case 11:
         CustomGraphList.clear();
-        BiographyTitles.clear();
-        DocumentTitles.clear();
-        GlossaryTitles.clear();
+        Titles = TTitleCatalogues{};
         break;
     case 12:
     case 13:
@@ -104,6 +102,18 @@ void TfrmMain::runSetupStep(int step)
         break;
     case 14:
         pcMain->setTabVisible(5, QFileInfo(DataPath(m_dataFolder, QStringLiteral("media"))).isDir());
+        break;
+    case 15:
+        LoadFullTitles(m_dataFolder, Titles);
+        cbDocTitle->clear();
+        for (const QString &entry : std::as_const(Titles.DocumentTitles))
+            cbDocTitle->addItem(TextAfterSlash(entry));
+        break;
+    case 16:
+        LoadSettings();
+        break;
+    case 17:
+        LoadLanguageDetails(m_languageTag);
         break;
     case 18:
         LoadElementData(m_db, m_dataFolder);
@@ -137,10 +147,12 @@ void TfrmMain::runSetupStep(int step)
     }
 }
 
-void TfrmMain::FormClose() {}
+void TfrmMain::FormClose() { SaveSettings(); }
 
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
+    // A history file that cannot be written is reported, but the window
+    // still closes: keeping it open would leave no way to quit.
     Guarded([this] { FormClose(); }, this);
     event->accept();
 }

@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Languages, menus and the user settings of the main window.
+#include "TfrmMain.h"
+
+#include "Artwork.h"
+#include "ErrorBox.h"
+#include "i18n/Languages.h"
+#include "model/DataPaths.h"
+#include "model/TextFile.h"
+#include "pages/TPageView.h"
+#include "settings/UserSettings.h"
+#include "table/TTableTab.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+QString &settingsOverride()
+{
+    static QString path;
+    return path;
+}
+
+// The element-lists menu in menu order: tag, object name, page.
+struct ListPage
+{
+    int tag;
+    const char *name;
+    const char *page;
+};
+constexpr ListPage kListPages[] = {
+    {1, "miAtomicNumber", "idx_byan.htm"}, {2, "miAR", "idx_byar.htm"},          {3, "miBH", "idx_bybh.htm"},
+    {4, "miBoilingPoint", "idx_bybp.htm"}, {5, "miDensity", "idx_bydensity.htm"}, {6, "miDisco", "idx_bydiscoverer.htm"},
+    {7, "miDiscoDate", "idx_bydate.htm"},  {8, "miMeltingPoint", "idx_bymp.htm"},  {9, "miName", "idx_byname.htm"},
+};
+
+} // namespace
+
+void TfrmMain::SetSettingsPathOverride(const QString &path) { settingsOverride() = path; }
+
+void TfrmMain::buildMenus()
+{
+    for (const ListPage &item : kListPages) {
+        auto *action = puElementLists->addAction(QStringLiteral("."));
+        action->setObjectName(QString::fromLatin1(item.name));
+        action->setData(item.tag);
+        const QString page = QString::fromLatin1(item.page);
+        connect(action, &QAction::triggered, this, [this, page] { navigateMain(QStringLiteral("data\\") + page); });
+    }
+    connect(bElementLists, &QAbstractButton::clicked, this, &TfrmMain::bElementListsClick);
+    connect(bGlossary, &QAbstractButton::clicked, this,
+            [this] { navigateMain(QStringLiteral("data\\idx_glossary.htm")); });
+    connect(bBiography, &QAbstractButton::clicked, this,
+            [this] { navigateMain(QStringLiteral("data\\idx_biog.htm")); });
+
+    for (int index : LanguageMenuOrder()) {
+        auto *action = puLanguage->addAction(QIcon(Artwork::Flag(index)), LanguageName(index));
+        action->setData(index);
+        // English1Click: every item applies the language of its tag.
+        connect(action, &QAction::triggered, this,
+                [this, index] { Guarded([this, index] { LoadLanguageDetails(index); }, this); });
+    }
+    connect(sbLanguage, &QAbstractButton::clicked, this, &TfrmMain::sbLanguageClick);
+}
+
+void TfrmMain::bElementListsClick()
+{
+    puElementLists->popup(frameGeometry().topLeft() + QPoint(655, 50));
+}
+
+void TfrmMain::sbLanguageClick()
+{
+    puLanguage->popup(frameGeometry().topLeft() + QPoint(900, 80));
+}
+
+void TfrmMain::applyCaption(const QString &objectName, const QString &caption)
+{
+    for (int i = 0; i < pcMain->count(); ++i) {
+        if (pcMain->widget(i)->objectName() == objectName) {
+            pcMain->setTabText(i, caption);
+            return;
+        }
+    }
+    QObject *target = findChild<QObject *>(objectName);
+    if (auto *button = qobject_cast<QAbstractButton *>(target))
+        button->setText(caption);
+    else if (auto *label = qobject_cast<QLabel *>(target))
+        label->setText(caption);
+    else if (auto *group = qobject_cast<QGroupBox *>(target))
+        group->setTitle(caption);
+    else if (auto *action = qobject_cast<QAction *>(target))
+        action->setText(caption);
+}
+
+void TfrmMain::LoadLanguageDetails(int index)
+{
+    const QString code = LanguageCode(index);
+    const CodePage page = LanguageCodePage(index);
+    m_languageTag = index;
+    sbLanguage->setIcon(QIcon(Artwork::Flag(LanguageShownIndex(index))));
+    sbLanguage->setText(LanguageName(index));
+
+    const QString namesPath = DataPath(m_dataFolder, QStringLiteral("data\\language\\language_") + code + QStringLiteral(".txt"));
+    if (QFileInfo::exists(namesPath)) {
+        const QStringList names = ParseElementNames(DecodeCodePage(TextFile::ReadAll(namesPath), page));
+        for (int n = 1; n <= names.size(); ++n)
+            m_db.ElementNames[n] = names[n - 1];
+        lbElectronShell->clear();
+        lbAtomicRadiusA->clear();
+        lbAtomicRadiusB->clear();
+        cbGraphElement->clear();
+        cmMIBE->clear();
+        QStringList all;
+        for (int n = 1; n <= ElementCount; ++n)
+            all.append(m_db.ElementNames[n]);
+        tableTab->RefreshElementHints();
+        lbElectronShell->addItems(all);
+        lbAtomicRadiusA->addItems(all);
+        lbAtomicRadiusB->addItems(all);
+        cbGraphElement->addItems(all);
+        cmMIBE->addItems(all.mid(0, ImageElementCount));
+        cbGraphElement->setCurrentIndex(0);
+        if (pcMain->isTabVisible(5))
+            cmMIBE->setCurrentIndex(0);
+    } else {
+        ErrorBox::ShowWarning(QStringLiteral("Cannot find language file!"), this);
+    }
+
+    const QString captionsPath = DataPath(m_dataFolder, QStringLiteral("data\\language\\text_") + code + QStringLiteral(".txt"));
+    if (QFileInfo::exists(captionsPath)) {
+        const QStringList lines = SplitCaptionLines(DecodeCodePage(TextFile::ReadAll(captionsPath), page));
+        for (int line = 0; line < lines.size() && line < CaptionLineCount; ++line)
+            for (const QString &name : CaptionTargets(line))
+                applyCaption(name, lines[line]);
+    }
+}
+
+QStringList TfrmMain::SearchHistoryEntries() const
+{
+    QStringList entries;
+    for (int i = 0; i < eSearchQuery->count(); ++i)
+        entries.append(eSearchQuery->itemText(i));
+    return entries;
+}
+
+void TfrmMain::LoadSettings()
+{
+    m_settingsPath = settingsOverride().isEmpty() ? SettingsFilePath() : settingsOverride();
+    TUserSettings current;
+    current.Top = y();
+    current.Left = x();
+    current.Width = width();
+    const TUserSettings saved = ReadUserSettings(m_settingsPath, current);
+    m_languageTag = saved.Language;
+    move(saved.Left, saved.Top);
+    resize(saved.Width, height());
+    eSearchQuery->addItems(ReadSearchHistory(m_dataFolder));
+    eSearchQuery->setCurrentIndex(-1);
+}
+
+void TfrmMain::SaveSettings()
+{
+    if (m_settingsPath.isEmpty())
+        m_settingsPath = settingsOverride().isEmpty() ? SettingsFilePath() : settingsOverride();
+    WriteUserSettings(m_settingsPath, {m_languageTag, y(), x(), width()});
+    WriteSearchHistory(m_dataFolder, SearchHistoryEntries());
+}

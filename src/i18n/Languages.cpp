@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Languages.h"
+
+#include "model/ElementTables.h"
+
+namespace {
+
+struct Language
+{
+    const char *code;
+    const char *name;
+};
+
+constexpr std::array<Language, LanguageCount> kLanguages = {{
+    {"uk", "English"},
+    {"nl", "Nederlands"},
+    {"fr", "Francais"},
+    {"de", "Deutsch"},
+    {"it", "Italiano"},
+    {"pt", "Portuguese"},
+    {"es", "Espanol"},
+    {"sw", "Svenska"},
+    {"cz", "Czech"},
+}};
+
+constexpr std::array<int, LanguageCount> kMenuOrder = {0, 2, 3, 4, 6, 7, 1, 5, 8};
+
+// Which controls each line of a captions file names.
+const std::array<QStringList, CaptionLineCount> &captionTable()
+{
+    static const std::array<QStringList, CaptionLineCount> table = {
+        QStringList{QStringLiteral("miName")},
+        {QStringLiteral("miAtomicNumber")},
+        {QStringLiteral("miDiscoDate")},
+        {QStringLiteral("miDisco")},
+        {QStringLiteral("bGlossary")},
+        {QStringLiteral("bBiography")},
+        {},
+        {QStringLiteral("bAbout")},
+        {},
+        {QStringLiteral("tsSearch")},
+        {QStringLiteral("bSearch"), QStringLiteral("bPropertySearch")},
+        {QStringLiteral("sbBack")},
+        {QStringLiteral("Label1")},
+        {QStringLiteral("sbStateSolid"), QStringLiteral("lLegend3")},
+        {QStringLiteral("sbStateLiquid"), QStringLiteral("lLegend2")},
+        {QStringLiteral("sbStateGas"), QStringLiteral("lLegend1")},
+        {QStringLiteral("sbStateSynthetic")},
+        {QStringLiteral("sbDynamic")},
+        {QStringLiteral("sbDisplayAll")},
+        {},
+        {QStringLiteral("gbDM")},
+        {QStringLiteral("lSearchFor")},
+        {QStringLiteral("cbSAllKeywords")},
+        {QStringLiteral("tsMain")},
+        {QStringLiteral("tsGraph")},
+        {QStringLiteral("tsAtomicRadius")},
+        {QStringLiteral("tsAtomicStructure")},
+        {},
+        {},
+        {QStringLiteral("miMeltingPoint")},
+        {QStringLiteral("miBoilingPoint")},
+        {QStringLiteral("bElementLists")},
+        {QStringLiteral("miDensity")},
+        {QStringLiteral("miAR")},
+        {QStringLiteral("miBH")},
+    };
+    return table;
+}
+
+bool validIndex(int index) { return index >= 0 && index < LanguageCount; }
+
+} // namespace
+
+QString LanguageCode(int index)
+{
+    return QString::fromLatin1(kLanguages[LanguageShownIndex(index)].code);
+}
+
+QString LanguageName(int index)
+{
+    return QString::fromLatin1(kLanguages[LanguageShownIndex(index)].name);
+}
+
+int LanguageShownIndex(int index) { return validIndex(index) ? index : 0; }
+
+CodePage LanguageCodePage(int index)
+{
+    return LanguageShownIndex(index) == 8 ? CodePage::Windows1250 : CodePage::Windows1252;
+}
+
+const std::array<int, LanguageCount> &LanguageMenuOrder() { return kMenuOrder; }
+
+QStringList SplitColonEntries(const QString &text)
+{
+    QStringList entries;
+    QString current;
+    for (const QChar c : text) {
+        if (c != QLatin1Char(':')) {
+            current += c;
+            continue;
+        }
+        if (!current.isEmpty() && current[0] >= QLatin1Char('a') && current[0] <= QLatin1Char('z'))
+            current[0] = QChar(current[0].unicode() - 'a' + 'A');
+        entries.append(current);
+        current.clear();
+    }
+    return entries;
+}
+
+QStringList ParseElementNames(const QString &text)
+{
+    QStringList names = SplitColonEntries(text);
+    if (names.size() > ElementCount)
+        names.resize(ElementCount);
+    for (QString &name : names)
+        name.truncate(ElementNameLimit);
+    return names;
+}
+
+QStringList CaptionTargets(int line)
+{
+    if (line < 0 || line >= CaptionLineCount)
+        return {};
+    return captionTable()[line];
+}
+
+QStringList SplitCaptionLines(const QString &text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines.append(text.mid(start));
+    return lines;
+}

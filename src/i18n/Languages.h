@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "CodePages.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+/// The nine interface languages, by index 0..8.
+constexpr int LanguageCount = 9;
+
+/// File-name code of a language ("uk", "nl", ...); "uk" for any other index.
+QString LanguageCode(int index);
+/// Name shown on the language button; English's for any other index.
+QString LanguageName(int index);
+/// The index whose flag and caption stand for index (0 outside 0..8).
+int LanguageShownIndex(int index);
+/// Code page of the language's 8-bit files.
+CodePage LanguageCodePage(int index);
+/// Language indexes in the order of the language menu.
+const std::array<int, LanguageCount> &LanguageMenuOrder();
+
+/// Splits a names or title file: every ':' ends an entry; all other bytes,
+/// line breaks included, belong to the entry; bytes after the last ':' are
+/// dropped. The first character of each entry is upper-cased (a-z only).
+QStringList SplitColonEntries(const QString &text);
+
+/// Names of the elements from a decoded names file: entry k names element
+/// k, cut to 15 characters; entries after the 118th are ignored.
+QStringList ParseElementNames(const QString &text);
+constexpr int ElementNameLimit = 15;
+
+/// Number of caption lines the program uses (0..34).
+constexpr int CaptionLineCount = 35;
+/// Object names of the controls that receive caption line `line` (empty
+/// for unused lines and lines beyond the table).
+QStringList CaptionTargets(int line);
+/// The lines of a decoded captions file (CR LF, LF or CR line ends).
+QStringList SplitCaptionLines(const QString &text);

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TitleCatalogues.h"
+
+#include "DataPaths.h"
+#include "NumberParsing.h"
+#include "TextFile.h"
+#include "i18n/CodePages.h"
+#include "i18n/Languages.h"
+
+QString TextAfterSlash(const QString &text)
+{
+    const qsizetype slash = text.indexOf(QLatin1Char('/'));
+    return slash < 0 ? text : text.mid(slash + 1);
+}
+
+QString TextBeforeSlash(const QString &text)
+{
+    const qsizetype slash = text.indexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : text.left(slash);
+}
+
+QString TitleFromSmallTitle(const QStringList &catalogue, const QString &page)
+{
+    const QString key = page + QLatin1Char('/');
+    QString result;
+    for (const QString &entry : catalogue)
+        if (entry.startsWith(key))
+            result = entry.mid(key.size());
+    return result;
+}
+
+void ParseImageCatalogue(const QString &text, TImageCatalogue &images)
+{
+    // Only the first line counts.
+    qsizetype end = text.size();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == QLatin1Char('\r') || text[i] == QLatin1Char('\n')) {
+            end = i;
+            break;
+        }
+    int element = 0; // 0: no group yet, or a group outside 1..96
+    QString collected;
+    for (qsizetype i = 0; i < end; ++i) {
+        const QChar c = text[i];
+        switch (c.unicode()) {
+        case '/': {
+            const int n = StrToInt(collected);
+            element = n >= 1 && n <= ImageElementCount ? n : 0;
+            if (element) {
+                images.ImageFileNames[element].clear();
+                images.ImageTitles[element].clear();
+                images.ImageTexts[element].clear();
+            }
+            break;
+        }
+        case ':':
+            if (element)
+                images.ImageFileNames[element].append(collected);
+            break;
+        case '*':
+            if (element)
+                images.ImageTitles[element].append(collected);
+            break;
+        case '@':
+            if (element)
+                images.ImageTexts[element].append(collected);
+            break;
+        default:
+            collected += c;
+            continue;
+        }
+        collected.clear();
+    }
+}
+
+void LoadFullTitles(const QString &dataFolder, TTitleCatalogues &catalogues)
+{
+    auto read = [&dataFolder](const char *name) {
+        return DecodeCodePage(TextFile::ReadAll(DataPath(dataFolder, QStringLiteral("data\\language\\") + QLatin1String(name))),
+                              CodePage::Windows1252);
+    };
+    catalogues.GlossaryTitles.append(SplitColonEntries(read("glossarytext.txt")));
+    catalogues.BiographyTitles.append(SplitColonEntries(read("biographytext.txt")));
+    catalogues.DocumentTitles.append(SplitColonEntries(read("documenttext.txt")));
+    ParseImageCatalogue(read("imagetext.txt"), catalogues.Images);
+}

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "i18n/Languages.h"
+
+#include <QTest>
+
+class TestLanguages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void codes_data();
+    void codes();
+    void names_data();
+    void names();
+    void moreThan118NamesIgnored();
+    void captionTargets();
+    void codePages_data();
+    void codePages();
+};
+
+void TestLanguages::codes_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("English") << 0 << "uk" << "English";
+    QTest::newRow("Dutch") << 1 << "nl" << "Nederlands";
+    QTest::newRow("Swedish") << 7 << "sw" << "Svenska";
+    QTest::newRow("Czech") << 8 << "cz" << "Czech";
+    QTest::newRow("nine") << 9 << "uk" << "English";
+    QTest::newRow("negative") << -1 << "uk" << "English";
+    QTest::newRow("huge") << 2147483647 << "uk" << "English";
+}
+
+void TestLanguages::codes()
+{
+    QFETCH(int, index);
+    QFETCH(QString, code);
+    QFETCH(QString, name);
+    QCOMPARE(LanguageCode(index), code);
+    QCOMPARE(LanguageName(index), name);
+}
+
+void TestLanguages::names_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("trailing line break ignored") << "hydrogen:helium:\r\n" << QStringList{"Hydrogen", "Helium"};
+    QTest::newRow("one per line keeps the line break")
+        << "hydrogen:\r\nhelium:" << QStringList{"Hydrogen", "\r\nhelium"};
+    QTest::newRow("cut to 15") << "abcdefghijklmnopqrst:" << QStringList{"Abcdefghijklmno"};
+    QTest::newRow("non-ASCII first letter kept") << QStringLiteral("ébène:") << QStringList{QStringLiteral("ébène")};
+    QTest::newRow("empty entry") << "a::b:" << QStringList{"A", "", "B"};
+    QTest::newRow("nothing after last colon") << "x:tail" << QStringList{"X"};
+    QTest::newRow("empty file") << "" << QStringList{};
+}
+
+void TestLanguages::names()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, names);
+    QCOMPARE(ParseElementNames(text), names);
+}
+
+void TestLanguages::moreThan118NamesIgnored()
+{
+    QString text;
+    for (int i = 0; i < 130; ++i)
+        text += QStringLiteral("n%1:").arg(i);
+    const QStringList names = ParseElementNames(text);
+    QCOMPARE(names.size(), 118);
+    QCOMPARE(names.last(), QStringLiteral("N117"));
+}
+
+void TestLanguages::captionTargets()
+{
+    QCOMPARE(CaptionTargets(10), (QStringList{"bSearch", "bPropertySearch"}));
+    QCOMPARE(CaptionTargets(13), (QStringList{"sbStateSolid", "lLegend3"}));
+    QCOMPARE(CaptionTargets(34), QStringList{"miBH"});
+    QVERIFY(CaptionTargets(6).isEmpty());
+    QVERIFY(CaptionTargets(35).isEmpty());
+    QVERIFY(CaptionTargets(-1).isEmpty());
+    QCOMPARE(SplitCaptionLines("a\r\nb\nc\rd"), (QStringList{"a", "b", "c", "d"}));
+    QCOMPARE(SplitCaptionLines(" x \r\n\r\n"), (QStringList{" x ", ""}));
+}
+
+void TestLanguages::codePages_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("German umlaut") << QByteArray("W\xf6hler") << 3 << QStringLiteral("Wöhler");
+    QTest::newRow("Czech t with caron") << QByteArray("Rtu\x9d") << 8 << QStringLiteral("Rtuť");
+    QTest::newRow("Czech r with caron") << QByteArray("\xd8\xed") << 8 << QStringLiteral("Ří");
+    QTest::newRow("same byte in 1252") << QByteArray("\x9d") << 0 << QStringLiteral("\uFFFD");
+    QTest::newRow("euro") << QByteArray("\x80") << 2 << QStringLiteral("€");
+}
+
+void TestLanguages::codePages()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, language);
+    QFETCH(QString, text);
+    QCOMPARE(DecodeCodePage(bytes, LanguageCodePage(language)), text);
+    if (!text.contains(QChar(0xFFFD)))
+        QCOMPARE(EncodeCodePage(text, LanguageCodePage(language)), bytes);
+}
+
+QTEST_GUILESS_MAIN(TestLanguages)
+#include "tst_languages.moc"
