@@ -523,26 +523,26 @@ class Site:
 # Rows of the facts table: (field, label, unit, glossary candidates).
 FACT_GROUPS = [
     ("Atom", [
-        ("atomic_weight", "Atomic weight", "", ["atomic_weight", "atomicweight"]),
+        ("atomic_weight", "Atomic weight", "", ["atomicweight"]),
         ("neutrons", "Neutrons", "", ["neutron"]),
         ("electronegativity", "Electronegativity (Pauling)", "", ["electronegativity"]),
     ]),
     ("Physical properties", [
-        ("melting_K", "Melting point", "K", ["melting_point", "meltingpoint"]),
-        ("boiling_K", "Boiling point", "K", ["boiling_point", "boilingpoint"]),
+        ("melting_K", "Melting point", "K", ["meltingpoint"]),
+        ("boiling_K", "Boiling point", "K", ["boilingpoint"]),
         ("density_g_cm3", "Density", "g/cm³", ["density"]),
-        ("crystal_structure", "Crystal structure", "", ["crystal_structure", "crystal"]),
-        ("fusion_kJ_mol", "Enthalpy of fusion", "kJ/mol", ["enthalpy_of_fusion", "fusion"]),
-        ("vaporisation_kJ_mol", "Enthalpy of vaporisation", "kJ/mol", ["enthalpy_of_vaporisation", "vaporisation"]),
-        ("heat_capacity_J_mol_K", "Molar heat capacity", "J/(mol·K)", ["heat_capacity", "heatcapacity"]),
-        ("thermal_conductivity_W_m_K", "Thermal conductivity", "W/(m·K)", ["thermal_conductivity", "conductivity"]),
-        ("thermal_expansion_um_m_K", "Thermal expansion", "µm/(m·K)", ["thermal_expansion", "expansion"]),
+        ("crystal_structure", "Crystal structure", "", ["crystalstructure"]),
+        ("fusion_kJ_mol", "Enthalpy of fusion", "kJ/mol", ["fusion"]),
+        ("vaporisation_kJ_mol", "Enthalpy of vaporisation", "kJ/mol", ["vaporisation"]),
+        ("heat_capacity_J_mol_K", "Molar heat capacity", "J/(mol·K)", ["heatcapacity"]),
+        ("thermal_conductivity_W_m_K", "Thermal conductivity", "W/(m·K)", ["thermalconductivity"]),
+        ("thermal_expansion_um_m_K", "Thermal expansion", "µm/(m·K)", ["thermalexpansion"]),
     ]),
     ("Atomic radius", [
-        ("radius_empirical_pm", "Empirical radius", "pm", ["atomic_radius", "atomicradius"]),
+        ("radius_empirical_pm", "Empirical radius", "pm", ["atomicradius"]),
         ("radius_calculated_pm", "Calculated radius", "pm", []),
-        ("radius_covalent_pm", "Covalent radius", "pm", ["covalent_radius"]),
-        ("radius_vdw_pm", "Van der Waals radius", "pm", ["van_der_waals_radius", "vdw"]),
+        ("radius_covalent_pm", "Covalent radius", "pm", ["covalentradius"]),
+        ("radius_vdw_pm", "Van der Waals radius", "pm", ["vdwradius"]),
     ]),
 ]
 
@@ -582,12 +582,12 @@ def element_page(site, z):
                '<span style="font-size: 24pt; font-weight: bold;">%s</span><br>%s</td>'
                % (colour(cat), z, esc(e["symbol"]), esc(e["name"])))
     quick = [
-        ("Atomic number", str(z), ["atomic_number", "atomicnumber"]),
+        ("Atomic number", str(z), ["atomicnumber"]),
         ("Symbol", esc(e["symbol"]), ["symbol"]),
         ("Category", '<a href="../glossary/%s.htm">%s</a>' % (cat_page, cat_name), ["category"]),
-        ("Atomic weight", esc(e["atomic_weight"]) or "unknown", ["atomic_weight", "atomicweight"]),
+        ("Atomic weight", esc(e["atomic_weight"]) or "unknown", ["atomicweight"]),
         ("Electron shells", shells_text(e["shells"]) if e["shells"] else "unknown",
-         ["electron_shell", "shells", "electron_configuration"]),
+         ["shell", "electronconfig"]),
     ]
     out.append('<td valign="top"><table border="0" cellpadding="2" cellspacing="0">')
     for label, value, names in quick:
@@ -614,7 +614,7 @@ def element_page(site, z):
                '<a href="../glossary/stp.htm">standard temperature and pressure</a>.</p>')
 
     # Ionisation energies.
-    out.append("<h2>%s</h2>" % site.glossary_link("Ionisation energies", ["ionisation_energy", "ionization_energy"], p))
+    out.append("<h2>%s</h2>" % site.glossary_link("Ionisation energies", ["ionisation"], p))
     ies = [e["ie%d" % i] for i in range(1, 11)]
     known = [i for i, v in enumerate(ies) if v]
     if not known:
@@ -788,7 +788,7 @@ def allotrope_page(site, z):
     names = [esc(r["name"]) for r in rows]
     listed = names[0] if len(names) == 1 else "%s and %s" % (", ".join(names[:-1]), names[-1])
     out = [element_heading(site, z, "Allotropes")]
-    word = site.glossary_link("allotropes", ["allotrope", "allotropes"], "../")
+    word = site.glossary_link("allotropes", ["allotrope"], "../")
     if len(rows) == 1:
         intro = ("Atoms of %s can be bonded together in more than one way; the form described here is %s."
                  % (esc(lower_name(e)), listed))

@@ -1,0 +1,139 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Checks every link of the HTML pages in a laid-out data folder.
+
+Each href and src in every .htm page below the data folder must be either
+
+  * a relative path to a file that exists (relative to the page), inside the
+    data folder, optionally with a #fragment naming an anchor of that page, or
+  * a page command the program understands, with a number in range:
+    electron:N, atomicradius:N, ion:N, flash:N (N 1..118), temp:T (0..6000),
+    dm:NN (two digits, 00..10), graph:AA,BB (AA 00..10, BB 00..11).
+
+Prints how many pages and links were checked and every bad link, and exits
+with status 1 if any link is bad or no page was found.
+"""
+import argparse
+import html.parser
+import os
+import re
+import sys
+import urllib.parse
+
+ELEMENT_COUNT = 118
+
+COMMANDS = [
+    (re.compile(r"^(electron|atomicradius|ion|flash):([0-9]{1,3})$"),
+     lambda m: 1 <= int(m.group(2)) <= ELEMENT_COUNT and not m.group(2).startswith("0")),
+    (re.compile(r"^temp:([0-9]{1,4})$"),
+     lambda m: 0 <= int(m.group(1)) <= 6000 and (m.group(1) == "0" or not m.group(1).startswith("0"))),
+    (re.compile(r"^dm:([0-9]{2})$"), lambda m: int(m.group(1)) <= 10),
+    (re.compile(r"^graph:([0-9]{2}),([0-9]{2})$"), lambda m: int(m.group(1)) <= 10 and int(m.group(2)) <= 11),
+]
+SCHEME_RE = re.compile(r"^[A-Za-z][A-Za-z0-9+.-]*:")
+
+
+class PageParser(html.parser.HTMLParser):
+    """Collects the links of a page and the anchors it defines."""
+
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.links = []  # (line, attribute, value)
+        self.anchors = set()
+
+    def handle_starttag(self, tag, attrs):
+        for name, value in attrs:
+            if name in ("href", "src"):
+                self.links.append((self.getpos()[0], name, value if value is not None else ""))
+            elif name == "id" or (name == "name" and tag == "a"):
+                if value:
+                    self.anchors.add(value)
+
+    handle_startendtag = handle_starttag
+
+
+def command_ok(link):
+    for pattern, valid in COMMANDS:
+        m = pattern.match(link)
+        if m:
+            return valid(m)
+    return False
+
+
+class Checker:
+    def __init__(self, root):
+        self.root = os.path.realpath(root)
+        self.parsed = {}
+
+    def parse(self, path):
+        if path not in self.parsed:
+            parser = PageParser()
+            with open(path, encoding="utf-8") as f:
+                parser.feed(f.read())
+            parser.close()
+            self.parsed[path] = parser
+        return self.parsed[path]
+
+    def problem(self, page, link):
+        """None if link (found on page) is good, else what is wrong with it."""
+        if link == "":
+            return "empty link"
+        if SCHEME_RE.match(link):
+            if command_ok(link):
+                return None
+            return "not a known page command, or a number out of range"
+        if "\\" in link:
+            return "backslash in a path"
+        path, _sep, fragment = link.partition("#")
+        path = urllib.parse.unquote(path)
+        if path.startswith("/"):
+            return "absolute path"
+        target = page if path == "" else os.path.normpath(os.path.join(os.path.dirname(page), path))
+        real = os.path.realpath(target)
+        if real != self.root and not real.startswith(self.root + os.sep):
+            return "points outside the data folder"
+        if not os.path.isfile(target):
+            return "no such file"
+        if fragment:
+            if not target.lower().endswith((".htm", ".html")):
+                return "fragment on a file that is not a page"
+            if urllib.parse.unquote(fragment) not in self.parse(target).anchors:
+                return "no anchor #%s in %s" % (fragment, os.path.relpath(target, self.root))
+        return None
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("--data", required=True, help="the data folder (holds idx_main.htm)")
+    a = ap.parse_args()
+    if not os.path.isdir(a.data):
+        sys.exit("check_pages: %s is not a folder" % a.data)
+    checker = Checker(a.data)
+    pages = []
+    for folder, dirs, files in os.walk(a.data):
+        dirs.sort()
+        pages.extend(os.path.join(folder, f) for f in sorted(files) if f.lower().endswith((".htm", ".html")))
+    bad = 0
+    links = 0
+    for page in pages:
+        try:
+            parsed = checker.parse(page)
+        except UnicodeDecodeError as e:
+            print("%s: not valid UTF-8 (%s)" % (os.path.relpath(page, a.data), e))
+            bad += 1
+            continue
+        for line, attribute, link in parsed.links:
+            links += 1
+            why = checker.problem(page, link)
+            if why:
+                bad += 1
+                print("%s:%d: bad %s %r: %s" % (os.path.relpath(page, a.data), line, attribute, link, why))
+    print("check_pages: %d pages, %d links checked, %d bad" % (len(pages), links, bad))
+    if not pages:
+        print("check_pages: no pages found below %s" % a.data)
+        return 1
+    return 1 if bad else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
