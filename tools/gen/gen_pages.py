@@ -357,6 +357,12 @@ def check_inline(path, line, text):
 # ---------------------------------------------------------------- formatting
 
 def esc(text):
+    """Escapes text for element content (apostrophes and quotes stay as they are)."""
+    return html.escape(text, quote=False)
+
+
+def attr(text):
+    """Escapes text for an attribute value in double quotes."""
     return html.escape(text, quote=True)
 
 
@@ -610,8 +616,8 @@ def element_page(site, z):
             out.append('<tr><td class="label">%s</td><td>%s</td><td class="small">%s</td></tr>'
                        % (site.glossary_link(label, names, p), fact_value(e, field, unit), fact_compare(field)))
     out.append("</table>")
-    out.append('<p class="small">Temperatures are given at normal pressure where that applies; see '
-               '<a href="../glossary/stp.htm">standard temperature and pressure</a>.</p>')
+    out.append('<p class="small">%s: 0 K is absolute zero and 0 °C is 273.15 K.</p>'
+               % site.glossary_link("Temperatures in kelvin", ["kelvin"], p))
 
     # Ionisation energies.
     out.append("<h2>%s</h2>" % site.glossary_link("Ionisation energies", ["ionisation"], p))
