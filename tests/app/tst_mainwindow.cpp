@@ -1,0 +1,233 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's start-up, language switching and settings, driven
+// in-process on a small fixture data folder.
+#include "app/ErrorBox.h"
+#include "app/TfrmMain.h"
+#include "pages/TPageView.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+void copyTree(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString src = it.next();
+        const QString dst = to + QLatin1Char('/') + QDir(from).relativeFilePath(src);
+        QDir().mkpath(QFileInfo(dst).absolutePath());
+        QFile::copy(src, dst);
+    }
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void startsOnItsDataFolder();
+    void missingDataFolderStillOpens();
+    void customIni_data();
+    void customIni();
+    void languageSwitch();
+    void outOfRangeLanguageShowsEnglish();
+    void settingsSurviveRestart();
+    void historyKeptAcrossRuns();
+    void unwritableHistoryStillCloses();
+    void widthLimits();
+
+private:
+    QString programFolder() const { return m_program->path() + QLatin1Char('/'); }
+    std::unique_ptr<QTemporaryDir> m_program;
+    std::unique_ptr<QTemporaryDir> m_config;
+    QStringList m_boxes;
+};
+
+void TestMainWindow::init()
+{
+    m_program = std::make_unique<QTemporaryDir>();
+    m_config = std::make_unique<QTemporaryDir>();
+    copyTree(QStringLiteral(PT_FIXTURES "/datafolder"), m_program->path());
+    TfrmMain::SetSettingsPathOverride(m_config->filePath(QStringLiteral("zorv.ini")));
+    m_boxes.clear();
+    ErrorBox::SetTestHook([this](const QString &text) { m_boxes.append(text); });
+}
+
+void TestMainWindow::cleanup() { ErrorBox::SetTestHook(nullptr); }
+
+void TestMainWindow::startsOnItsDataFolder()
+{
+    TfrmMain w(programFolder());
+    QCOMPARE(m_boxes, QStringList());
+    QCOMPARE(w.FailedSetupStep(), 0);
+    QCOMPARE(w.DataFolder(), programFolder());
+    QCOMPARE(w.windowTitle(), QStringLiteral("Quenlor Periodic Table - January 20 2007 / v2.9"));
+    QCOMPARE(w.Database().AtomicWeight[26], 55.845);
+    QCOMPARE(w.Database().IonisationEnergies[3][2], 11815);
+    QCOMPARE(w.Database().ElementNames[1], QStringLiteral("Hydrogen"));
+    QCOMPARE(w.pcMain->count(), 7);
+    QCOMPARE(w.pcMain->tabText(0), QStringLiteral("Periodic Table"));
+    QCOMPARE(w.pcMain->tabText(5), QStringLiteral("Media"));
+    QCOMPARE(w.pcMain->tabText(6), QStringLiteral("Docs"));
+    QVERIFY(!w.pcMain->isTabVisible(5)); // no media folder
+    QCOMPARE(w.pcMain->currentIndex(), 0);
+    QVERIFY(w.wbMain->currentUrl().endsWith(QStringLiteral("data\\idx_main.htm")));
+    QVERIFY(w.wbMain->toPlainText().contains(QStringLiteral("Start page")));
+    QVERIFY(w.wbTable->toPlainText().contains(QStringLiteral("Table page")));
+    QCOMPARE(w.findChild<QComboBox *>(QStringLiteral("cbDocTitle"))->itemText(1), QStringLiteral("How to read the table"));
+    QCOMPARE(TitleFromSmallTitle(w.Titles.GlossaryTitles, QStringLiteral("Acid")), QStringLiteral("Acids and bases"));
+    QCOMPARE(w.size(), QSize(TfrmMain::DesignWidth, TfrmMain::DesignHeight));
+}
+
+void TestMainWindow::missingDataFolderStillOpens()
+{
+    QDir(m_program->filePath(QStringLiteral("data"))).removeRecursively();
+    TfrmMain w(programFolder());
+    QCOMPARE(m_boxes, QStringList{QStringLiteral("File not found.")});
+    QCOMPARE(w.FailedSetupStep(), 15);
+    QCOMPARE(w.Database().ElementNames[1], QString());
+    QCOMPARE(w.Database().AtomicWeight[26], 0.0);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.wbMain->currentUrl().isEmpty()); // start pages never reached
+}
+
+void TestMainWindow::customIni_data()
+{
+    QTest::addColumn<bool>("trailingSeparator");
+    QTest::newRow("with separator") << true;
+    QTest::newRow("without separator") << false;
+}
+
+void TestMainWindow::customIni()
+{
+    QFETCH(bool, trailingSeparator);
+    QTemporaryDir elsewhere;
+    copyTree(QStringLiteral(PT_FIXTURES "/datafolder"), elsewhere.path());
+    QDir(m_program->filePath(QStringLiteral("data"))).removeRecursively();
+    const QString folder = elsewhere.path() + (trailingSeparator ? QStringLiteral("/") : QString());
+    QFile ini(m_program->filePath(QStringLiteral("custom.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Main]\r\ndatafolder=" + folder.toLocal8Bit() + "\r\n");
+    ini.close();
+    TfrmMain w(programFolder());
+    QCOMPARE(w.DataFolder(), folder);
+    if (trailingSeparator) {
+        QCOMPARE(w.FailedSetupStep(), 0);
+        QCOMPARE(w.Database().AtomicWeight[26], 55.845);
+    } else {
+        QCOMPARE(m_boxes, QStringList{QStringLiteral("File not found.")});
+        QCOMPARE(w.FailedSetupStep(), 15);
+    }
+}
+
+void TestMainWindow::languageSwitch()
+{
+    TfrmMain w(programFolder());
+    auto *shells = w.findChild<QListWidget *>(QStringLiteral("lbElectronShell"));
+    auto *language = w.findChild<QToolButton *>(QStringLiteral("sbLanguage"));
+    QCOMPARE(shells->count(), 118);
+    QCOMPARE(shells->item(0)->text(), QStringLiteral("Hydrogen"));
+
+    w.LoadLanguageDetails(3);
+    QCOMPARE(w.Database().ElementNames[1], QStringLiteral("Wasserstoff"));
+    QCOMPARE(shells->count(), 118);
+    QCOMPARE(shells->item(0)->text(), QStringLiteral("Wasserstoff"));
+    QCOMPARE(w.findChild<QListWidget *>(QStringLiteral("lbAtomicRadiusB"))->item(2)->text(), QStringLiteral("Lithium"));
+    QCOMPARE(w.findChild<QComboBox *>(QStringLiteral("cmMIBE"))->count(), 96);
+    QCOMPARE(w.pcMain->tabText(0), QStringLiteral("Periodensystem"));
+    QCOMPARE(w.pcMain->tabText(2), QStringLiteral("Suche"));
+    QCOMPARE(w.findChild<QAction *>(QStringLiteral("miBH"))->text(), QStringLiteral("nach Wärmekapazität"));
+    QCOMPARE(language->text(), QStringLiteral("Deutsch"));
+    QCOMPARE(w.LanguageTag(), 3);
+
+    // Dutch has no files in the fixture: warned, names and captions stay.
+    w.LoadLanguageDetails(1);
+    QCOMPARE(m_boxes, QStringList{QStringLiteral("Cannot find language file!")});
+    QCOMPARE(w.Database().ElementNames[1], QStringLiteral("Wasserstoff"));
+    QCOMPARE(shells->item(0)->text(), QStringLiteral("Wasserstoff"));
+    QCOMPARE(w.pcMain->tabText(0), QStringLiteral("Periodensystem"));
+    QCOMPARE(language->text(), QStringLiteral("Nederlands"));
+}
+
+void TestMainWindow::outOfRangeLanguageShowsEnglish()
+{
+    QFile ini(m_config->filePath(QStringLiteral("zorv.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Main]\r\nLanguage=42\r\n");
+    ini.close();
+    TfrmMain w(programFolder());
+    QCOMPARE(m_boxes, QStringList());
+    QCOMPARE(w.LanguageTag(), 42);
+    QCOMPARE(w.findChild<QToolButton *>(QStringLiteral("sbLanguage"))->text(), QStringLiteral("English"));
+    QCOMPARE(w.Database().ElementNames[2], QStringLiteral("Helium"));
+}
+
+void TestMainWindow::settingsSurviveRestart()
+{
+    {
+        TfrmMain w(programFolder());
+        w.resize(1200, w.height());
+        w.LoadLanguageDetails(3);
+        QVERIFY(w.close());
+    }
+    QVERIFY(QFile::exists(m_config->filePath(QStringLiteral("zorv.ini"))));
+    TfrmMain again(programFolder());
+    QCOMPARE(again.width(), 1200);
+    QCOMPARE(again.LanguageTag(), 3);
+    QCOMPARE(again.Database().ElementNames[1], QStringLiteral("Wasserstoff"));
+}
+
+void TestMainWindow::historyKeptAcrossRuns()
+{
+    const QString path = m_program->filePath(QStringLiteral("data/system/searchhistory.dat"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("iron\r\n\r\nnoble gas\r\n");
+    f.close();
+    {
+        TfrmMain w(programFolder());
+        QCOMPARE(w.SearchHistoryEntries(), (QStringList{"iron", "", "noble gas"}));
+        QVERIFY(w.close());
+    }
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("iron\r\n\r\nnoble gas\r\n"));
+}
+
+void TestMainWindow::unwritableHistoryStillCloses()
+{
+    TfrmMain w(programFolder());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QDir(m_program->filePath(QStringLiteral("data/system"))).removeRecursively();
+    QVERIFY(w.close());
+    QCOMPARE(m_boxes.size(), 1);
+    QVERIFY(!w.isVisible());
+    // zorv.ini was still written first.
+    QVERIFY(QFile::exists(m_config->filePath(QStringLiteral("zorv.ini"))));
+}
+
+void TestMainWindow::widthLimits()
+{
+    TfrmMain w(programFolder());
+    w.resize(800, 500);
+    QCOMPARE(w.size(), QSize(TfrmMain::DesignWidth, TfrmMain::DesignHeight));
+    w.resize(1300, 900);
+    QCOMPARE(w.size(), QSize(1300, TfrmMain::DesignHeight));
+    QCOMPARE(w.pcMain->width(), TfrmMain::PageControlWidth);
+    QCOMPARE(w.wbMain->width(), 1300 - TfrmMain::PageControlWidth);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
