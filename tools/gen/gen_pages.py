@@ -506,6 +506,7 @@ class Site:
         self.compounds = load_compounds(os.path.join(facts, "compounds.tsv"), self.symbols)
         self.notes = load_notes(os.path.join(text, "element-notes.tsv"))
         self.allotropes = load_allotropes(os.path.join(text, "allotropes.tsv"))
+        self._biographies = None
 
     def glossary(self, name):
         """The glossary page name if the page is there, else None."""
@@ -519,6 +520,39 @@ class Site:
             if self.glossary(name):
                 return '<a href="%sglossary/%s.htm">%s</a>' % (prefix, name, text)
         return text
+
+    def static_pages(self, folder):
+        """(path from the data folder root, title) of the static pages in folder, by title."""
+        found = []
+        where = os.path.join(self.static, folder)
+        if not os.path.isdir(where):
+            return found
+        for name in sorted(os.listdir(where)):
+            if not name.endswith(".htm"):
+                continue
+            with open(os.path.join(where, name), encoding="utf-8") as f:
+                m = re.search(r"<title>(.*?)</title>", f.read(), re.S | re.I)
+            title = html.unescape(re.sub(r"\s+", " ", m.group(1)).strip()) if m else ""
+            found.append(("%s/%s" % (folder, name), title or name[:-4]))
+        found.sort(key=lambda item: (sort_text(item[1]), item[0]))
+        return found
+
+    def biography(self, person):
+        """The biography page of a discoverer, matched by the page's title, or None.
+
+        Middle initials are left out on both sides, so "Glenn T. Seaborg" finds "Glenn Seaborg"."""
+        if self._biographies is None:
+            self._biographies = {}
+            for href, title in self.static_pages("biography"):
+                self._biographies.setdefault(person_key(title), href)
+        return self._biographies.get(person_key(person))
+
+    def person_link(self, person, prefix):
+        """A discoverer's name, linked to a biography if there is one, else to the list by discoverer."""
+        bio = self.biography(person)
+        if bio:
+            return '<a href="%s%s">%s</a>' % (prefix, attr(bio), esc(person))
+        return '<a href="%sidx_bydiscoverer.htm#%s">%s</a>' % (prefix, discoverer_anchor(person), esc(person))
 
     def element_link(self, z, prefix, text=None):
         return '<a href="%selements/%d.htm">%s</a>' % (prefix, z, esc(text or self.elements[z]["name"]))
@@ -605,6 +639,17 @@ def element_page(site, z):
     if z in site.notes:
         out.append("<p>%s</p>" % rich(site.notes[z]))
 
+    # Pages about this element's isotopes, compounds and allotropes.
+    more = []
+    if z in site.isotopes:
+        more.append('<a href="../isotope/%d.htm">Isotopes</a> (%d)' % (z, len(site.isotopes[z])))
+    if z in site.compounds:
+        more.append('<a href="../compound/%d.htm">Compounds</a> (%d)' % (z, len(site.compounds[z])))
+    if z in site.allotropes:
+        more.append('<a href="../allotrope/%d.htm">Allotropes</a> (%d)' % (z, len(site.allotropes[z])))
+    if more:
+        out.append('<p><b>More about %s:</b> %s</p>' % (esc(lower_name(e)), " | ".join(more)))
+
     out.append(show_in_program(e))
 
     # Every fact the tables hold.
@@ -639,7 +684,7 @@ def element_page(site, z):
     out.append("<h2>Discovery</h2>")
     year = e["discovery_year"]
     names = e["discoverer_list"]
-    who = ", ".join('<a href="../idx_bydiscoverer.htm#%s">%s</a>' % (discoverer_anchor(n), esc(n)) for n in names)
+    who = ", ".join(site.person_link(n, p) for n in names)
     if year == "0":
         text = "%s has been known since antiquity" % esc(e["name"])
         text += (", and is credited to %s." % who) if names else "; nobody is credited with its discovery."
@@ -652,21 +697,6 @@ def element_page(site, z):
     out.append("<p>%s</p>" % text)
     out.append('<p class="small">See also the lists <a href="../idx_bydate.htm">by date of discovery</a> and '
                '<a href="../idx_bydiscoverer.htm">by discoverer</a>.</p>')
-
-    # Pages about this element's isotopes, compounds and allotropes.
-    more = []
-    if z in site.isotopes:
-        more.append('<a href="../isotope/%d.htm">Isotopes of %s</a> (%d listed)'
-                    % (z, esc(lower_name(e)), len(site.isotopes[z])))
-    if z in site.compounds:
-        more.append('<a href="../compound/%d.htm">Compounds of %s</a> (%d listed)'
-                    % (z, esc(lower_name(e)), len(site.compounds[z])))
-    if z in site.allotropes:
-        more.append('<a href="../allotrope/%d.htm">Allotropes of %s</a> (%d described)'
-                    % (z, esc(lower_name(e)), len(site.allotropes[z])))
-    if more:
-        out.append("<h2>More about %s</h2>" % esc(lower_name(e)))
-        out.append("<ul>\n%s\n</ul>" % "\n".join("<li>%s</li>" % m for m in more))
 
     out.append(prev_next(site, z, p))
     return page("%s (%s)" % (e["name"], e["symbol"]), "\n".join(out), p)
@@ -704,6 +734,11 @@ def prev_next(site, z, prefix):
     return '<p class="small">%s</p>' % " | ".join(cells)
 
 
+def person_key(name):
+    words = [w for w in name.split() if not re.fullmatch(r"[A-Z]\.", w)]
+    return sort_text(" ".join(words))[0]
+
+
 def discoverer_anchor(name):
     folded = sort_text(name)[0]
     return "d_" + re.sub(r"[^a-z0-9]+", "_", folded).strip("_")
@@ -738,18 +773,20 @@ def isotope_page(site, z):
     top = max(abundances) if abundances else None
     name = esc(lower_name(e))
     out = [element_heading(site, z, "Isotopes")]
-    intro = "The program lists %d %s of %s" % (len(rows), "isotope" if len(rows) == 1 else "isotopes", name)
+    intro = "The program lists %d %s of %s" % (
+        len(rows), site.glossary_link("isotope" if len(rows) == 1 else "isotopes", ["isotope"], "../"), name)
     if stable == 0:
         intro += ", and none of them is stable."
     elif stable == len(rows):
         intro += ", all of them stable."
     else:
         intro += ", %d of them stable." % stable
-    out.append("<p>%s Natural abundance is the share of each isotope among the %s atoms found in nature, "
-               "in percent; it is left blank where the isotope does not occur in nature in measurable amounts.</p>"
+    out.append("<p>%s The abundance is the share of each isotope among the %s atoms found in nature, in "
+               "percent of atoms; a blank cell means that the table gives no natural abundance for it.</p>"
                % (intro, name))
     out.append(TABLE + ">")
-    out.append("<tr><th>Mass number</th><th>Nuclide</th><th>Neutrons</th><th>Abundance (%)</th><th>Half-life</th></tr>")
+    out.append("<tr><th>Mass number</th><th>Nuclide</th><th>Neutrons</th><th>Abundance (%%)</th><th>%s</th></tr>"
+               % site.glossary_link("Half-life", ["halflife"], "../"))
     for r in rows:
         most = top is not None and r["abundance"] and decimal(r["abundance"]) == top and top > 0
         if r["stable"]:
@@ -776,8 +813,9 @@ def compound_page(site, z):
     e = site.elements[z]
     rows = site.compounds[z]
     out = [element_heading(site, z, "Compounds")]
-    out.append("<p>A few compounds that contain %s, with their formulas. The last column links to the "
-               "pages of the other elements in each compound.</p>" % esc(lower_name(e)))
+    out.append("<p>Some %s that contain %s, with their formulas. The last column links to the "
+               "pages of the other elements in each compound.</p>"
+               % (site.glossary_link("compounds", ["compound"], "../"), esc(lower_name(e))))
     out.append(TABLE + ">")
     out.append("<tr><th>Formula</th><th>Name</th><th>Other elements</th></tr>")
     for r in rows:
@@ -920,8 +958,10 @@ def by_discoverer_page(site):
     for name in order:
         zs = sorted(groups[name], key=lambda z: (int(site.elements[z]["discovery_year"] or 0), z))
         items = ", ".join("%s (%s)" % (site.element_link(z, ""), year_text(site.elements[z])) for z in zs)
+        bio = site.biography(name)
+        person = esc(name) + (' (<a href="%s">biography</a>)' % attr(bio) if bio else "")
         out.append('<tr><td valign="top"><a name="%s"></a>%s</td><td>%s</td></tr>'
-                   % (discoverer_anchor(name), esc(name), items))
+                   % (discoverer_anchor(name), person, items))
     out.append("</table>")
     unknown = [z for z in site.elements if not site.elements[z]["discoverer_list"]]
     out.append(not_known(site, unknown, "discoverer"))
@@ -942,13 +982,18 @@ FAVOURITES = [
 
 def main_page(site):
     out = ["<h1>Periodic Table</h1>"]
-    out.append("<p>Welcome. On the left is the periodic table of the elements: click a tile to read about that "
-               "element here, or point at it to see its main facts. The program can colour the whole table by a "
-               "property such as melting point or density, heat it up or cool it down to show which elements "
-               "are solid, liquid or gas at any temperature, and draw charts that compare the elements.</p>")
-    out.append("<p>For a single element it can draw the electrons in their shells, compare the size of its atom "
-               "with others, and chart how much energy it takes to pull its electrons off one by one. Every "
-               "element page has a box with links that start these views.</p>")
+    out.append("<p>Welcome to the periodic table of the elements. The table of all %d known elements fills "
+               "the left of the window, and this side shows pages about them. Click an element's tile to read "
+               "its page: its facts and figures, how and when it was found, and links to its isotopes and "
+               "compounds.</p>" % ELEMENT_COUNT)
+    out.append("<p>The table can be coloured by a property such as melting point or density, so that the trends "
+               "along the periods and down the groups stand out. A temperature view shows which elements are "
+               "solid, liquid or gas at any temperature from absolute zero up to %d K, and charts set a "
+               "property of many elements side by side.</p>" % MAX_TEMPERATURE)
+    out.append("<p>For a single element the program draws the electrons in their shells, compares the size of "
+               "its atom with other atoms, and charts the energy needed to remove its electrons one after "
+               "another. Every element page has a box called \"Show in the program\" with links that open "
+               "these views.</p>")
     out.append('<p class="try">Try it: <a href="temp:298">show the table at room temperature (298 K)</a> | '
                '<a href="dm:01">colour the table by melting point</a> | '
                '<a href="dm:05">colour it by density</a> | '
@@ -988,6 +1033,13 @@ def main_page(site):
     out.append('<li><a href="idx_biog.htm">Biographies</a> of scientists who discovered elements or shaped '
                'the periodic table.</li>')
     out.append("</ul>")
+    documents = site.static_pages("document")
+    if documents:
+        out.append("<h2>Documents</h2>")
+        out.append("<ul>")
+        for href, title in documents:
+            out.append('<li><a href="%s">%s</a></li>' % (attr(href), esc(title)))
+        out.append("</ul>")
     out.append('<p class="small">The categories of the table: %s.</p>' % ", ".join(
         '<a href="glossary/%s.htm">%s</a>' % (page_name, esc(name))
         for name, _rgb, page_name in (CATEGORIES[c] for c in sorted(CATEGORIES))))
@@ -996,13 +1048,13 @@ def main_page(site):
 
 def table_cell(site, z):
     e = site.elements[z]
-    return ('<td bgcolor="%s" align="center" width="5%%"><span style="font-size: 7pt;">%d</span><br>'
+    return ('<td bgcolor="%s" align="center" width="5%%" nowrap><span style="font-size: 7pt;">%d</span><br>'
             '<a href="elements/%d.htm" style="color: #000000;"><b>%s</b></a></td>'
             % (colour(e["category"]), z, z, esc(e["symbol"])))
 
 
 def placeholder_cell(category, first, last, anchor):
-    return ('<td bgcolor="%s" align="center" width="5%%"><span style="font-size: 7pt;">%d–%d</span><br>'
+    return ('<td bgcolor="%s" align="center" width="5%%" nowrap><span style="font-size: 7pt;">%d–%d</span><br>'
             '<a href="#%s" style="color: #000000;">*</a></td>' % (colour(category), first, last, anchor))
 
 
