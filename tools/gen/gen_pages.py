@@ -167,6 +167,8 @@ def read_tsv(path, columns):
             text = f.read()
     except UnicodeDecodeError as e:
         raise TableError("%s: not valid UTF-8 (%s)" % (path, e))
+    except OSError as e:
+        raise TableError("%s: cannot be read (%s)" % (path, e.strerror))
     if "\r" in text:
         raise TableError("%s: has carriage returns; use plain newlines" % path)
     lines = text.split("\n")
@@ -1048,13 +1050,13 @@ def main_page(site):
 
 def table_cell(site, z):
     e = site.elements[z]
-    return ('<td bgcolor="%s" align="center" width="5%%" nowrap><span style="font-size: 7pt;">%d</span><br>'
+    return ('<td bgcolor="%s" align="center" width="5%%" style="white-space: nowrap;"><span style="font-size: 7pt;">%d</span><br>'
             '<a href="elements/%d.htm" style="color: #000000;"><b>%s</b></a></td>'
             % (colour(e["category"]), z, z, esc(e["symbol"])))
 
 
 def placeholder_cell(category, first, last, anchor):
-    return ('<td bgcolor="%s" align="center" width="5%%" nowrap><span style="font-size: 7pt;">%d–%d</span><br>'
+    return ('<td bgcolor="%s" align="center" width="5%%" style="white-space: nowrap;"><span style="font-size: 7pt;">%d–%d</span><br>'
             '<a href="#%s" style="color: #000000;">*</a></td>' % (colour(category), first, last, anchor))
 
 
