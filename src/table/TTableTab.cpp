@@ -1,14 +1,227 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Behaviour of the periodic-table tab; the controls are built in
+// TTableTabControls.cpp.
 #include "TTableTab.h"
 
+#include "DisplayModes.h"
+#include "TClickLabel.h"
+#include "TTableSurface.h"
+#include "TableLayout.h"
+#include "Temperature.h"
+#include "app/ErrorBox.h"
 #include "model/ElementDatabase.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QSlider>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
 
 TTableTab::TTableTab(const TElementDatabase &db, QWidget *parent) : QWidget(parent), m_db(db)
 {
     setObjectName(QStringLiteral("tsMain"));
+    setFont(TTableSurface::SmallFont());
+    m_timerFlash = new QTimer(this);
+    m_timerFlash->setObjectName(QStringLiteral("TimerFlash"));
+    m_timerFlash->setInterval(TFlashState::IntervalMs);
+    connect(m_timerFlash, &QTimer::timeout, this, [this] { Guarded([this] { TimerFlashTimer(); }, this); });
+    buildControls();
 }
 
-void TTableTab::GenerateGradient() {}
-void TTableTab::BuildTileTables() {}
-void TTableTab::RefreshElementHints() {}
-void TTableTab::cbDisplayModeChange() {}
+TTableTab::~TTableTab() = default;
+
+void TTableTab::GenerateGradient()
+{
+    m_gradient = ::GenerateGradient();
+    QPixmap scale(256, 20);
+    QPainter p(&scale);
+    for (int x = 0; x < 256; ++x) {
+        p.setPen(QColor(m_gradient[x].r, m_gradient[x].g, m_gradient[x].b));
+        p.drawLine(x, 0, x, 19);
+    }
+    p.end();
+    iScale->setPixmap(scale);
+}
+
+void TTableTab::BuildTileTables()
+{
+    m_board.Build(TTableSurface::TileFonts());
+    m_surface->update();
+}
+
+void TTableTab::RefreshElementHints()
+{
+    std::array<QString, ElementCount + 1> hints;
+    for (int n = 1; n <= ElementCount; ++n)
+        hints[n] = m_db.ElementNames[n];
+    m_surface->setHints(hints);
+}
+
+void TTableTab::cbDisplayModeChange()
+{
+    const int m = cbDisplayMode->currentIndex();
+    if (!m_board.ApplyDisplayMode(m_db, m, m_gradient, QLocale()))
+        return;
+    showScale(m);
+    lLegendProperty->setText(m_board.KeyCaption());
+    lLegendProperty->adjustSize();
+    lLegendProperty->move(m_board.KeyCaptionLeft(), TableLayout::KeyCaptionTop);
+    m_surface->update();
+}
+
+void TTableTab::showScale(int m)
+{
+    const bool shown = m != DisplayModes::DefaultView;
+    if (shown) {
+        const TDisplayMode &mode = DisplayModes::Mode(m);
+        const std::pair<QLabel *, const char *> captions[] = {
+            {lSpectraLow, mode.lowCaption}, {lSpectraHigh, mode.highCaption}, {lDisplayModeThing, mode.unitCaption}};
+        for (const auto &[label, text] : captions) {
+            label->setText(QString::fromLatin1(text));
+            label->adjustSize();
+        }
+    }
+    for (QWidget *w : {static_cast<QWidget *>(iScale), static_cast<QWidget *>(lSpectraLow),
+                       static_cast<QWidget *>(lSpectraHigh), static_cast<QWidget *>(lDisplayModeThing)})
+        w->setVisible(shown);
+}
+
+void TTableTab::selectDisplayMode(int m)
+{
+    Guarded(
+        [this, m] {
+            if (!DisplayModes::IsMode(m))
+                return;
+            cbDisplayMode->setCurrentIndex(m);
+            cbDisplayModeChange();
+        },
+        this);
+}
+
+void TTableTab::s1MouseMove(int n)
+{
+    lElementName->setText(m_db.ElementNames[n] + QStringLiteral(" (") + QString::fromLatin1(ElementSymbol(n))
+                          + QStringLiteral(")"));
+    lElementName->adjustSize();
+}
+
+void TTableTab::tsMainMouseMove() { lElementName->clear(); }
+
+void TTableTab::tileMouseDown(int n, TilePart part, Qt::MouseButtons held)
+{
+    // The coloured background answers the left button only; the labels
+    // answer any button.
+    if (part != TilePart::Background || (held & Qt::LeftButton))
+        openElementPage(n);
+}
+
+void TTableTab::openElementPage(int n)
+{
+    emit openPage(QStringLiteral("data\\elements\\") + QString::number(n) + QStringLiteral(".htm"));
+}
+
+void TTableTab::ToggleStateDisplay(int state)
+{
+    m_board.ToggleStateDisplay(state);
+    m_surface->update();
+}
+
+void TTableTab::sbDisplayAllClick()
+{
+    m_board.ShowAllLabels();
+    m_surface->update();
+}
+
+void TTableTab::sbDynamicClick()
+{
+    Guarded(
+        [this] {
+            sbDisplayAllClick();
+            pTemp->show();
+            m_board.PaintNoStateGrey();
+            RefreshPT(tbTemperature->value());
+        },
+        this);
+}
+
+void TTableTab::tbTemperatureChange()
+{
+    const int t = tbTemperature->value();
+    lTemp->setText(Temperature::KelvinText(t));
+    lTempC->setText(Temperature::CelsiusText(t));
+    lTempF->setText(Temperature::FahrenheitText(t, QLocale()));
+    for (QLabel *label : {lTemp, lTempC, lTempF})
+        label->adjustSize();
+    RefreshPT(t);
+}
+
+void TTableTab::RefreshPT(int t)
+{
+    m_board.RefreshPT(m_db, t);
+    m_surface->update();
+}
+
+void TTableTab::setTemperature(int kelvin)
+{
+    Guarded(
+        [this, kelvin] {
+            tbTemperature->setValue(std::clamp(kelvin, Temperature::Minimum, Temperature::Maximum));
+            tbTemperatureChange();
+        },
+        this);
+}
+
+void TTableTab::sbBackClick()
+{
+    pTemp->hide();
+    m_board.RestoreCategoryColours();
+    sbDisplayAll->setChecked(true);
+    m_surface->update();
+}
+
+void TTableTab::StartTileFlash(int n)
+{
+    Guarded(
+        [this, n] {
+            if (!m_flash.Start(m_board, n))
+                return;
+            if (!m_timerFlash->isActive())
+                m_timerFlash->start();
+            m_surface->update();
+        },
+        this);
+}
+
+void TTableTab::TimerFlashTimer()
+{
+    const int n = m_flash.Element();
+    if (!m_flash.Tick(m_board))
+        m_timerFlash->stop();
+    if (IsElement(n))
+        m_surface->update(m_board.Tile(n).rect);
+}
+
+bool TTableTab::flashTimerActive() const { return m_timerFlash->isActive(); }
+
+QColor TTableTab::tileBackground(int n) const
+{
+    if (!IsElement(n))
+        return {};
+    const TRgb c = m_board.Background(n);
+    return QColor(c.r, c.g, c.b);
+}
+
+bool TTableTab::tileLabelsVisible(int n) const
+{
+    if (!IsElement(n))
+        return false;
+    const TTile &t = m_board.Tile(n);
+    return t.number.visible && t.symbol.visible && t.value.visible;
+}
+
+QString TTableTab::tileValueText(int n) const { return IsElement(n) ? m_board.Tile(n).value.text : QString(); }
+
+QString TTableTab::elementNameCaption() const { return lElementName->text(); }

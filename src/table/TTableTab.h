@@ -1,19 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "FlashState.h"
+#include "TableColours.h"
+#include "TileBoard.h"
+
+#include <QColor>
 #include <QWidget>
 
 struct TElementDatabase;
+class QButtonGroup;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QTimer;
+class QToolButton;
+class TClickLabel;
+class TTableSurface;
 
-/// The periodic-table tab: tiles, legend, state and temperature controls,
-/// display modes. Opens pages through openPage.
+/// The periodic-table tab: tiles, category legend, state and temperature
+/// controls, display modes and the flashing tile. Pages are opened through
+/// openPage with a path relative to the data folder.
 class TTableTab : public QWidget
 {
     Q_OBJECT
 public:
-    TTableTab(const TElementDatabase &db, QWidget *parent = nullptr);
+    explicit TTableTab(const TElementDatabase &db, QWidget *parent = nullptr);
+    ~TTableTab() override;
 
-    /// Builds the colour ramp of the display modes.
+    /// Builds the colour ramp of the display modes and paints the scale.
     void GenerateGradient();
     /// Fills the tile tables and wires every tile to its element.
     void BuildTileTables();
@@ -22,10 +40,82 @@ public:
     /// Applies the selected display mode to all tiles.
     void cbDisplayModeChange();
 
+    /// Makes tile n blink for eleven ticks; numbers outside 1..118 are
+    /// ignored.
+    void StartTileFlash(int n);
+    /// One tick of the flash timer.
+    void TimerFlashTimer();
+    /// Shows the temperature panel and colours the tiles by state.
+    void sbDynamicClick();
+    /// Moves the slider to kelvin (clamped to 0..6000) and applies it.
+    void setTemperature(int kelvin);
+    /// Selects display mode m (0..10) and applies it; any other m leaves
+    /// the tiles unchanged.
+    void selectDisplayMode(int m);
+    /// Recolours tiles 1..96 by their state at t and repaints.
+    void RefreshPT(int t);
+
+    /// Current fill of tile n.
+    QColor tileBackground(int n) const;
+    /// Whether the number, symbol and value labels of tile n are shown.
+    bool tileLabelsVisible(int n) const;
+    /// The value line tile n shows.
+    QString tileValueText(int n) const;
+    /// The caption of the element-name box.
+    QString elementNameCaption() const;
+    const TTileBoard &board() const { return m_board; }
+    const TFlashState &flashState() const { return m_flash; }
+    bool flashTimerActive() const;
+
 signals:
     /// A page below the data folder, e.g. "data\elements\26.htm".
     void openPage(const QString &relativePath);
+    /// The help button of the given tag was pressed.
+    void helpRequested(int tag);
+    /// The "more charts" button was pressed.
+    void moreChartsClicked();
 
 private:
+    void buildControls();
+    void buildKeyTile();
+    void buildLegend();
+    void buildStateRow();
+    void buildTemperaturePanel();
+    void buildDisplayModeBox();
+
+    void s1MouseMove(int n);
+    void tsMainMouseMove();
+    void tileMouseDown(int n, TilePart part, Qt::MouseButtons held);
+    void ToggleStateDisplay(int state);
+    void sbDisplayAllClick();
+    void tbTemperatureChange();
+    void sbBackClick();
+    void openElementPage(int n);
+    void showScale(int m);
+
     const TElementDatabase &m_db;
+    TTileBoard m_board;
+    TGradient m_gradient{};
+    TFlashState m_flash;
+    QTimer *m_timerFlash = nullptr;
+    TTableSurface *m_surface = nullptr;
+
+    QLabel *lElementName = nullptr;
+    QLabel *lLegendProperty = nullptr;
+    TClickLabel *Label1 = nullptr;
+    QButtonGroup *m_stateGroup = nullptr;
+    QToolButton *sbDynamic = nullptr;
+    QToolButton *sbDisplayAll = nullptr;
+    QFrame *pTemp = nullptr;
+    QSlider *tbTemperature = nullptr;
+    QLabel *lTemp = nullptr;
+    QLabel *lTempC = nullptr;
+    QLabel *lTempF = nullptr;
+    QGroupBox *gbDM = nullptr;
+    QComboBox *cbDisplayMode = nullptr;
+    QPushButton *BitBtn1 = nullptr;
+    QLabel *iScale = nullptr;
+    QLabel *lSpectraLow = nullptr;
+    QLabel *lSpectraHigh = nullptr;
+    QLabel *lDisplayModeThing = nullptr;
 };

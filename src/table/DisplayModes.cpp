@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DisplayModes.h"
+
+#include "model/ElementDatabase.h"
+#include "model/NumberParsing.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace DisplayModes {
+
+namespace {
+using enum ValueFormat;
+
+constexpr std::array<TDisplayMode, Count> kModes = {{
+    {"---- Default View ----", "", "", "", "atomic weight", General},
+    {"Melting Point", "0K", "3800K", "Kelvin", "melting point (K)", Integer},
+    {"Boiling Point", "0K", "5890K", "Kelvin", "boiling point (K)", Integer},
+    {"Atomic Radius", "0pm", "280pm", "picometres", "atomic radius (pm)", Integer},
+    {"Atomic Weight", "0", "280", "g/mol^-1", "atomic weight", General},
+    {"Density", "0", "28", "g / cm^3", "density (g/cm^3)", Integer},
+    {"Enthalpy of Fusion", "0", "105", "KJ/mol", "heat of fusion", Integer},
+    {"Enthalpy of Vaporisation", "0", "825", "KJ/mol", "heat of vap'ion", Integer},
+    {"Heat Capacity", "0", "76", "J/mol/K", "heat capacity", General},
+    {"Thermal Conductivity", "0", "430", "W/m/K", "thermal cond.", General},
+    {"Thermal Expansion", "0", "98", "um/m/K", "thermal expansion", General},
+}};
+
+// The unrounded ramp position of v in mode m.
+double rampPosition(int m, double v)
+{
+    switch (m) {
+    case 1: return v / 15;
+    case 2: return v / 23;
+    case 3: return v * 0.9;
+    case 4: return v * 0.92;
+    case 5: return v * 9;
+    case 6: return v * 2.4;
+    case 7: return v * 0.31;
+    case 8: return v * 3.3;
+    case 9: return v * 0.59;
+    case 10: return v * 2.6;
+    default: return 0;
+    }
+}
+
+// "1e+20" -> "1E20", "5e-05" -> "5E-5": the exponent without padding.
+QString tidyExponent(QString text)
+{
+    const qsizetype e = text.indexOf(QLatin1Char('e'));
+    if (e < 0)
+        return text;
+    QString mantissa = text.left(e);
+    QString exponent = text.mid(e + 1);
+    QString sign;
+    if (exponent.startsWith(QLatin1Char('+')) || exponent.startsWith(QLatin1Char('-'))) {
+        if (exponent.startsWith(QLatin1Char('-')))
+            sign = QStringLiteral("-");
+        exponent.remove(0, 1);
+    }
+    while (exponent.size() > 1 && exponent.startsWith(QLatin1Char('0')))
+        exponent.remove(0, 1);
+    return mantissa + QLatin1Char('E') + sign + exponent;
+}
+} // namespace
+
+const TDisplayMode &Mode(int m) { return kModes[IsMode(m) ? m : 0]; }
+
+double Value(const TElementDatabase &db, int m, int n)
+{
+    if (!IsElement(n))
+        return 0;
+    switch (m) {
+    case 1: return db.MeltingPoint[n];
+    case 2: return db.BoilingPoint[n];
+    case 3: return db.AtomicRadius(n);
+    case 5: return db.Density[n];
+    case 6: return db.EnthalpyOfFusion[n];
+    case 7: return db.EnthalpyOfVaporisation[n];
+    case 8: return db.HeatCapacity[n];
+    case 9: return db.ThermalConductivity[n];
+    case 10: return db.ThermalExpansion[n];
+    default: return db.AtomicWeight[n]; // modes 0 and 4
+    }
+}
+
+int RampIndex(int m, double v)
+{
+    const double index = RoundHalfEvenDouble(rampPosition(m, v));
+    if (!(index > 0)) // also catches NaN
+        return 0;
+    return index >= 255 ? 255 : static_cast<int>(index);
+}
+
+QString GeneralText(double v, int digits, const QLocale &locale)
+{
+    QString text = tidyExponent(QString::number(v, 'g', digits));
+    text.replace(QLatin1Char('.'), locale.decimalPoint());
+    return text;
+}
+
+QString ValueText(const TElementDatabase &db, int m, int n, const QLocale &locale)
+{
+    const double v = Value(db, m, n);
+    if (Mode(m).format == Integer)
+        return QString::number(static_cast<long long>(v));
+    return GeneralText(v, 15, locale);
+}
+
+QString ShownValueText(const QString &text, const QLocale &locale, const TextWidthFn &width)
+{
+    if (text == QLatin1String("0"))
+        return {};
+    QString s = text;
+    while (!s.isEmpty() && width(s) > MaxValueWidth)
+        s.chop(1);
+    const qsizetype point = s.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        return s;
+    bool ok = false;
+    const double v = locale.toDouble(text, &ok);
+    if (!ok)
+        return s;
+    const int decimals = static_cast<int>(s.size() - point - 1);
+    const double scale = std::pow(10.0, decimals);
+    return GeneralText(RoundHalfEvenDouble(v * scale) / scale, 15, locale);
+}
+
+} // namespace DisplayModes

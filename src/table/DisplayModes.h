@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <functional>
+
+struct TElementDatabase;
+
+/// Pixel width of a text in a label's font; handed in so the rules can be
+/// tested with a fixed-width fake.
+using TextWidthFn = std::function<int(const QString &)>;
+
+/// How a mode writes its value into the tile.
+enum class ValueFormat { Integer, General };
+
+/// One entry of the display-mode list. Mode 0 is the default view.
+struct TDisplayMode
+{
+    const char *itemText;
+    const char *lowCaption;
+    const char *highCaption;
+    const char *unitCaption;
+    const char *keyCaption;
+    ValueFormat format;
+};
+
+namespace DisplayModes {
+
+constexpr int Count = 11;
+constexpr int DefaultView = 0;
+/// Widest value text, in pixels, that a tile shows uncut.
+constexpr int MaxValueWidth = 30;
+
+constexpr bool IsMode(int m) { return m >= 0 && m < Count; }
+/// Mode m (0..10); mode 0 for anything else.
+const TDisplayMode &Mode(int m);
+
+/// The property that mode m shows for element n (the atomic weight in
+/// mode 0); 0 for a number outside the tables.
+double Value(const TElementDatabase &db, int m, int n);
+/// Position of value v on the 256-step ramp in mode m (1..10): the mode's
+/// product or quotient, rounded half to even, clamped to 0..255.
+int RampIndex(int m, double v);
+
+/// v in the shortest general form with at most `digits` significant
+/// digits, the locale's decimal separator and no thousands separator.
+QString GeneralText(double v, int digits, const QLocale &locale);
+/// The full value text of element n in mode m (before any cutting).
+QString ValueText(const TElementDatabase &db, int m, int n, const QLocale &locale);
+/// What a tile shows for a full value text: empty for "0"; otherwise the
+/// text cut below 31 px, and when a '.' survives the cut, the value
+/// re-rounded (half to even) to the decimals that are left.
+QString ShownValueText(const QString &text, const QLocale &locale, const TextWidthFn &width);
+
+} // namespace DisplayModes

@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TTableSurface.h"
+
+#include "TableLayout.h"
+
+#include <QFontMetrics>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QToolTip>
+
+using namespace TableLayout;
+
+namespace {
+QColor toColor(TRgb c) { return QColor(c.r, c.g, c.b); }
+
+QFont dejaVu(int pixels, bool bold)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+// Connector strips between groups 3 and 4 in periods 6 and 7.
+const QRect kLanthanideStrip(112, 256, 9, 49);
+const QRect kActinideStrip(112, 304, 9, 49);
+// The white box that holds the element name.
+const QRect kNameBox(408, 8, 145, 25);
+// Vertical separators of the state-button row.
+constexpr int kSeparator1X = 364;
+constexpr int kSeparator2X = 516;
+} // namespace
+
+TTableSurface::TTableSurface(const TTileBoard &board, QWidget *parent)
+    : QWidget(parent), m_board(board), m_small(SmallFont()), m_symbol(SymbolFont()), m_caption(CaptionFont())
+{
+    setObjectName(QStringLiteral("tableSurface"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    m_smallAscent = QFontMetrics(m_small).ascent();
+    m_symbolAscent = QFontMetrics(m_symbol).ascent();
+    buildDecorations();
+}
+
+QFont TTableSurface::SmallFont() { return dejaVu(11, false); }
+QFont TTableSurface::SymbolFont() { return dejaVu(13, true); }
+QFont TTableSurface::CaptionFont() { return dejaVu(13, false); }
+
+TTileFonts TTableSurface::TileFonts()
+{
+    const QFontMetrics small(SmallFont());
+    const QFontMetrics symbol(SymbolFont());
+    TTileFonts fonts;
+    fonts.smallWidth = [small](const QString &s) { return small.horizontalAdvance(s); };
+    fonts.smallHeight = small.height();
+    fonts.symbolWidth = [symbol](const QString &s) { return symbol.horizontalAdvance(s); };
+    fonts.symbolHeight = symbol.height();
+    return fonts;
+}
+
+void TTableSurface::buildDecorations()
+{
+    const QFontMetrics fm(m_caption);
+    const int h = fm.height();
+    auto number = [&](int x, int y, const QString &text) {
+        m_captions.push_back({QRect(x, y, fm.horizontalAdvance(text), h), text, Qt::AlignLeft | Qt::AlignTop});
+    };
+    for (int g = 1; g <= 18; ++g) {
+        const QString text = QString::number(g);
+        number(ColumnLeft(g) + (TileWidth - fm.horizontalAdvance(text)) / 2, GroupNumberTop(g), text);
+    }
+    for (int p = 1; p <= 7; ++p) {
+        number(4, RowTop(p) + 16, QString::number(p));
+        number(606, RowTop(p) + 16, QString::number(p));
+    }
+    number(107, 384, QStringLiteral("6"));
+    number(107, 432, QStringLiteral("7"));
+
+    const int series = Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip;
+    m_captions.push_back({QRect(40, 376, 56, 26), QStringLiteral("Lanthanide Series"), series});
+    m_captions.push_back({QRect(56, 416, 41, 26), QStringLiteral("Actinide Series"), series});
+
+    m_shapes = {kLanthanideStrip, kActinideStrip, kNameBox};
+}
+
+bool TTableSurface::overDecoration(QPoint p) const
+{
+    for (const TCaption &c : m_captions) {
+        if (c.box.contains(p))
+            return true;
+    }
+    for (const QRect &r : m_shapes) {
+        if (r.contains(p))
+            return true;
+    }
+    return false;
+}
+
+void TTableSurface::paintTile(QPainter &p, const TTile &t) const
+{
+    p.fillRect(t.rect, Qt::black);
+    p.fillRect(t.rect.adjusted(1, 1, -1, -1), toColor(t.background));
+    auto text = [&p](const TTileLabel &label, int ascent) {
+        if (!label.visible || label.text.isEmpty())
+            return;
+        p.setPen(toColor(label.colour));
+        p.drawText(QPoint(label.box.left(), label.box.top() + ascent), label.text);
+    };
+    p.setFont(m_small);
+    text(t.number, m_smallAscent);
+    text(t.value, m_smallAscent);
+    p.setFont(m_symbol);
+    text(t.symbol, m_symbolAscent);
+}
+
+void TTableSurface::paintEvent(QPaintEvent *event)
+{
+    QPainter p(this);
+    const QRect dirty = event->rect();
+    p.fillRect(dirty, palette().window());
+
+    p.setFont(m_caption);
+    p.setPen(toColor(TableColours::Numbering));
+    for (const TCaption &c : m_captions) {
+        if (c.flags & Qt::TextWordWrap) {
+            p.save();
+            p.setFont(m_small);
+            p.setPen(Qt::black);
+            p.drawText(c.box, c.flags, c.text);
+            p.restore();
+        } else {
+            p.drawText(c.box, c.flags, c.text);
+        }
+    }
+
+    auto shape = [&p](const QRect &r, const QColor &fill) {
+        p.fillRect(r, Qt::black);
+        p.fillRect(r.adjusted(1, 1, -1, -1), fill);
+    };
+    shape(kLanthanideStrip, toColor(CategoryColour(CatLanthanides)));
+    shape(kActinideStrip, toColor(CategoryColour(CatActinides)));
+    shape(KeyTileRect(), toColor(TableColours::KeyTile));
+    shape(kNameBox, Qt::white);
+
+    const QColor dark = palette().color(QPalette::Mid);
+    for (const auto &[x, bottom] : {std::pair{kSeparator1X, 633}, std::pair{kSeparator2X, 630}}) {
+        p.fillRect(QRect(x, 592, 1, bottom - 592), dark);
+        p.fillRect(QRect(x + 1, 592, 1, bottom - 592), Qt::white);
+    }
+
+    if (!m_board.IsBuilt())
+        return;
+    for (int n = 1; n <= ElementCount; ++n) {
+        const TTile &t = m_board.Tile(n);
+        if (t.rect.intersects(dirty))
+            paintTile(p, t);
+    }
+}
+
+void TTableSurface::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    const TTileHit hit = m_board.HitTest(pos);
+    const bool hand = hit.part == TilePart::Symbol;
+    if (hand != m_handCursor) {
+        m_handCursor = hand;
+        if (hand)
+            setCursor(Qt::PointingHandCursor);
+        else
+            unsetCursor();
+    }
+    if (hit.element != 0)
+        emit tileMouseMove(hit.element);
+    else if (!overDecoration(pos))
+        emit bareMouseMove();
+    event->accept();
+}
+
+void TTableSurface::mousePressEvent(QMouseEvent *event)
+{
+    const TTileHit hit = m_board.HitTest(event->position().toPoint());
+    if (hit.element != 0)
+        emit tileMouseDown(hit.element, hit.part, event->buttons());
+    event->accept();
+}
+
+bool TTableSurface::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const TTileHit hit = m_board.HitTest(help->pos());
+        const QString hint = hit.part == TilePart::Symbol ? m_hints[hit.element] : QString();
+        if (hint.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), hint, this, m_board.Tile(hit.element).symbol.box);
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "TileBoard.h"
+
+#include <QFont>
+#include <QWidget>
+#include <array>
+#include <vector>
+
+/// The drawn part of the periodic-table tab: the 118 tiles, the key tile,
+/// the group and period numbers, the series captions, the connector strips
+/// and the element-name box. It paints a TTileBoard and reports what the
+/// mouse does over each tile part; everything else on the tab is a real
+/// widget lying on top of it.
+class TTableSurface : public QWidget
+{
+    Q_OBJECT
+public:
+    TTableSurface(const TTileBoard &board, QWidget *parent = nullptr);
+
+    /// Fonts of the tiles: 11 px for numbers and values, bold 13 px for
+    /// symbols, 13 px for the group and period numbers.
+    static QFont SmallFont();
+    static QFont SymbolFont();
+    static QFont CaptionFont();
+
+    /// The metrics the tile board lays out its labels with.
+    static TTileFonts TileFonts();
+
+    /// Tooltips of the symbol labels, by atomic number.
+    void setHints(const std::array<QString, ElementCount + 1> &hints) { m_hints = hints; }
+
+signals:
+    /// The pointer moved over a tile (any part) or the key tile.
+    void tileMouseMove(int n);
+    /// The pointer moved over the bare tab background.
+    void bareMouseMove();
+    /// A button went down on a tile part; held has every button now down.
+    void tileMouseDown(int n, TilePart part, Qt::MouseButtons held);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    struct TCaption
+    {
+        QRect box;
+        QString text;
+        int flags;
+    };
+    void buildDecorations();
+    bool overDecoration(QPoint p) const;
+    void paintTile(QPainter &p, const TTile &t) const;
+
+    const TTileBoard &m_board;
+    QFont m_small;
+    QFont m_symbol;
+    QFont m_caption;
+    int m_smallAscent = 0;
+    int m_symbolAscent = 0;
+    std::vector<TCaption> m_captions;
+    std::vector<QRect> m_shapes;
+    std::array<QString, ElementCount + 1> m_hints;
+    bool m_handCursor = false;
+};

@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The controls of the periodic-table tab, at their fixed positions.
+#include "TClickLabel.h"
+#include "TColourSwatch.h"
+#include "TTableSurface.h"
+#include "TTableTab.h"
+#include "TableArtwork.h"
+#include "TableLayout.h"
+#include "Temperature.h"
+#include "app/Artwork.h"
+#include "app/ErrorBox.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QToolButton>
+
+namespace {
+
+template <typename W> W *named(W *w, const char *name)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+QLabel *label(QWidget *parent, const char *name, const QString &text, int x, int y)
+{
+    auto *l = named(new QLabel(text, parent), name);
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+QColor toColor(TRgb c) { return QColor(c.r, c.g, c.b); }
+
+QToolButton *flatButton(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
+{
+    auto *b = named(new QToolButton(parent), name);
+    b->setAutoRaise(true);
+    b->setText(text);
+    b->setGeometry(geometry);
+    return b;
+}
+
+struct LegendEntry
+{
+    int x;
+    int y;
+    int category;
+    const char *name;
+    const char *page;
+};
+// Two columns of swatches; each caption opens its glossary page.
+constexpr LegendEntry kLegend[] = {
+    {96, 8, CatMetalloids, "d", "metalloid.htm"},
+    {96, 24, CatAlkaliEarthMetals, "Label296", "aem.htm"},
+    {96, 40, CatTransitionMetals, "Label297", "tm.htm"},
+    {96, 56, CatNonMetals, "Label303", "nm.htm"},
+    {96, 72, CatAlkaliMetals, "Label112", "alkalimetal.htm"},
+    {96, 88, CatActinides, "Label298", "actinides.htm"},
+    {187, 8, CatMetals, "Label304", "metals.htm"},
+    {187, 24, CatHalogens, "Label300", "halogens.htm"},
+    {187, 40, CatNobleGases, "Label301", "noble.htm"},
+    {187, 56, CatTransactinides, "Label305", "transactinides.htm"},
+    {187, 72, CatLanthanides, "Label299", "lanthanides.htm"},
+};
+
+// The state filter buttons: caption, state code, position.
+struct StateButton
+{
+    const char *name;
+    const char *caption;
+    int state;
+    int x;
+};
+constexpr StateButton kStateButtons[] = {
+    {"sbStateSolid", "solid", StateSolid, 4},
+    {"sbStateLiquid", "liquid", StateLiquid, 93},
+    {"sbStateGas", "gas", StateGas, 182},
+    {"sbStateSynthetic", "synthetic", StateSynthetic, 271},
+};
+
+// Controls on the temperature panel sit right of its 9-px grip.
+constexpr int kPanelInner = 9;
+
+} // namespace
+
+void TTableTab::buildControls()
+{
+    m_surface = new TTableSurface(m_board, this);
+    m_surface->setGeometry(0, 0, 4000, 4000);
+    connect(m_surface, &TTableSurface::tileMouseMove, this,
+            [this](int n) { Guarded([this, n] { s1MouseMove(n); }, this); });
+    connect(m_surface, &TTableSurface::bareMouseMove, this, [this] { Guarded([this] { tsMainMouseMove(); }, this); });
+    connect(m_surface, &TTableSurface::tileMouseDown, this, [this](int n, TilePart part, Qt::MouseButtons held) {
+        Guarded([=, this] { tileMouseDown(n, part, held); }, this);
+    });
+
+    label(this, "lElementCaption", QStringLiteral("Element:"), 412, 14);
+    lElementName = label(this, "lElementName", QString(), 456, 14);
+
+    buildKeyTile();
+    buildLegend();
+    buildDisplayModeBox();
+    buildStateRow();
+    buildTemperaturePanel();
+}
+
+void TTableTab::buildKeyTile()
+{
+    using namespace TableLayout;
+    label(this, "lKeyNumber", QStringLiteral("atomic number"), 298, 24);
+    QLabel *symbol = label(this, "lKeySymbol", QStringLiteral("symbol"), 320, 72);
+    symbol->setFont(TTableSurface::CaptionFont());
+    symbol->adjustSize();
+    lLegendProperty = label(this, "lLegendProperty", QStringLiteral("atomic weight"), 0, KeyCaptionTop);
+    lLegendProperty->move(KeyTileLeft + (KeyTileWidth - lLegendProperty->width()) / 2, KeyCaptionTop);
+}
+
+void TTableTab::buildLegend()
+{
+    for (const LegendEntry &e : kLegend) {
+        auto *swatch = new TColourSwatch(toColor(CategoryColour(e.category)), this);
+        swatch->setGeometry(e.x, e.y, 92, 17);
+        auto *caption = named(new TClickLabel(QString::fromLatin1(CategoryCaption(e.category)), this), e.name);
+        caption->move(e.x + 2, e.y + 2);
+        caption->adjustSize();
+        const QString page = QStringLiteral("data\\glossary\\") + QString::fromLatin1(e.page);
+        connect(caption, &TClickLabel::clicked, this, [this, page] { Guarded([&] { emit openPage(page); }, this); });
+    }
+}
+
+void TTableTab::buildDisplayModeBox()
+{
+    gbDM = named(new QGroupBox(QStringLiteral("Display Mode"), this), "gbDM");
+    gbDM->setGeometry(6, 482, 275, 55);
+    cbDisplayMode = named(new QComboBox(gbDM), "cbDisplayMode");
+    cbDisplayMode->setEditable(false);
+    for (int m = 0; m < DisplayModes::Count; ++m)
+        cbDisplayMode->addItem(QString::fromLatin1(DisplayModes::Mode(m).itemText));
+    cbDisplayMode->setMaxVisibleItems(DisplayModes::Count);
+    cbDisplayMode->setGeometry(8, 19, 177, 24);
+    connect(cbDisplayMode, &QComboBox::activated, this, [this] { Guarded([this] { cbDisplayModeChange(); }, this); });
+    BitBtn1 = named(new QPushButton(QStringLiteral("more charts"), gbDM), "BitBtn1");
+    BitBtn1->setGeometry(190, 18, 78, 26);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { Guarded([this] { emit moreChartsClicked(); }, this); });
+
+    iScale = named(new QLabel(this), "iScale");
+    iScale->setGeometry(344, 496, 256, 20);
+    lSpectraLow = label(this, "lSpectraLow", QString(), 339, 520);
+    lSpectraHigh = label(this, "lSpectraHigh", QString(), 592, 520);
+    lDisplayModeThing = label(this, "lDisplayModeThing", QString(), 424, 528);
+    for (QWidget *w : {static_cast<QWidget *>(iScale), static_cast<QWidget *>(lSpectraLow),
+                       static_cast<QWidget *>(lSpectraHigh), static_cast<QWidget *>(lDisplayModeThing)})
+        w->hide();
+}
+
+void TTableTab::buildStateRow()
+{
+    Label1 = named(new TClickLabel(QStringLiteral("physical state of element under standard conditions"), this),
+                   "Label1");
+    Label1->setGeometry(4, 564, 317, 21);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setToolTip(QStringLiteral("standard refers to a temperature of 298K at 1 atmosphere pressure"));
+    connect(Label1, &TClickLabel::clicked, this,
+            [this] { Guarded([this] { emit openPage(QStringLiteral("data\\glossary\\stp.htm")); }, this); });
+
+    m_stateGroup = new QButtonGroup(this);
+    m_stateGroup->setExclusive(true);
+    for (const StateButton &s : kStateButtons) {
+        QToolButton *b = flatButton(this, s.name, QString::fromLatin1(s.caption), QRect(s.x, 592, 89, 41));
+        b->setCheckable(true);
+        b->setIcon(QIcon(TableArtwork::StatePicture(s.state)));
+        b->setIconSize(QSize(32, 32));
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        m_stateGroup->addButton(b);
+        const int state = s.state;
+        connect(b, &QToolButton::clicked, this,
+                [this, state] { Guarded([this, state] { ToggleStateDisplay(state); }, this); });
+    }
+    sbDynamic = flatButton(this, "sbDynamic", QStringLiteral("dynamic"), QRect(368, 592, 97, 41));
+    connect(sbDynamic, &QToolButton::clicked, this, [this] { sbDynamicClick(); });
+    sbDisplayAll = flatButton(this, "sbDisplayAll", QStringLiteral("display all"), QRect(528, 592, 97, 41));
+    sbDisplayAll->setCheckable(true);
+    m_stateGroup->addButton(sbDisplayAll);
+    sbDisplayAll->setChecked(true);
+    connect(sbDisplayAll, &QToolButton::clicked, this, [this] { Guarded([this] { sbDisplayAllClick(); }, this); });
+}
+
+void TTableTab::buildTemperaturePanel()
+{
+    pTemp = named(new QFrame(this), "pTemp");
+    pTemp->setGeometry(0, 544, 625, 80);
+    pTemp->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    pTemp->setAutoFillBackground(true);
+    constexpr int x0 = kPanelInner;
+
+    tbTemperature = named(new QSlider(Qt::Horizontal, pTemp), "tbTemperature");
+    tbTemperature->setGeometry(x0, 1, 537, 28);
+    tbTemperature->setRange(Temperature::Minimum, Temperature::Maximum);
+    tbTemperature->setTickInterval(1500);
+    tbTemperature->setTickPosition(QSlider::TicksBelow);
+    tbTemperature->setPageStep(100);
+    tbTemperature->setToolTip(
+        QStringLiteral("drag this slider to see how the state of the elements changes with temperature"));
+    connect(tbTemperature, &QSlider::valueChanged, this, [this] { Guarded([this] { tbTemperatureChange(); }, this); });
+
+    QPalette grey = pTemp->palette();
+    grey.setColor(QPalette::WindowText, QColor(128, 128, 128));
+    struct Mark { const char *name; const char *text; int x; };
+    constexpr Mark scale[] = {{"lScale0", "0K", 6}, {"lScale3000", "3000K", 253}, {"lScale6000", "6000K", 509}};
+    for (const Mark &m : scale)
+        label(pTemp, m.name, QString::fromLatin1(m.text), x0 + m.x, 31)->setPalette(grey);
+
+    lTemp = label(pTemp, "lTemp", QStringLiteral("0K"), x0 + 551, 3);
+    lTempC = label(pTemp, "lTempC", QStringLiteral("-273 C"), x0 + 551, 17);
+    lTempF = label(pTemp, "lTempF", QStringLiteral("-459.4 F"), x0 + 551, 31);
+
+    struct Legend { const char *swatch; const char *caption; const char *text; TRgb colour; int x; };
+    const Legend legend[] = {
+        {"stC1", "lLegend1", "gas", TableColours::Gas, 11},
+        {"stC2", "lLegend2", "liquid", TableColours::Liquid, 67},
+        {"stC3", "lLegend3", "solid", TableColours::Solid, 131},
+    };
+    for (const Legend &l : legend) {
+        auto *swatch = named(new TColourSwatch(toColor(l.colour), pTemp), l.swatch);
+        swatch->setGeometry(x0 + l.x, 53, 10, 10);
+        label(pTemp, l.caption, QString::fromLatin1(l.text), x0 + l.x + 12, 51);
+    }
+
+    auto *help = flatButton(pTemp, "SpeedButton5", QString(), QRect(x0 + 469, 48, 23, 22));
+    help->setIcon(QIcon(Artwork::SmallIcon(10)));
+    help->setIconSize(QSize(16, 16));
+    help->setProperty("tag", 5);
+    connect(help, &QToolButton::clicked, this, [this] { Guarded([this] { emit helpRequested(5); }, this); });
+    auto *back = flatButton(pTemp, "sbBack", QStringLiteral("back"), QRect(x0 + 496, 48, 94, 21));
+    connect(back, &QToolButton::clicked, this, [this] { Guarded([this] { sbBackClick(); }, this); });
+
+    pTemp->hide();
+}

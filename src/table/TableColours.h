@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Rgb.h"
+
+#include <array>
+
+/// The 256-step ramp of the property display modes, purple through blue,
+/// cyan, green and yellow to red.
+using TGradient = std::array<TRgb, 256>;
+
+/// Builds the ramp; entry 0 is (127, 0, 127), entry 255 is (255, 1, 0).
+TGradient GenerateGradient();
+
+/// Tile colour of category code 1..11; black for any other code.
+TRgb CategoryColour(int code);
+
+/// Fixed colours of the table tab.
+namespace TableColours {
+constexpr TRgb Black{0, 0, 0};
+constexpr TRgb White{255, 255, 255};
+/// State colours of the temperature view and its legend.
+constexpr TRgb Solid{219, 152, 119};
+constexpr TRgb Liquid{184, 226, 190};
+constexpr TRgb Gas{214, 217, 168};
+/// Elements whose state the temperature view does not show.
+constexpr TRgb NoState{192, 192, 192};
+/// Replaces the lowest ramp colour from element 90 on.
+constexpr TRgb MissingValue{102, 102, 102};
+constexpr TRgb FlashLight{250, 219, 255};
+constexpr TRgb FlashDark{227, 72, 250};
+constexpr TRgb KeyTile{235, 232, 231};
+/// Group and period numbers.
+constexpr TRgb Numbering{128, 64, 64};
+} // namespace TableColours

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TableLayout.h"
+
+#include "model/ElementTables.h"
+
+namespace TableLayout {
+
+namespace {
+// First element of each period; index 7 closes period 7.
+constexpr int kPeriodStart[] = {1, 3, 11, 19, 37, 55, 87, 119};
+
+constexpr int kLanthanideRowTop = 368;
+constexpr int kActinideRowTop = 416;
+constexpr int kSeriesLeft = 120;
+
+bool inLanthanideRow(int n) { return n >= 58 && n <= 71; }
+bool inActinideRow(int n) { return n >= 90 && n <= 103; }
+} // namespace
+
+int ElementPeriod(int n)
+{
+    if (!IsElement(n))
+        return 0;
+    int p = 1;
+    while (n >= kPeriodStart[p])
+        ++p;
+    return p;
+}
+
+int ElementGroup(int n)
+{
+    const int p = ElementPeriod(n);
+    if (p == 0 || inLanthanideRow(n) || inActinideRow(n))
+        return 0;
+    const int i = n - kPeriodStart[p - 1]; // 0-based position in the period
+    switch (p) {
+    case 1:
+        return n == 1 ? 1 : 18;
+    case 2:
+    case 3:
+        return i < 2 ? i + 1 : i + 11;
+    case 4:
+    case 5:
+        return i + 1;
+    default:
+        // Periods 6 and 7: three tiles, then the series row, then groups 4..18.
+        return i < 3 ? i + 1 : i - 13;
+    }
+}
+
+int ColumnLeft(int g) { return (g <= 3 ? 16 : 24) + TilePitchX * (g - 1); }
+
+int RowTop(int p) { return 16 + TilePitchY * (p - 1); }
+
+int GroupNumberTop(int g)
+{
+    int topPeriod = 4;
+    if (g == 1 || g == 18)
+        topPeriod = 1;
+    else if (g == 2 || g >= 13)
+        topPeriod = 2;
+    return RowTop(topPeriod) - 16;
+}
+
+QRect TileRect(int n)
+{
+    if (!IsElement(n))
+        return {};
+    if (inLanthanideRow(n))
+        return {kSeriesLeft + TilePitchX * (n - 58), kLanthanideRowTop, TileWidth, TileHeight};
+    if (inActinideRow(n))
+        return {kSeriesLeft + TilePitchX * (n - 90), kActinideRowTop, TileWidth, TileHeight};
+    return {ColumnLeft(ElementGroup(n)), RowTop(ElementPeriod(n)), TileWidth, TileHeight};
+}
+
+QRect KeyTileRect() { return {KeyTileLeft, KeyTileTop, KeyTileWidth, KeyTileHeight}; }
+
+} // namespace TableLayout

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Temperature.h"
+
+#include "DisplayModes.h"
+#include "TableColours.h"
+
+namespace Temperature {
+
+QString KelvinText(int t) { return QString::number(t) + QStringLiteral(" K"); }
+
+QString CelsiusText(int t) { return QString::number(t - 273) + QStringLiteral(" C"); }
+
+QString FahrenheitText(int t, const QLocale &locale)
+{
+    const double f = (t - 273) * 1.8 + 32;
+    return DisplayModes::GeneralText(f, 7, locale) + QStringLiteral(" F");
+}
+
+TRgb StateColourAt(int t, int m, int b)
+{
+    if (t <= m)
+        return TableColours::Solid;
+    if (t <= b)
+        return TableColours::Liquid;
+    return TableColours::Gas;
+}
+
+} // namespace Temperature

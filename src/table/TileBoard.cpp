@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TileBoard.h"
+
+#include "TableLayout.h"
+#include "Temperature.h"
+#include "model/ElementDatabase.h"
+
+using namespace TableLayout;
+
+namespace {
+// Left edge that centres a text of width w on a box of width span at left.
+int centredLeft(int left, int span, int w) { return left + (span - w) / 2; }
+} // namespace
+
+void TTileBoard::Build(TTileFonts fonts)
+{
+    m_fonts = std::move(fonts);
+    for (int n = 1; n <= ElementCount; ++n) {
+        TTile &t = m_tiles[n];
+        t.rect = TileRect(n);
+        t.categoryColour = CategoryColour(ElementCategory(n));
+        t.background = t.categoryColour;
+
+        t.number = {};
+        t.number.text = QString::number(n);
+        t.number.box = QRect(t.rect.left() + 1, t.rect.top() + NumberLabelTop, m_fonts.smallWidth(t.number.text),
+                             m_fonts.smallHeight);
+
+        t.symbol = {};
+        t.symbol.text = QString::fromLatin1(ElementSymbol(n));
+        const int w = m_fonts.symbolWidth(t.symbol.text);
+        t.symbol.box = QRect(centredLeft(t.rect.left(), TileWidth, w), t.rect.top() + SymbolLabelTop, w,
+                             m_fonts.symbolHeight);
+
+        t.value = {};
+        t.value.box = QRect(centredLeft(t.rect.left(), TileWidth, 0), t.rect.top() + ValueLabelTop, 0,
+                            m_fonts.smallHeight);
+    }
+    m_built = true;
+}
+
+void TTileBoard::SetBackground(int n, TRgb colour)
+{
+    if (IsElement(n))
+        m_tiles[n].background = colour;
+}
+
+bool TTileBoard::ApplyDisplayMode(const TElementDatabase &db, int m, const TGradient &ramp, const QLocale &locale)
+{
+    if (!DisplayModes::IsMode(m) || !m_built)
+        return false;
+    const TRgb font = m == DisplayModes::DefaultView ? TableColours::Black : TableColours::White;
+    for (int n = 1; n <= ElementCount; ++n) {
+        TTile &t = m_tiles[n];
+        TRgb colour = t.categoryColour;
+        int index = -1;
+        if (m != DisplayModes::DefaultView) {
+            index = DisplayModes::RampIndex(m, DisplayModes::Value(db, m, n));
+            colour = ramp[index];
+        }
+        SetTileValueText(n, m, DisplayModes::ValueText(db, m, n, locale), locale);
+        // From element 90 on, the bottom of the ramp means "nothing known".
+        if (index == 0 && n >= 90)
+            colour = TableColours::MissingValue;
+        t.background = colour;
+        t.number.colour = font;
+        t.symbol.colour = font;
+        t.value.colour = font;
+    }
+    return true;
+}
+
+void TTileBoard::SetTileValueText(int n, int m, const QString &text, const QLocale &locale)
+{
+    if (!IsElement(n) || !m_built)
+        return;
+    TTile &t = m_tiles[n];
+    t.value.text = DisplayModes::ShownValueText(text, locale, m_fonts.smallWidth);
+    const int w = m_fonts.smallWidth(t.value.text);
+    t.value.box = QRect(centredLeft(t.rect.left(), TileWidth, w), t.rect.top() + ValueLabelTop, w,
+                        m_fonts.smallHeight);
+    m_keyCaption = QString::fromLatin1(DisplayModes::Mode(m).keyCaption);
+    m_keyCaptionLeft = centredLeft(KeyTileLeft, KeyTileWidth, m_fonts.smallWidth(m_keyCaption));
+}
+
+void TTileBoard::ToggleStateDisplay(int state)
+{
+    for (int n = 1; n <= ElementCount; ++n) {
+        const bool shown = ElementState(n) == state;
+        m_tiles[n].number.visible = shown;
+        m_tiles[n].symbol.visible = shown;
+        m_tiles[n].value.visible = shown;
+    }
+}
+
+void TTileBoard::ShowAllLabels()
+{
+    for (int n = 1; n <= ElementCount; ++n) {
+        m_tiles[n].number.visible = true;
+        m_tiles[n].symbol.visible = true;
+        m_tiles[n].value.visible = true;
+    }
+}
+
+void TTileBoard::PaintNoStateGrey()
+{
+    for (int n = Temperature::LastWithState + 1; n <= ElementCount; ++n)
+        m_tiles[n].background = TableColours::NoState;
+}
+
+void TTileBoard::RefreshPT(const TElementDatabase &db, int t)
+{
+    for (int n = 1; n <= Temperature::LastWithState; ++n)
+        m_tiles[n].background = Temperature::StateColourAt(t, db.MeltingPoint[n], db.BoilingPoint[n]);
+}
+
+void TTileBoard::RestoreCategoryColours()
+{
+    for (int n = 1; n <= ElementCount; ++n)
+        m_tiles[n].background = m_tiles[n].categoryColour;
+}
+
+TTileHit TTileBoard::HitTest(QPoint p) const
+{
+    if (!m_built)
+        return {};
+    // Later tiles lie on top of earlier ones where outlines are shared, and
+    // every label lies on top of every background.
+    for (int n = ElementCount; n >= 1; --n) {
+        const TTile &t = m_tiles[n];
+        if (t.value.visible && t.value.box.contains(p))
+            return {n, TilePart::Value};
+        if (t.symbol.visible && t.symbol.box.contains(p))
+            return {n, TilePart::Symbol};
+        if (t.number.visible && t.number.box.contains(p))
+            return {n, TilePart::Number};
+    }
+    for (int n = ElementCount; n >= 1; --n) {
+        if (m_tiles[n].rect.contains(p))
+            return {n, TilePart::Background};
+    }
+    if (KeyTileRect().contains(p))
+        return {KeyTileElement, TilePart::Background};
+    return {};
+}

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "DisplayModes.h"
+#include "Rgb.h"
+#include "TableColours.h"
+#include "model/ElementTables.h"
+
+#include <QLocale>
+#include <QRect>
+#include <QString>
+#include <array>
+
+struct TElementDatabase;
+
+/// The parts of a tile a point can fall on.
+enum class TilePart { None, Background, Number, Symbol, Value };
+
+/// One text of a tile: its caption, its box on the tab (width = text
+/// width, height = font height), whether it is shown and its colour.
+struct TTileLabel
+{
+    QString text;
+    QRect box;
+    bool visible = true;
+    TRgb colour = TableColours::Black;
+};
+
+/// One element tile: background rectangle and fill, the category colour it
+/// returns to, and its number, symbol and value labels.
+struct TTile
+{
+    QRect rect;
+    TRgb background;
+    TRgb categoryColour;
+    TTileLabel number;
+    TTileLabel symbol;
+    TTileLabel value;
+};
+
+/// Metrics of the two label fonts.
+struct TTileFonts
+{
+    TextWidthFn smallWidth; ///< number and value labels, key-tile caption
+    int smallHeight = 13;
+    TextWidthFn symbolWidth;
+    int symbolHeight = 16;
+};
+
+/// Result of hit-testing a point: the element (0 for none) and the part.
+struct TTileHit
+{
+    int element = 0;
+    TilePart part = TilePart::None;
+};
+
+/// The tile tables of the periodic-table tab and every rule that changes
+/// them. The widget only paints what this holds.
+class TTileBoard
+{
+public:
+    /// Lays out all 118 tiles in their category colours with black labels
+    /// and empty value lines.
+    void Build(TTileFonts fonts);
+    bool IsBuilt() const { return m_built; }
+
+    /// Tile n (1..118).
+    const TTile &Tile(int n) const { return m_tiles[n]; }
+    TRgb Background(int n) const { return m_tiles[n].background; }
+    /// Sets tile n's fill; ignores numbers outside 1..118.
+    void SetBackground(int n, TRgb colour);
+
+    /// Applies display mode m (0..10) to all tiles; returns false and changes
+    /// nothing for any other m.
+    bool ApplyDisplayMode(const TElementDatabase &db, int m, const TGradient &ramp, const QLocale &locale);
+    /// Writes tile n's value line from its full value text and the key-tile
+    /// caption of mode m.
+    void SetTileValueText(int n, int m, const QString &text, const QLocale &locale);
+
+    /// Shows the three labels of the tiles whose standard state is `state`
+    /// and hides the others; colours stay.
+    void ToggleStateDisplay(int state);
+    /// Shows the labels of all tiles.
+    void ShowAllLabels();
+    /// Paints the tiles the temperature view has no state for in grey.
+    void PaintNoStateGrey();
+    /// Recolours tiles 1..96 by their state at temperature t.
+    void RefreshPT(const TElementDatabase &db, int t);
+    /// Every tile back to its category colour.
+    void RestoreCategoryColours();
+
+    const QString &KeyCaption() const { return m_keyCaption; }
+    int KeyCaptionLeft() const { return m_keyCaptionLeft; }
+
+    /// Which tile part lies under p: labels on top of backgrounds, hidden or
+    /// empty labels never; the key tile counts as element 5's background.
+    TTileHit HitTest(QPoint p) const;
+
+private:
+    std::array<TTile, ElementCount + 1> m_tiles{};
+    TTileFonts m_fonts;
+    QString m_keyCaption;
+    int m_keyCaptionLeft = 0;
+    bool m_built = false;
+};
