@@ -687,16 +687,13 @@ def element_page(site, z):
     year = e["discovery_year"]
     names = e["discoverer_list"]
     who = ", ".join(site.person_link(n, p) for n in names)
-    if year == "0":
-        text = "%s has been known since antiquity" % esc(e["name"])
-        text += (", and is credited to %s." % who) if names else "; nobody is credited with its discovery."
-    elif year == "":
-        text = "The year of discovery of %s is unknown" % esc(lower_name(e))
-        text += ("; it is credited to %s." % who) if names else ", and so is its discoverer."
-    else:
-        text = "Discovered in %s" % esc(year)
-        text += (" by %s." % who) if names else "; the discoverer is unknown."
-    out.append("<p>%s</p>" % text)
+    if not who:
+        who = "Nobody is credited with its discovery" if year == "0" else "unknown"
+    out.append(TABLE + ' class="facts">')
+    when = year_text(e)
+    out.append('<tr><td class="label">Discovered</td><td>%s</td></tr>' % esc(when[:1].upper() + when[1:]))
+    out.append('<tr><td class="label">Discovered by</td><td>%s</td></tr>' % who)
+    out.append("</table>")
     out.append('<p class="small">See also the lists <a href="../idx_bydate.htm">by date of discovery</a> and '
                '<a href="../idx_bydiscoverer.htm">by discoverer</a>.</p>')
 
