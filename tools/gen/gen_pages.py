@@ -453,6 +453,11 @@ def year_text(e):
     return year
 
 
+def count_word(n):
+    words = ["no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"]
+    return words[n] if n < len(words) else str(n)
+
+
 def lower_name(e):
     return e["name"].lower()
 
@@ -833,15 +838,16 @@ def allotrope_page(site, z):
     out = [element_heading(site, z, "Allotropes")]
     word = site.glossary_link("allotropes", ["allotrope"], "../")
     if len(rows) == 1:
-        intro = ("Atoms of %s can be bonded together in more than one way; the form described here is %s."
+        intro = ("The atoms of %s can be arranged in more than one way; the form described here is %s."
                  % (esc(lower_name(e)), listed))
     else:
-        intro = ("Atoms of %s can be bonded together in different ways, and each arrangement gives a substance "
-                 "with its own properties. This page describes %d of these %s: %s."
-                 % (esc(lower_name(e)), len(rows), word, listed))
+        intro = ("The atoms of %s can be arranged in more than one way, and each arrangement is a distinct form "
+                 "of the element with properties of its own. This page describes %s of these %s: %s."
+                 % (esc(lower_name(e)), count_word(len(rows)), word, listed))
     out.append("<p>%s</p>" % intro)
     for i, r in enumerate(rows, start=1):
-        out.append('<h2><a name="a%d"></a>%s</h2>' % (i, esc(r["name"])))
+        heading = r["name"][:1].upper() + r["name"][1:] if r["name"][:1].isascii() else r["name"]
+        out.append('<h2><a name="a%d"></a>%s</h2>' % (i, esc(heading)))
         out.append("<p>%s</p>" % rich(r["description"]))
     return page("Allotropes of %s" % lower_name(e), "\n".join(out), "../")
 
