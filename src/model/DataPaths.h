@@ -9,5 +9,11 @@
 /// result becomes the platform separator.
 QString DataPath(const QString &dataFolder, const QString &relative);
 
+/// path itself when it exists; otherwise the existing path whose
+/// components match path's without regard to letter case (data written on
+/// systems with case-blind file names, such as "Reading.htm" for
+/// "reading.htm"); path itself when there is none.
+QString ResolveCaseBlind(const QString &path);
+
 /// The program's own folder with a trailing separator.
 QString ProgramFolder();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TPageView.h"
 
+#include "model/DataPaths.h"
+
 #include <QFileInfo>
 #include <QUrl>
 
@@ -108,7 +110,7 @@ void TPageView::onAnchorClicked(const QUrl &link)
 
 void TPageView::show(const QString &url)
 {
-    const QString path = localPath(url);
+    const QString path = ResolveCaseBlind(localPath(url));
     const QFileInfo info(path);
     if (info.isFile() && info.isReadable()) {
         setSource(QUrl::fromLocalFile(info.absoluteFilePath()), QTextDocument::HtmlResource);

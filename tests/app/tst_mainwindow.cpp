@@ -82,7 +82,7 @@ void TestMainWindow::startsOnItsDataFolder()
     QCOMPARE(w.pcMain->tabText(6), QStringLiteral("Docs"));
     QVERIFY(!w.pcMain->isTabVisible(5)); // no media folder
     QCOMPARE(w.pcMain->currentIndex(), 0);
-    QVERIFY(w.wbMain->currentUrl().endsWith(QStringLiteral("data\\idx_main.htm")));
+    QVERIFY(w.wbMain->currentUrl().endsWith(QStringLiteral("data/idx_main.htm")));
     QVERIFY(w.wbMain->toPlainText().contains(QStringLiteral("Start page")));
     QVERIFY(w.wbTable->toPlainText().contains(QStringLiteral("Table page")));
     QCOMPARE(w.findChild<QComboBox *>(QStringLiteral("cbDocTitle"))->itemText(1), QStringLiteral("How to read the table"));
@@ -221,9 +221,13 @@ void TestMainWindow::unwritableHistoryStillCloses()
 void TestMainWindow::widthLimits()
 {
     TfrmMain w(programFolder());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.resize(800, 500);
+    QTest::qWait(20);
     QCOMPARE(w.size(), QSize(TfrmMain::DesignWidth, TfrmMain::DesignHeight));
     w.resize(1300, 900);
+    QTest::qWait(20);
     QCOMPARE(w.size(), QSize(1300, TfrmMain::DesignHeight));
     QCOMPARE(w.pcMain->width(), TfrmMain::PageControlWidth);
     QCOMPARE(w.wbMain->width(), 1300 - TfrmMain::PageControlWidth);

@@ -12,6 +12,7 @@ private slots:
     void followedLinksAreAskedToo_data();
     void followedLinksAreAskedToo();
     void history();
+    void caseBlindNames();
     void missingPageSaysSo();
 
 private:
@@ -86,6 +87,13 @@ void TestPageView::history()
     view.Navigate(page("data\\idx_tableview.htm"));
     QCOMPARE(states, (QList<QPair<int, bool>>{{1, false}}));
     QVERIFY(!view.canGoForward());
+}
+
+void TestPageView::caseBlindNames()
+{
+    TPageView view;
+    view.Navigate(page("DATA\\Elements\\26.HTM"));
+    QVERIFY(view.toPlainText().contains(QStringLiteral("Iron")));
 }
 
 void TestPageView::missingPageSaysSo()
