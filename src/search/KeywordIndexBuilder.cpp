@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "KeywordIndexBuilder.h"
+
+#include "HtmlWords.h"
+#include "model/DataPaths.h"
+#include "model/RunError.h"
+#include "model/TextFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace {
+constexpr int kElementCount = 118;
+const QLatin1String kPageSuffix(".htm");
+
+bool isPageNameChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '_' || u == '-';
+}
+} // namespace
+
+const QStringList &KeywordIndexBuilder::Folders()
+{
+    static const QStringList folders = {
+        QStringLiteral("glossary"), QStringLiteral("biography"), QStringLiteral("isotope"),
+        QStringLiteral("compound"), QStringLiteral("allotrope"), QStringLiteral("elements"),
+        QStringLiteral("document"),
+    };
+    return folders;
+}
+
+bool KeywordIndexBuilder::IsElementFolder(const QString &folder)
+{
+    return folder == QLatin1String("isotope") || folder == QLatin1String("compound") ||
+           folder == QLatin1String("allotrope") || folder == QLatin1String("elements");
+}
+
+bool KeywordIndexBuilder::IsIndexablePage(const QString &folder, const QString &fileName)
+{
+    if (!fileName.endsWith(kPageSuffix))
+        return false;
+    const QStringView stem = QStringView(fileName).chopped(kPageSuffix.size());
+    if (stem.isEmpty() || !std::all_of(stem.begin(), stem.end(), isPageNameChar))
+        return false;
+    if (!IsElementFolder(folder))
+        return true;
+    if (stem.size() > 3 || stem.front() == QLatin1Char('0'))
+        return false;
+    bool ok = false;
+    const int number = stem.toInt(&ok);
+    return ok && number >= 1 && number <= kElementCount;
+}
+
+QList<QByteArray> KeywordIndexBuilder::PageLines(const QString &folder, const QString &fileName,
+                                                 const QByteArray &html)
+{
+    const QByteArray target = ':' + folder.toLatin1() + '\\' + fileName.toLatin1();
+    QList<QByteArray> lines;
+    for (const QByteArray &word : HtmlWords(html))
+        lines.append(word + target);
+    return lines;
+}
+
+QString KeywordIndexBuilder::IndexPath(const QString &dataFolder)
+{
+    return DataPath(dataFolder, QStringLiteral("data\\index\\idx001.idx"));
+}
+
+KeywordIndexBuilder::KeywordIndexBuilder(QString dataFolder) : m_dataFolder(std::move(dataFolder))
+{
+    if (!m_dataFolder.endsWith(QLatin1Char('/')) && !m_dataFolder.endsWith(QLatin1Char('\\')))
+        m_dataFolder += QLatin1Char('/');
+}
+
+void KeywordIndexBuilder::Scan()
+{
+    m_lines.clear();
+    m_skipped.clear();
+    m_pageCount = 0;
+    if (!QFileInfo(DataPath(m_dataFolder, QStringLiteral("data"))).isDir())
+        throw IoError(QStringLiteral("Path not found"));
+    for (const QString &folder : Folders()) {
+        const QDir dir(DataPath(m_dataFolder, QStringLiteral("data\\") + folder));
+        if (!dir.exists())
+            continue;
+        const QStringList names =
+            dir.entryList({QStringLiteral("*.htm")}, QDir::Files | QDir::Hidden | QDir::CaseSensitive, QDir::Name);
+        for (const QString &name : names) {
+            if (!IsIndexablePage(folder, name)) {
+                m_skipped.append(folder + QLatin1Char('\\') + name);
+                continue;
+            }
+            m_lines.append(PageLines(folder, name, TextFile::ReadAll(dir.filePath(name))));
+            ++m_pageCount;
+        }
+    }
+    std::sort(m_lines.begin(), m_lines.end());
+    m_lines.erase(std::unique(m_lines.begin(), m_lines.end()), m_lines.end());
+}
+
+void KeywordIndexBuilder::Write() const
+{
+    const QString path = IndexPath(m_dataFolder);
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        throw IoError(QStringLiteral("Path not found"));
+    TextFile::WriteLines(path, m_lines);
+}

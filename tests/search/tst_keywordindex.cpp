@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The keyword index builder on a small data folder, and the format rules
+// on the index the build generates from the real pages.
+#include "model/RunError.h"
+#include "model/TextFile.h"
+#include "search/KeywordIndexBuilder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestKeywordIndex : public QObject
+{
+    Q_OBJECT
+private slots:
+    void indexablePage_data();
+    void indexablePage();
+    void scanFixture();
+    void missingDataFolder();
+    void realIndexKeepsTheRules();
+
+private:
+    static void writeFile(const QString &path, const QByteArray &bytes);
+};
+
+void TestKeywordIndex::writeFile(const QString &path, const QByteArray &bytes)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+void TestKeywordIndex::indexablePage_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("indexable");
+    const auto row = [](const char *name, const char *folder, const char *file, bool indexable) {
+        QTest::newRow(name) << QString::fromLatin1(folder) << QString::fromLatin1(file) << indexable;
+    };
+    row("element page", "elements", "26.htm", true);
+    row("first element", "isotope", "1.htm", true);
+    row("last element", "compound", "118.htm", true);
+    row("zero", "elements", "0.htm", false);
+    row("beyond 118", "allotrope", "119.htm", false);
+    row("leading zero", "elements", "026.htm", false);
+    row("named page in element folder", "elements", "index.htm", false);
+    row("glossary page", "glossary", "acid.htm", true);
+    row("digits, '_' and '-'", "document", "history_1-a.htm", true);
+    row("upper case", "glossary", "Acid.htm", false);
+    row("blank", "biography", "van der.htm", false);
+    row("two dots", "glossary", "acid.old.htm", false);
+    row("no stem", "glossary", ".htm", false);
+    row("html ending", "glossary", "acid.html", false);
+}
+
+void TestKeywordIndex::indexablePage()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, file);
+    QFETCH(bool, indexable);
+    QCOMPARE(KeywordIndexBuilder::IsIndexablePage(folder, file), indexable);
+}
+
+void TestKeywordIndex::scanFixture()
+{
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString data = tmp.path() + QStringLiteral("/data/");
+    writeFile(data + "glossary/acid.htm",
+              "<html><head><title>Acid</title></head><body><h1>Acid</h1><p>An acid gives H<sup>+</sup> ions "
+              "to water; see <a href=\"../biography/bronsted.htm\">Br&oslash;nsted</a>.</p></body></html>");
+    writeFile(data + "biography/bronsted.htm", "<p>Johannes Br\xC3\xB8nsted, 1923: acid theory.</p>");
+    writeFile(data + "elements/26.htm", "<h1>Iron</h1><p>Iron rusts in water.</p>");
+    writeFile(data + "isotope/26.htm", "<p>Iron-56</p>");
+    writeFile(data + "elements/index.htm", "<p>skipped</p>");
+    writeFile(data + "elements/more/27.htm", "<p>cobalt</p>");
+    writeFile(data + "glossary/notes.txt", "ignored");
+    writeFile(data + "help/uk.htm", "<p>help pages are not indexed</p>");
+    QVERIFY(QDir().mkpath(data + "document/empty.htm")); // a folder, not a page
+
+    KeywordIndexBuilder builder(tmp.path());
+    builder.Scan();
+    const QByteArrayList expected = {
+        "1923:biography\\bronsted.htm",
+        "56:isotope\\26.htm",
+        "acid:biography\\bronsted.htm",
+        "acid:glossary\\acid.htm",
+        "bronsted:biography\\bronsted.htm",
+        "bronsted:glossary\\acid.htm",
+        "gives:glossary\\acid.htm",
+        "ions:glossary\\acid.htm",
+        "iron:elements\\26.htm",
+        "iron:isotope\\26.htm",
+        "johannes:biography\\bronsted.htm",
+        "rusts:elements\\26.htm",
+        "see:glossary\\acid.htm",
+        "theory:biography\\bronsted.htm",
+        "water:elements\\26.htm",
+        "water:glossary\\acid.htm",
+    };
+    QCOMPARE(builder.Lines(), expected);
+    QCOMPARE(builder.PageCount(), 4);
+    QCOMPARE(builder.SkippedFiles(), QStringList{"elements\\index.htm"});
+
+    builder.Write();
+    QByteArray file = expected.join("\r\n") + "\r\n";
+    QCOMPARE(TextFile::ReadAll(tmp.path() + "/data/index/idx001.idx"), file);
+    QCOMPARE(KeywordIndexBuilder::IndexPath(tmp.path() + "/"), tmp.path() + "/data/index/idx001.idx");
+}
+
+void TestKeywordIndex::missingDataFolder()
+{
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    KeywordIndexBuilder builder(tmp.path());
+    QVERIFY_THROWS_EXCEPTION(IoError, builder.Scan());
+}
+
+void TestKeywordIndex::realIndexKeepsTheRules()
+{
+    const QString path = QStringLiteral(PT_DATA_ROOT "/data/index/idx001.idx");
+    if (!QFileInfo::exists(path))
+        QSKIP("the build has not generated the keyword index");
+    const QByteArray bytes = TextFile::ReadAll(path);
+    QVERIFY(!bytes.isEmpty());
+    QVERIFY(bytes.endsWith("\r\n"));
+    const QList<QByteArray> lines = bytes.chopped(1).split('\n');
+    const QByteArrayList folders = {"glossary", "biography", "isotope", "compound", "allotrope", "elements", "document"};
+    const QByteArrayList elementFolders = {"isotope", "compound", "allotrope", "elements"};
+    char previousFirst = 0;
+    QByteArray previous;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QByteArray line = lines[i];
+        const QByteArray where = QByteArray::number(i + 1) + ": " + line;
+        QVERIFY2(line.endsWith('\r'), where.constData());
+        line.chop(1);
+        QVERIFY2(!line.contains('\r'), where.constData());
+        QVERIFY2(line == line.toLower(), where.constData());
+        for (const char c : line)
+            QVERIFY2(c > 32 && c < 127, where.constData());
+
+        const qsizetype colon = line.indexOf(':');
+        QVERIFY2(colon > 0, where.constData());
+        const QByteArray keyword = line.left(colon);
+        for (const char c : keyword)
+            QVERIFY2((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'), where.constData());
+
+        const qsizetype slash = line.indexOf('\\', colon);
+        QVERIFY2(slash > colon && line.count('\\') == 1, where.constData());
+        const QByteArray folder = line.mid(colon + 1, slash - colon - 1);
+        QVERIFY2(folders.contains(folder), where.constData());
+        const QByteArray file = line.mid(slash + 1);
+        QVERIFY2(file.indexOf('.') > 0, where.constData());
+        if (elementFolders.contains(folder)) {
+            QVERIFY2(file.endsWith(".htm"), where.constData());
+            bool ok = false;
+            const int n = file.chopped(4).toInt(&ok);
+            QVERIFY2(ok && n >= 1 && n <= 118, where.constData());
+        }
+
+        QVERIFY2(uchar(line[0]) >= uchar(previousFirst), where.constData());
+        QVERIFY2(line != previous, where.constData());
+        previousFirst = line[0];
+        previous = line;
+    }
+    qInfo("%lld index lines checked", static_cast<long long>(lines.size()));
+}
+
+QTEST_GUILESS_MAIN(TestKeywordIndex)
+#include "tst_keywordindex.moc"
