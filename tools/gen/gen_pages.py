@@ -142,8 +142,8 @@ def _table_positions():
         [(11, 1), (12, 2)] + [(z, z) for z in range(13, 19)],
         [(z, z - 18) for z in range(19, 37)],
         [(z, z - 36) for z in range(37, 55)],
-        [(55, 1), (56, 2)] + [(z, z - 68) for z in range(72, 87)],
-        [(87, 1), (88, 2)] + [(z, z - 100) for z in range(104, 119)],
+        [(55, 1), (56, 2), (57, 3)] + [(z, z - 68) for z in range(72, 87)],
+        [(87, 1), (88, 2), (89, 3)] + [(z, z - 100) for z in range(104, 119)],
     ]
     for period, cells in enumerate(rows, start=1):
         for z, col in cells:
@@ -724,7 +724,7 @@ def show_in_program(e):
     modes = " | ".join('<a href="dm:%s">%s</a>' % (code, label) for code, label, _f in DISPLAY_MODES)
     items.append("Colour the table by %s | <a href=\"dm:00\">categories</a>" % modes)
     rows = "\n".join('<tr><td class="seealso">%s</td></tr>' % item for item in items)
-    return ('<table class="seealso" border="1" cellpadding="3" cellspacing="0" width="100%%">\n'
+    return ('<table class="seealso" border="1" cellpadding="3" cellspacing="0" width="98%%">\n'
             '<tr><th>Show in the program</th></tr>\n%s\n</table>' % rows)
 
 
@@ -1023,7 +1023,7 @@ def main_page(site):
         ("idx_byar.htm", "by atomic radius"),
         ("idx_bybh.htm", "by molar heat capacity"),
     ]
-    out.append(TABLE + ' width="100%">')
+    out.append(TABLE + ' width="98%">')
     for i in range(0, len(lists), 2):
         cells = "".join('<td width="50%%"><a href="%s">%s</a></td>' % (href, esc(
             text if href == "idx_tableview.htm" else "Elements " + text))
@@ -1058,38 +1058,29 @@ def table_cell(site, z):
             % (colour(e["category"]), z, z, esc(e["symbol"])))
 
 
-def placeholder_cell(category, first, last, anchor):
-    return ('<td bgcolor="%s" align="center" width="5%%" style="white-space: nowrap;"><span style="font-size: 7pt;">%d–%d</span><br>'
-            '<a href="#%s" style="color: #000000;">*</a></td>' % (colour(category), first, last, anchor))
-
-
 EMPTY_CELL = "<td>&nbsp;</td>"
 
 
 def table_view_page(site):
+    group = site.glossary_link("groups", ["group"], "")
+    period = site.glossary_link("periods", ["period"], "")
     out = ["<h1>The periodic table</h1>",
            "<p>Each tile gives the atomic number and the symbol; click the symbol to open the element's page. "
-           "The columns are the groups 1 to 18 and the rows the periods 1 to 7. The lanthanides and actinides "
-           "are shown in two rows of their own below the table.</p>"]
-    out.append('<table border="1" cellpadding="3" cellspacing="0" width="100%">')
+           "The columns are the %s 1 to 18 and the rows are the %s 1 to 7. Lanthanum and actinium stand in "
+           "group 3, and the elements that follow each of them, cerium to lutetium and thorium to lawrencium, "
+           "are shown in two rows of their own below the table.</p>" % (group, period)]
+    out.append('<table border="1" cellpadding="3" cellspacing="0" width="98%">')
     out.append("<tr><th>&nbsp;</th>%s</tr>" % "".join('<th align="center">%d</th>' % g for g in range(1, 19)))
-    for period in range(1, 8):
-        cells = ['<th align="center">%d</th>' % period]
+    where = {pos: z for z, pos in TABLE_POSITIONS.items()}
+    for row in range(1, 8):
+        cells = ['<th align="center">%d</th>' % row]
         for col in range(1, 19):
-            z = next((z for z, pos in TABLE_POSITIONS.items() if pos == (period, col)), None)
-            if z is not None:
-                cells.append(table_cell(site, z))
-            elif (period, col) == (6, 3):
-                cells.append(placeholder_cell(9, 57, 71, "lanthanides"))
-            elif (period, col) == (7, 3):
-                cells.append(placeholder_cell(10, 89, 103, "actinides"))
-            else:
-                cells.append(EMPTY_CELL)
+            cells.append(table_cell(site, where[(row, col)]) if (row, col) in where else EMPTY_CELL)
         out.append("<tr>%s</tr>" % "".join(cells))
     out.append('<tr><td colspan="19">&nbsp;</td></tr>')
-    for label, anchor, first, category in (("*", "lanthanides", 57, 9), ("*", "actinides", 89, 10)):
-        cells = ['<th align="center"><a name="%s"></a>%s</th>' % (anchor, label), EMPTY_CELL, EMPTY_CELL]
-        cells += [table_cell(site, z) for z in range(first, first + 15)]
+    for label, first in (("Lanthanides", 58), ("Actinides", 90)):
+        cells = ['<th colspan="4" align="right">%s</th>' % label]
+        cells += [table_cell(site, z) for z in range(first, first + 14)]
         cells.append(EMPTY_CELL)
         out.append("<tr>%s</tr>" % "".join(cells))
     out.append("</table>")
