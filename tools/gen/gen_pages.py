@@ -1007,7 +1007,8 @@ def main_page(site):
     out.append("<h2>Favourite elements</h2>")
     out.append("<ul>")
     for z, why in FAVOURITES:
-        out.append("<li>%s (%s): %s</li>" % (site.element_link(z, ""), esc(site.elements[z]["symbol"]), why))
+        out.append('<li>%s (%s): %s <span class="small">(<a href="flash:%d">find it in the table</a>)</span></li>'
+                   % (site.element_link(z, ""), esc(site.elements[z]["symbol"]), why, z))
     out.append("</ul>")
 
     out.append("<h2>Lists of the elements</h2>")
