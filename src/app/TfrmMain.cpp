@@ -116,6 +116,7 @@ void TfrmMain::buildControls()
     buildRightStrip(strip);
     wbMain = named(new TPageView(m_rightPanel), "wbMain");
     connect(wbMain, &TPageView::commandStateChange, this, &TfrmMain::wbMainCommandStateChange);
+    connect(wbMain, &TPageView::beforeNavigate, this, &TfrmMain::wbMainBeforeNavigate2);
 
     buildOverlay();
     buildMenus();

@@ -3,6 +3,7 @@
 
 #include "model/ElementDatabase.h"
 #include "model/TitleCatalogues.h"
+#include "pages/PageCommand.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -83,6 +84,8 @@ private:
     void bElementListsClick();
     void buildMenus();
     void wbMainCommandStateChange(int command, bool enable);
+    void wbMainBeforeNavigate2(const QString &url, bool &cancel);
+    void runPageCommand(PageCommandKind kind, const QString &url);
 
     TElementDatabase m_db;
     QString m_programFolder;

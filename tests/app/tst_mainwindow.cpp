@@ -4,8 +4,10 @@
 #include "app/ErrorBox.h"
 #include "app/TfrmMain.h"
 #include "pages/TPageView.h"
+#include "table/TTableTab.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -46,6 +48,7 @@ private slots:
     void historyKeptAcrossRuns();
     void unwritableHistoryStillCloses();
     void widthLimits();
+    void pageCommandsDriveTheTable();
 
 private:
     QString programFolder() const { return m_program->path() + QLatin1Char('/'); }
@@ -231,6 +234,35 @@ void TestMainWindow::widthLimits()
     QCOMPARE(w.size(), QSize(1300, TfrmMain::DesignHeight));
     QCOMPARE(w.pcMain->width(), TfrmMain::PageControlWidth);
     QCOMPARE(w.wbMain->width(), 1300 - TfrmMain::PageControlWidth);
+}
+
+
+void TestMainWindow::pageCommandsDriveTheTable()
+{
+    TfrmMain w(programFolder());
+    const QString start = w.wbMain->currentUrl();
+    w.pcMain->setCurrentIndex(2);
+    emit w.wbMain->anchorClicked(QUrl(QStringLiteral("temp:7000")));
+    QCOMPARE(w.pcMain->currentIndex(), 0);
+    QCOMPARE(w.findChild<QLabel *>(QStringLiteral("lTemp"))->text(), QStringLiteral("6000 K"));
+    QCOMPARE(w.wbMain->currentUrl(), start); // the page stays
+
+    emit w.wbMain->anchorClicked(QUrl(QStringLiteral("dm:05")));
+    QCOMPARE(w.findChild<QComboBox *>(QStringLiteral("cbDisplayMode"))->currentIndex(), 5);
+
+    emit w.wbMain->anchorClicked(QUrl(QStringLiteral("electron:26")));
+    QCOMPARE(w.pcMain->currentIndex(), 4);
+    QCOMPARE(w.findChild<QListWidget *>(QStringLiteral("lbElectronShell"))->currentRow(), 25);
+
+    // A bad number is reported and the page still stays.
+    emit w.wbMain->anchorClicked(QUrl(QStringLiteral("graph:3,1")));
+    QCOMPARE(m_boxes, QStringList{QStringLiteral("'3,' is not a valid integer value.")});
+    QCOMPARE(w.wbMain->currentUrl(), start);
+
+    emit w.wbMain->anchorClicked(QUrl(QStringLiteral("flash:119")));
+    QVERIFY(!w.tableTab->flashTimerActive());
+    emit w.wbMain->anchorClicked(QUrl(QStringLiteral("flash:26")));
+    QVERIFY(w.tableTab->flashTimerActive());
 }
 
 QTEST_MAIN(TestMainWindow)
