@@ -123,10 +123,15 @@ void TTableTab::buildKeyTile()
 
 void TTableTab::buildLegend()
 {
+    // Captions lie above every swatch, so a long one may run over its
+    // neighbour's swatch; a slightly narrowed face keeps them apart.
+    for (const LegendEntry &e : kLegend)
+        (new TColourSwatch(toColor(CategoryColour(e.category)), this))->setGeometry(e.x, e.y, 92, 17);
+    QFont captionFont = TTableSurface::SmallFont();
+    captionFont.setStretch(QFont::SemiCondensed);
     for (const LegendEntry &e : kLegend) {
-        auto *swatch = new TColourSwatch(toColor(CategoryColour(e.category)), this);
-        swatch->setGeometry(e.x, e.y, 92, 17);
         auto *caption = named(new TClickLabel(QString::fromLatin1(CategoryCaption(e.category)), this), e.name);
+        caption->setFont(captionFont);
         caption->move(e.x + 2, e.y + 2);
         caption->adjustSize();
         const QString page = QStringLiteral("data\\glossary\\") + QString::fromLatin1(e.page);

@@ -1,0 +1,453 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The table tab as a user meets it: pointing, pressing, buttons, the
+// temperature panel, display modes and what ends up on the screen.
+#include "TableFixture.h"
+#include "app/ErrorBox.h"
+#include "table/TTableTab.h"
+#include "table/TableColours.h"
+#include "table/TableLayout.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+#include <QToolTip>
+#include <memory>
+
+using TableLayout::TileRect;
+
+namespace {
+QColor toColor(TRgb c) { return QColor(c.r, c.g, c.b); }
+
+// A point on the tile's background that no label covers.
+QPoint backgroundPoint(int n) { return TileRect(n).topLeft() + QPoint(2, 33); }
+
+enum class View { Default, MeltingPoint, Dynamic1500, FlashLight, FlashDark };
+} // namespace
+
+Q_DECLARE_METATYPE(View)
+
+class TestTableTab : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void pointing_data();
+    void pointing();
+    void pressing_data();
+    void pressing();
+    void pixels_data();
+    void pixels();
+    void symbolTooltip();
+    void stateButtons();
+    void dynamicView();
+    void temperatureClamps_data();
+    void temperatureClamps();
+    void displayModeControls();
+    void flashWithTimer();
+    void helpAndChartButtons();
+
+private:
+    QPoint labelPoint(int n, TilePart part) const;
+    void pressAt(QPoint p, Qt::MouseButton button);
+    QColor expected(View view, int n) const;
+    template <typename W> W *child(const char *name) const
+    {
+        W *w = m_tab->findChild<W *>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+
+    TElementDatabase m_db;
+    std::unique_ptr<TTableTab> m_tab;
+    QStringList m_errors;
+};
+
+void TestTableTab::initTestCase()
+{
+    QLocale::setDefault(QLocale::c());
+    ErrorBox::SetTestHook([this](const QString &text) { m_errors << text; });
+    m_db = TableFixture();
+}
+
+void TestTableTab::init()
+{
+    m_tab = std::make_unique<TTableTab>(m_db);
+    m_tab->GenerateGradient();
+    m_tab->BuildTileTables();
+    m_tab->RefreshElementHints();
+    m_tab->cbDisplayModeChange();
+    m_tab->resize(639, 680);
+    m_tab->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
+}
+
+void TestTableTab::cleanup()
+{
+    m_tab.reset();
+    QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(QLatin1Char('\n'))));
+}
+
+QPoint TestTableTab::labelPoint(int n, TilePart part) const
+{
+    const TTile &t = m_tab->board().Tile(n);
+    const TTileLabel &l = part == TilePart::Number ? t.number : part == TilePart::Symbol ? t.symbol : t.value;
+    return l.box.center();
+}
+
+void TestTableTab::pressAt(QPoint p, Qt::MouseButton button)
+{
+    // Deliver the press where Qt would: to the topmost control under p.
+    QWidget *target = m_tab->childAt(p);
+    if (!target)
+        target = m_tab.get();
+    const QPoint local = target->mapFrom(m_tab.get(), p);
+    QTest::mousePress(target, button, {}, local);
+    QTest::mouseRelease(target, button, {}, local);
+}
+
+void TestTableTab::pointing_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QString>("caption");
+    const QString iron = QStringLiteral("Iron (Fe)");
+    const QRect key = TableLayout::KeyTileRect();
+    QTest::newRow("tile background") << backgroundPoint(26) << iron;
+    QTest::newRow("shared outline goes to the next tile") << QPoint(280, 190) << "Cobalt (Co)";
+    QTest::newRow("next tile directly") << backgroundPoint(27) << "Cobalt (Co)";
+    QTest::newRow("connector strip unchanged") << QPoint(116, 280) << iron;
+    QTest::newRow("legend swatch unchanged") << QPoint(180, 20) << iron;
+    QTest::newRow("legend caption unchanged") << QPoint(102, 13) << iron;
+    QTest::newRow("key tile caption unchanged") << QPoint(305, 30) << iron;
+    QTest::newRow("group number unchanged") << QPoint(32, 5) << iron;
+    QTest::newRow("key tile is boron") << key.topLeft() + QPoint(5, 60) << "Boron (B)";
+    QTest::newRow("bare background clears") << QPoint(60, 30) << "";
+    QTest::newRow("element 118") << backgroundPoint(118) << "Oganesson (Og)";
+}
+
+void TestTableTab::pointing()
+{
+    QFETCH(QPoint, point);
+    QFETCH(QString, caption);
+    // Every row starts from iron's caption.
+    QTest::mouseMove(m_tab.get(), backgroundPoint(26) + QPoint(1, 0));
+    QCOMPARE(m_tab->elementNameCaption(), QStringLiteral("Iron (Fe)"));
+    QTest::mouseMove(m_tab.get(), point);
+    QCOMPARE(m_tab->elementNameCaption(), caption);
+}
+
+void TestTableTab::pressing_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("page");
+    const QString iron = QStringLiteral("data\\elements\\26.htm");
+    QTest::newRow("left on background") << "background" << int(Qt::LeftButton) << iron;
+    QTest::newRow("right on background") << "background" << int(Qt::RightButton) << "";
+    QTest::newRow("right on symbol") << "symbol" << int(Qt::RightButton) << iron;
+    QTest::newRow("right on number") << "number" << int(Qt::RightButton) << iron;
+    QTest::newRow("right on value") << "value" << int(Qt::RightButton) << iron;
+    QTest::newRow("middle on symbol") << "symbol" << int(Qt::MiddleButton) << iron;
+    QTest::newRow("left on key tile") << "key" << int(Qt::LeftButton) << "data\\elements\\5.htm";
+    QTest::newRow("right on key tile") << "key" << int(Qt::RightButton) << "";
+    QTest::newRow("left on key caption") << "key caption" << int(Qt::LeftButton) << "";
+    QTest::newRow("left on 118") << "118" << int(Qt::LeftButton) << "data\\elements\\118.htm";
+    QTest::newRow("left on bare background") << "bare" << int(Qt::LeftButton) << "";
+    QTest::newRow("legend caption") << "legend caption" << int(Qt::LeftButton) << "data\\glossary\\metals.htm";
+    QTest::newRow("legend swatch") << "legend swatch" << int(Qt::LeftButton) << "";
+    QTest::newRow("state caption") << "Label1" << int(Qt::LeftButton) << "data\\glossary\\stp.htm";
+}
+
+void TestTableTab::pressing()
+{
+    QFETCH(QString, where);
+    QFETCH(int, button);
+    QFETCH(QString, page);
+    const QMap<QString, QPoint> points = {
+        {QStringLiteral("background"), backgroundPoint(26)},
+        {QStringLiteral("symbol"), labelPoint(26, TilePart::Symbol)},
+        {QStringLiteral("number"), labelPoint(26, TilePart::Number)},
+        {QStringLiteral("value"), labelPoint(26, TilePart::Value)},
+        {QStringLiteral("key"), QPoint(340, 50)},
+        {QStringLiteral("key caption"), QPoint(305, 30)},
+        {QStringLiteral("118"), backgroundPoint(118)},
+        {QStringLiteral("bare"), QPoint(60, 30)},
+        {QStringLiteral("legend caption"), QPoint(195, 12)},
+        {QStringLiteral("legend swatch"), QPoint(270, 12)},
+        {QStringLiteral("Label1"), QPoint(10, 570)},
+    };
+    QVERIFY(!m_tab->tileValueText(26).isEmpty());
+    QSignalSpy spy(m_tab.get(), &TTableTab::openPage);
+    pressAt(points.value(where), Qt::MouseButton(button));
+    if (page.isEmpty()) {
+        QCOMPARE(spy.count(), 0);
+    } else {
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toString(), page);
+    }
+}
+
+QColor TestTableTab::expected(View view, int n) const
+{
+    const TRgb category = CategoryColour(ElementCategory(n));
+    switch (view) {
+    case View::Default:
+        return toColor(category);
+    case View::MeltingPoint:
+        if (n == 80)
+            return QColor(127, 0, 127);
+        if (n == 95)
+            return QColor(102, 102, 102);
+        return toColor(GenerateGradient()[n == 31 ? 20 : 2 * n]); // 302 / 15 rounds to 20
+    case View::Dynamic1500:
+        if (n >= 97)
+            return QColor(192, 192, 192);
+        if (1500 <= m_db.MeltingPoint[n])
+            return toColor(TableColours::Solid);
+        return toColor(1500 <= m_db.BoilingPoint[n] ? TableColours::Liquid : TableColours::Gas);
+    case View::FlashLight:
+        return n == 26 ? QColor(250, 219, 255) : toColor(category);
+    case View::FlashDark:
+        return n == 26 ? QColor(227, 72, 250) : toColor(category);
+    }
+    return {};
+}
+
+void TestTableTab::pixels_data()
+{
+    QTest::addColumn<View>("view");
+    QTest::newRow("default view") << View::Default;
+    QTest::newRow("melting point") << View::MeltingPoint;
+    QTest::newRow("dynamic at 1500 K") << View::Dynamic1500;
+    QTest::newRow("flash, light phase") << View::FlashLight;
+    QTest::newRow("flash, dark phase") << View::FlashDark;
+}
+
+void TestTableTab::pixels()
+{
+    QFETCH(View, view);
+    switch (view) {
+    case View::Default:
+        break;
+    case View::MeltingPoint:
+        m_tab->selectDisplayMode(1);
+        break;
+    case View::Dynamic1500:
+        child<QAbstractButton>("sbDynamic")->click();
+        m_tab->setTemperature(1500);
+        break;
+    case View::FlashDark:
+    case View::FlashLight:
+        m_tab->StartTileFlash(26);
+        m_tab->TimerFlashTimer();
+        if (view == View::FlashDark)
+            m_tab->TimerFlashTimer();
+        break;
+    }
+    const QImage image = m_tab->grab().toImage();
+    for (int n = 1; n <= ElementCount; ++n) {
+        const QPoint p = backgroundPoint(n);
+        QCOMPARE(image.pixelColor(p), expected(view, n));
+        QCOMPARE(image.pixelColor(TileRect(n).left(), p.y()), QColor(Qt::black)); // outline
+    }
+    QCOMPARE(image.pixelColor(300, 100), QColor(235, 232, 231)); // key tile
+}
+
+void TestTableTab::symbolTooltip()
+{
+    QWidget *surface = m_tab->childAt(labelPoint(26, TilePart::Symbol));
+    QVERIFY(surface);
+    const QPoint local = surface->mapFrom(m_tab.get(), labelPoint(26, TilePart::Symbol));
+    QHelpEvent help(QEvent::ToolTip, local, surface->mapToGlobal(local));
+    QApplication::sendEvent(surface, &help);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Iron"));
+    QCOMPARE(surface->cursor().shape(), Qt::ArrowCursor);
+    QTest::mouseMove(m_tab.get(), labelPoint(26, TilePart::Symbol));
+    QCOMPARE(surface->cursor().shape(), Qt::PointingHandCursor);
+}
+
+void TestTableTab::stateButtons()
+{
+    auto shown = [this] {
+        QList<int> list;
+        for (int n = 1; n <= ElementCount; ++n)
+            if (m_tab->tileLabelsVisible(n))
+                list << n;
+        return list;
+    };
+    child<QAbstractButton>("sbStateLiquid")->click();
+    QCOMPARE(shown(), (QList<int>{35, 80}));
+    QVERIFY(!child<QAbstractButton>("sbDisplayAll")->isChecked());
+    child<QAbstractButton>("sbStateSynthetic")->click();
+    QCOMPARE(shown().size(), 28);
+    QVERIFY(child<QAbstractButton>("sbStateSynthetic")->isChecked());
+    QVERIFY(!child<QAbstractButton>("sbStateLiquid")->isChecked());
+    // A hidden symbol no longer opens the page: the background below takes
+    // the right press and ignores it.
+    QSignalSpy spy(m_tab.get(), &TTableTab::openPage);
+    pressAt(labelPoint(26, TilePart::Symbol), Qt::RightButton);
+    QCOMPARE(spy.count(), 0);
+
+    // "dynamic" shows every label but leaves the pressed button pressed.
+    child<QAbstractButton>("sbDynamic")->click();
+    QCOMPARE(shown().size(), 118);
+    QVERIFY(child<QAbstractButton>("sbStateSynthetic")->isChecked());
+    child<QAbstractButton>("sbStateGas")->click();
+    child<QAbstractButton>("sbDisplayAll")->click();
+    QCOMPARE(shown().size(), 118);
+    QCOMPARE(m_tab->tileBackground(26), QColor(219, 152, 119)); // still solid at 0 K
+}
+
+void TestTableTab::dynamicView()
+{
+    auto *panel = child<QWidget>("pTemp");
+    QVERIFY(!panel->isVisible());
+    QCOMPARE(child<QLabel>("lTemp")->text(), QStringLiteral("0K"));
+    m_tab->selectDisplayMode(1);
+    child<QAbstractButton>("sbDynamic")->click();
+    QVERIFY(panel->isVisible());
+    // At 0 K every element up to 96 is solid, also those without a melting point.
+    for (int n : {1, 80, 95, 96})
+        QCOMPARE(m_tab->tileBackground(n), QColor(219, 152, 119));
+    QCOMPARE(m_tab->tileBackground(97), QColor(192, 192, 192));
+    const QImage first = m_tab->grab().toImage();
+    child<QAbstractButton>("sbDynamic")->click();
+    QCOMPARE(m_tab->grab().toImage(), first);
+
+    const struct { int t; QColor colour; } edges[] = {
+        {302, QColor(219, 152, 119)}, {303, QColor(184, 226, 190)}, {944, QColor(184, 226, 190)},
+        {945, QColor(214, 217, 168)}};
+    for (const auto &e : edges) {
+        m_tab->setTemperature(e.t);
+        QCOMPARE(m_tab->tileBackground(31), e.colour);
+    }
+    QCOMPARE(child<QLabel>("lTemp")->text(), QStringLiteral("945 K"));
+    QCOMPARE(child<QLabel>("lTempC")->text(), QStringLiteral("672 C"));
+    QCOMPARE(child<QLabel>("lTempF")->text(), QStringLiteral("1241.6 F"));
+
+    // A mode chosen meanwhile recolours everything; the next slider step
+    // recolours 1..96 only.
+    m_tab->selectDisplayMode(1);
+    QCOMPARE(m_tab->tileBackground(100), toColor(GenerateGradient()[200]));
+    child<QSlider>("tbTemperature")->setValue(946);
+    QCOMPARE(m_tab->tileBackground(100), toColor(GenerateGradient()[200]));
+    QCOMPARE(m_tab->tileBackground(31), QColor(214, 217, 168));
+
+    // "back" restores category colours but keeps the mode's texts and fonts.
+    child<QAbstractButton>("sbBack")->click();
+    QVERIFY(!panel->isVisible());
+    QVERIFY(child<QAbstractButton>("sbDisplayAll")->isChecked());
+    for (int n = 1; n <= ElementCount; ++n)
+        QCOMPARE(m_tab->tileBackground(n), toColor(CategoryColour(ElementCategory(n))));
+    QCOMPARE(m_tab->tileValueText(26), QStringLiteral("780"));
+    QCOMPARE(m_tab->board().Tile(26).symbol.colour, TableColours::White);
+    // The slider keeps its place for the next "dynamic".
+    child<QAbstractButton>("sbDynamic")->click();
+    QCOMPARE(m_tab->tileBackground(31), QColor(214, 217, 168));
+}
+
+void TestTableTab::temperatureClamps_data()
+{
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<QString>("kelvin");
+    QTest::newRow("above") << 7000 << "6000 K";
+    QTest::newRow("below") << -40 << "0 K";
+    QTest::newRow("inside") << 298 << "298 K";
+    QTest::newRow("unchanged position") << 0 << "0 K";
+}
+
+void TestTableTab::temperatureClamps()
+{
+    QFETCH(int, asked);
+    QFETCH(QString, kelvin);
+    m_tab->sbDynamicClick();
+    m_tab->setTemperature(asked);
+    QCOMPARE(child<QLabel>("lTemp")->text(), kelvin);
+    QCOMPARE(child<QSlider>("tbTemperature")->value(), kelvin.section(QLatin1Char(' '), 0, 0).toInt());
+}
+
+void TestTableTab::displayModeControls()
+{
+    auto *combo = child<QComboBox>("cbDisplayMode");
+    auto *scale = child<QLabel>("iScale");
+    auto *key = child<QLabel>("lLegendProperty");
+    QCOMPARE(combo->count(), 11);
+    QVERIFY(!scale->isVisible());
+    QCOMPARE(key->text(), QStringLiteral("atomic weight"));
+    QCOMPARE(m_tab->tileValueText(26), QStringLiteral("55.8"));
+
+    // The user steps to "Melting Point" with the keyboard.
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(combo->currentIndex(), 1);
+    QVERIFY(scale->isVisible());
+    QCOMPARE(child<QLabel>("lSpectraLow")->text(), QStringLiteral("0K"));
+    QCOMPARE(child<QLabel>("lSpectraHigh")->text(), QStringLiteral("3800K"));
+    QCOMPARE(child<QLabel>("lDisplayModeThing")->text(), QStringLiteral("Kelvin"));
+    QCOMPARE(key->text(), QStringLiteral("melting point (K)"));
+    QCOMPARE(key->x(), 296 + (89 - QFontMetrics(key->font()).horizontalAdvance(key->text())) / 2);
+    QCOMPARE(m_tab->tileValueText(26), QStringLiteral("780"));
+    QCOMPARE(m_tab->tileValueText(80), QString());
+    QCOMPARE(scale->pixmap().toImage().pixelColor(0, 10), QColor(127, 0, 127));
+    QCOMPARE(scale->pixmap().toImage().pixelColor(255, 19), QColor(255, 1, 0));
+
+    // Out-of-range modes change nothing.
+    const QImage before = m_tab->grab().toImage();
+    m_tab->selectDisplayMode(11);
+    m_tab->selectDisplayMode(-1);
+    QCOMPARE(combo->currentIndex(), 1);
+    QCOMPARE(m_tab->grab().toImage(), before);
+
+    m_tab->selectDisplayMode(0);
+    QVERIFY(!scale->isVisible());
+    QVERIFY(!child<QLabel>("lSpectraHigh")->isVisible());
+    QCOMPARE(m_tab->board().Tile(26).value.colour, TableColours::Black);
+    QCOMPARE(m_tab->tileBackground(26), QColor(156, 151, 255));
+}
+
+void TestTableTab::flashWithTimer()
+{
+    m_tab->StartTileFlash(0);
+    m_tab->StartTileFlash(119);
+    QVERIFY(!m_tab->flashTimerActive());
+    m_tab->StartTileFlash(26);
+    QVERIFY(m_tab->flashTimerActive());
+    QCOMPARE(m_tab->tileBackground(26), QColor(156, 151, 255));
+    QTRY_COMPARE_WITH_TIMEOUT(m_tab->tileBackground(26), QColor(250, 219, 255), 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_tab->tileBackground(26), QColor(227, 72, 250), 1000);
+    // Drive the remaining ticks by hand; the eleventh restores the colour.
+    while (m_tab->flashState().TicksLeft() > 1)
+        m_tab->TimerFlashTimer();
+    QCOMPARE(m_tab->tileBackground(26), QColor(227, 72, 250));
+    m_tab->TimerFlashTimer();
+    QVERIFY(!m_tab->flashTimerActive());
+    QCOMPARE(m_tab->tileBackground(26), QColor(156, 151, 255));
+}
+
+void TestTableTab::helpAndChartButtons()
+{
+    QSignalSpy help(m_tab.get(), &TTableTab::helpRequested);
+    QSignalSpy charts(m_tab.get(), &TTableTab::moreChartsClicked);
+    m_tab->sbDynamicClick();
+    QTest::mouseClick(child<QAbstractButton>("SpeedButton5"), Qt::LeftButton);
+    QTest::mouseClick(child<QAbstractButton>("BitBtn1"), Qt::LeftButton);
+    QCOMPARE(help.count(), 1);
+    QCOMPARE(help.at(0).at(0).toInt(), 5);
+    QCOMPARE(charts.count(), 1);
+    for (const char *name : {"Label1", "sbStateSolid", "sbStateLiquid", "sbStateGas", "sbStateSynthetic", "lLegend1",
+                             "lLegend2", "lLegend3", "sbDynamic", "sbDisplayAll", "sbBack", "gbDM", "cbDisplayMode",
+                             "tbTemperature", "lTemp", "lTempC", "lTempF", "pTemp", "lElementName",
+                             "lLegendProperty", "iScale", "lSpectraLow", "lSpectraHigh", "lDisplayModeThing"})
+        QVERIFY2(m_tab->findChild<QWidget *>(QString::fromLatin1(name)), name);
+}
+
+QTEST_MAIN(TestTableTab)
+#include "tst_table_tab.moc"
