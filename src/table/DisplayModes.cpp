@@ -112,9 +112,23 @@ QString ShownValueText(const QString &text, const QLocale &locale, const TextWid
 {
     if (text == QLatin1String("0"))
         return {};
-    QString s = text;
-    while (!s.isEmpty() && width(s) > MaxValueWidth)
-        s.chop(1);
+    // Drop characters from the end until the text fits. Widths grow with
+    // every character added, so the longest fitting start is found by
+    // bisection rather than one character at a time.
+    qsizetype fits = 0;
+    qsizetype tooWide = text.size() + 1;
+    if (width(text) <= MaxValueWidth)
+        fits = text.size();
+    else
+        tooWide = text.size();
+    while (tooWide - fits > 1) {
+        const qsizetype mid = (fits + tooWide) / 2;
+        if (width(text.left(mid)) <= MaxValueWidth)
+            fits = mid;
+        else
+            tooWide = mid;
+    }
+    const QString s = text.left(fits);
     const qsizetype point = s.indexOf(QLatin1Char('.'));
     if (point < 0)
         return s;

@@ -4,11 +4,13 @@
 #include "TableLayout.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <memory>
 
 using namespace TableLayout;
 
@@ -39,8 +41,8 @@ TTableSurface::TTableSurface(const TTileBoard &board, QWidget *parent)
     setObjectName(QStringLiteral("tableSurface"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    m_smallAscent = QFontMetrics(m_small).ascent();
-    m_symbolAscent = QFontMetrics(m_symbol).ascent();
+    for (int n = 1; n <= ElementCount; ++n)
+        m_tileRegion += TileRect(n);
     buildDecorations();
 }
 
@@ -52,10 +54,22 @@ TTileFonts TTableSurface::TileFonts()
 {
     const QFontMetrics small(SmallFont());
     const QFontMetrics symbol(SymbolFont());
+    // Measuring a text means shaping it, which is slow next to a table
+    // look-up; the same value texts come back with every mode change.
+    auto memo = [](const QFontMetrics &fm) {
+        return [fm, cache = std::make_shared<QHash<QString, int>>()](const QString &s) {
+            const auto it = cache->constFind(s);
+            if (it != cache->cend())
+                return *it;
+            const int w = fm.horizontalAdvance(s);
+            cache->insert(s, w);
+            return w;
+        };
+    };
     TTileFonts fonts;
-    fonts.smallWidth = [small](const QString &s) { return small.horizontalAdvance(s); };
+    fonts.smallWidth = memo(small);
     fonts.smallHeight = small.height();
-    fonts.symbolWidth = [symbol](const QString &s) { return symbol.horizontalAdvance(s); };
+    fonts.symbolWidth = memo(symbol);
     fonts.symbolHeight = symbol.height();
     return fonts;
 }
@@ -98,21 +112,44 @@ bool TTableSurface::overDecoration(QPoint p) const
     return false;
 }
 
-void TTableSurface::paintTile(QPainter &p, const TTile &t) const
+namespace {
+QStaticText staticText(const QString &text, const QFont &font)
 {
+    QStaticText s(text);
+    s.setTextFormat(Qt::PlainText);
+    s.setPerformanceHint(QStaticText::AggressiveCaching);
+    s.prepare(QTransform(), font);
+    return s;
+}
+} // namespace
+
+void TTableSurface::prepareTexts()
+{
+    for (int n = 1; n <= ElementCount; ++n) {
+        m_numberTexts[n] = staticText(m_board.Tile(n).number.text, m_small);
+        m_symbolTexts[n] = staticText(m_board.Tile(n).symbol.text, m_symbol);
+    }
+    m_textsPrepared = true;
+}
+
+void TTableSurface::paintTile(QPainter &p, int n)
+{
+    const TTile &t = m_board.Tile(n);
     p.fillRect(t.rect, Qt::black);
     p.fillRect(t.rect.adjusted(1, 1, -1, -1), toColor(t.background));
-    auto text = [&p](const TTileLabel &label, int ascent) {
+    if (m_valueTexts[n].text() != t.value.text)
+        m_valueTexts[n] = staticText(t.value.text, m_small);
+    auto text = [&p](const TTileLabel &label, const QStaticText &laidOut) {
         if (!label.visible || label.text.isEmpty())
             return;
         p.setPen(toColor(label.colour));
-        p.drawText(QPoint(label.box.left(), label.box.top() + ascent), label.text);
+        p.drawStaticText(label.box.topLeft(), laidOut);
     };
     p.setFont(m_small);
-    text(t.number, m_smallAscent);
-    text(t.value, m_smallAscent);
+    text(t.number, m_numberTexts[n]);
+    text(t.value, m_valueTexts[n]);
     p.setFont(m_symbol);
-    text(t.symbol, m_symbolAscent);
+    text(t.symbol, m_symbolTexts[n]);
 }
 
 void TTableSurface::paintEvent(QPaintEvent *event)
@@ -152,10 +189,11 @@ void TTableSurface::paintEvent(QPaintEvent *event)
 
     if (!m_board.IsBuilt())
         return;
+    if (!m_textsPrepared)
+        prepareTexts();
     for (int n = 1; n <= ElementCount; ++n) {
-        const TTile &t = m_board.Tile(n);
-        if (t.rect.intersects(dirty))
-            paintTile(p, t);
+        if (m_board.Tile(n).rect.intersects(dirty))
+            paintTile(p, n);
     }
 }
 

@@ -4,6 +4,8 @@
 #include "TileBoard.h"
 
 #include <QFont>
+#include <QRegion>
+#include <QStaticText>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -31,6 +33,11 @@ public:
     /// Tooltips of the symbol labels, by atomic number.
     void setHints(const std::array<QString, ElementCount + 1> &hints) { m_hints = hints; }
 
+    /// Repaints every tile and nothing else of the tab.
+    void updateTiles() { update(m_tileRegion); }
+    /// The area all tiles cover.
+    const QRegion &tileRegion() const { return m_tileRegion; }
+
 signals:
     /// The pointer moved over a tile (any part) or the key tile.
     void tileMouseMove(int n);
@@ -54,16 +61,21 @@ private:
     };
     void buildDecorations();
     bool overDecoration(QPoint p) const;
-    void paintTile(QPainter &p, const TTile &t) const;
+    void paintTile(QPainter &p, int n);
+    void prepareTexts();
 
     const TTileBoard &m_board;
     QFont m_small;
     QFont m_symbol;
     QFont m_caption;
-    int m_smallAscent = 0;
-    int m_symbolAscent = 0;
     std::vector<TCaption> m_captions;
     std::vector<QRect> m_shapes;
     std::array<QString, ElementCount + 1> m_hints;
+    // Laid-out label texts; a value text is laid out again when it changes.
+    std::array<QStaticText, ElementCount + 1> m_numberTexts;
+    std::array<QStaticText, ElementCount + 1> m_symbolTexts;
+    std::array<QStaticText, ElementCount + 1> m_valueTexts;
+    bool m_textsPrepared = false;
+    QRegion m_tileRegion;
     bool m_handCursor = false;
 };

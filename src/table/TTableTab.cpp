@@ -49,7 +49,7 @@ void TTableTab::GenerateGradient()
 void TTableTab::BuildTileTables()
 {
     m_board.Build(TTableSurface::TileFonts());
-    m_surface->update();
+    m_surface->updateTiles();
 }
 
 void TTableTab::RefreshElementHints()
@@ -69,7 +69,7 @@ void TTableTab::cbDisplayModeChange()
     lLegendProperty->setText(m_board.KeyCaption());
     lLegendProperty->adjustSize();
     lLegendProperty->move(m_board.KeyCaptionLeft(), TableLayout::KeyCaptionTop);
-    m_surface->update();
+    m_surface->updateTiles();
 }
 
 void TTableTab::showScale(int m)
@@ -126,13 +126,13 @@ void TTableTab::openElementPage(int n)
 void TTableTab::ToggleStateDisplay(int state)
 {
     m_board.ToggleStateDisplay(state);
-    m_surface->update();
+    m_surface->updateTiles();
 }
 
 void TTableTab::sbDisplayAllClick()
 {
     m_board.ShowAllLabels();
-    m_surface->update();
+    m_surface->updateTiles();
 }
 
 void TTableTab::sbDynamicClick()
@@ -161,7 +161,7 @@ void TTableTab::tbTemperatureChange()
 void TTableTab::RefreshPT(int t)
 {
     m_board.RefreshPT(m_db, t);
-    m_surface->update();
+    m_surface->updateTiles();
 }
 
 void TTableTab::setTemperature(int kelvin)
@@ -179,7 +179,7 @@ void TTableTab::sbBackClick()
     pTemp->hide();
     m_board.RestoreCategoryColours();
     sbDisplayAll->setChecked(true);
-    m_surface->update();
+    m_surface->updateTiles();
 }
 
 void TTableTab::StartTileFlash(int n)
@@ -190,7 +190,7 @@ void TTableTab::StartTileFlash(int n)
                 return;
             if (!m_timerFlash->isActive())
                 m_timerFlash->start();
-            m_surface->update();
+            m_surface->updateTiles();
         },
         this);
 }

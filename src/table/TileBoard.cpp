@@ -15,6 +15,7 @@ int centredLeft(int left, int span, int w) { return left + (span - w) / 2; }
 void TTileBoard::Build(TTileFonts fonts)
 {
     m_fonts = std::move(fonts);
+    m_keyCaption.clear();
     for (int n = 1; n <= ElementCount; ++n) {
         TTile &t = m_tiles[n];
         t.rect = TileRect(n);
@@ -79,8 +80,11 @@ void TTileBoard::SetTileValueText(int n, int m, const QString &text, const QLoca
     const int w = m_fonts.smallWidth(t.value.text);
     t.value.box = QRect(centredLeft(t.rect.left(), TileWidth, w), t.rect.top() + ValueLabelTop, w,
                         m_fonts.smallHeight);
-    m_keyCaption = QString::fromLatin1(DisplayModes::Mode(m).keyCaption);
-    m_keyCaptionLeft = centredLeft(KeyTileLeft, KeyTileWidth, m_fonts.smallWidth(m_keyCaption));
+    const QLatin1StringView caption(DisplayModes::Mode(m).keyCaption);
+    if (m_keyCaption != caption) {
+        m_keyCaption = caption;
+        m_keyCaptionLeft = centredLeft(KeyTileLeft, KeyTileWidth, m_fonts.smallWidth(m_keyCaption));
+    }
 }
 
 void TTileBoard::ToggleStateDisplay(int state)

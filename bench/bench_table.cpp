@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The periodic-table tab: a display-mode change and a temperature step,
+// each with the repaint it causes, painted at once as the event loop would.
+#include "model/ElementDatabase.h"
+#include "table/TTableTab.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+TTableTab *g_tab = nullptr;
+
+// Paints everything the last step marked dirty, now, in one pass.
+void paintPending() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); }
+
+// Values of a realistic spread, with decimals where the modes show them.
+TElementDatabase benchData()
+{
+    TElementDatabase db;
+    for (int n = 1; n <= ElementCount; ++n) {
+        db.AtomicWeight[n] = n * 2.47913 + 0.0079;
+        db.MeltingPoint[n] = (n * 397) % 3800;
+        db.BoilingPoint[n] = (n * 613) % 5800;
+        db.RadiusTable[RadiusAtomic][n] = 30 + (n * 7) % 250;
+        db.Density[n] = n % 23;
+        db.EnthalpyOfFusion[n] = (n * 3) % 100;
+        db.EnthalpyOfVaporisation[n] = (n * 37) % 800;
+        db.HeatCapacity[n] = 20 + n * 0.137;
+        db.ThermalConductivity[n] = (n * 11) % 420 + 0.25;
+        db.ThermalExpansion[n] = n * 0.731;
+        db.ElementNames[n] = QStringLiteral("Element %1").arg(n);
+    }
+    return db;
+}
+
+void BM_DisplayModeChange(benchmark::State &state)
+{
+    int m = 1;
+    for (auto _ : state) {
+        g_tab->selectDisplayMode(m);
+        paintPending();
+        m = m % 10 + 1;
+    }
+    g_tab->selectDisplayMode(0);
+}
+BENCHMARK(BM_DisplayModeChange)->Unit(benchmark::kMicrosecond);
+
+void BM_RefreshPT(benchmark::State &state)
+{
+    g_tab->sbDynamicClick();
+    int t = 0;
+    for (auto _ : state) {
+        g_tab->RefreshPT(t);
+        paintPending();
+        t = (t + 97) % 6001;
+    }
+}
+BENCHMARK(BM_RefreshPT)->Unit(benchmark::kMicrosecond);
+
+void BM_TemperatureSlider(benchmark::State &state)
+{
+    g_tab->sbDynamicClick();
+    int t = 0;
+    for (auto _ : state) {
+        g_tab->setTemperature(t); // slider, the three captions, RefreshPT
+        paintPending();
+        t = (t + 97) % 6001;
+    }
+}
+BENCHMARK(BM_TemperatureSlider)->Unit(benchmark::kMicrosecond);
+
+void BM_GrabWholeTab(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(g_tab->grab());
+}
+BENCHMARK(BM_GrabWholeTab)->Unit(benchmark::kMicrosecond);
+
+// The same mode change with the whole tab repainted, controls included.
+void BM_DisplayModeChangeFullRepaint(benchmark::State &state)
+{
+    int m = 1;
+    for (auto _ : state) {
+        g_tab->selectDisplayMode(m);
+        g_tab->repaint();
+        m = m % 10 + 1;
+    }
+    g_tab->selectDisplayMode(0);
+}
+BENCHMARK(BM_DisplayModeChangeFullRepaint)->Unit(benchmark::kMicrosecond);
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    const TElementDatabase db = benchData();
+    auto tab = std::make_unique<TTableTab>(db);
+    tab->GenerateGradient();
+    tab->BuildTileTables();
+    tab->RefreshElementHints();
+    tab->cbDisplayModeChange();
+    tab->resize(639, 680);
+    tab->show();
+    QApplication::processEvents();
+    g_tab = tab.get();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
