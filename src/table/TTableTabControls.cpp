@@ -100,7 +100,12 @@ void TTableTab::buildControls()
         Guarded([=, this] { tileMouseDown(n, part, held); }, this);
     });
 
-    label(this, "lElementCaption", QStringLiteral("Element:"), 412, 14);
+    // Narrowed a little so the caption ends before the name at x 456.
+    QLabel *caption = label(this, "lElementCaption", QStringLiteral("Element:"), 412, 14);
+    QFont narrow = TTableSurface::SmallFont();
+    narrow.setStretch(QFont::SemiCondensed);
+    caption->setFont(narrow);
+    caption->adjustSize();
     lElementName = label(this, "lElementName", QString(), 456, 14);
 
     buildKeyTile();
