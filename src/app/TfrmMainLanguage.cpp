@@ -94,8 +94,11 @@ void TfrmMain::applyCaption(const QString &objectName, const QString &caption)
     QObject *target = findChild<QObject *>(objectName);
     if (auto *button = qobject_cast<QAbstractButton *>(target))
         button->setText(caption);
-    else if (auto *label = qobject_cast<QLabel *>(target))
+    else if (auto *label = qobject_cast<QLabel *>(target)) {
         label->setText(caption);
+        if (!label->wordWrap())
+            label->adjustSize(); // captions of other languages differ in width
+    }
     else if (auto *group = qobject_cast<QGroupBox *>(target))
         group->setTitle(caption);
     else if (auto *action = qobject_cast<QAction *>(target))

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StartupCheck.h"
+#include "TApplication.h"
 #include "TfrmMain.h"
 #include "TfrmSplash.h"
 #include "model/DataPaths.h"
@@ -15,7 +16,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
         return 2;
     }
-    QApplication app(argc, argv);
+    TApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quenlor-periodic-table"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.quenlor.PeriodicTable"));
 

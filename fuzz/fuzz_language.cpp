@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Names and captions files on arbitrary bytes, in both code pages.
+#include "i18n/Languages.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    for (const CodePage page : {CodePage::Windows1252, CodePage::Windows1250}) {
+        const QString text = DecodeCodePage(bytes, page);
+        if (text.size() != bytes.size())
+            std::abort();
+        const QStringList names = ParseElementNames(text);
+        if (names.size() > 118)
+            std::abort();
+        for (const QString &name : names)
+            if (name.size() > ElementNameLimit)
+                std::abort();
+        const QStringList lines = SplitCaptionLines(text);
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            (void)CaptionTargets(int(i));
+        (void)EncodeCodePage(text, page);
+    }
+    return 0;
+}

@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The data folder the build lays out, read back by the program's loaders and
+// compared with the canonical tables it was made from.
+#include "i18n/Languages.h"
+#include "model/DataPaths.h"
+#include "model/ElementDataLoader.h"
+#include "model/NumberParsing.h"
+#include "model/TextFile.h"
+#include "model/TitleCatalogues.h"
+
+#include <QFile>
+#include <QTest>
+#include <cmath>
+
+namespace {
+
+const QString kData = QStringLiteral(PT_DATA_ROOT "/");
+
+// A tab-separated table as rows of cells keyed by the header.
+QList<QMap<QString, QString>> readTable(const QString &relative)
+{
+    QFile file(QStringLiteral(PT_SOURCE_DIR "/") + relative);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList header = lines.value(0).split(QLatin1Char('\t'));
+    QList<QMap<QString, QString>> rows;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QStringList cells = lines[i].split(QLatin1Char('\t'));
+        QMap<QString, QString> row;
+        for (qsizetype c = 0; c < header.size(); ++c)
+            row[header[c].trimmed()] = cells.value(c).trimmed();
+        rows.append(row);
+    }
+    return rows;
+}
+
+int rounded(const QString &cell) { return cell.isEmpty() ? 0 : int(RoundHalfEvenDouble(cell.toDouble())); }
+double decimal(const QString &cell) { return cell.isEmpty() ? 0.0 : cell.toDouble(); }
+
+} // namespace
+
+class TestRealData : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void elementValues();
+    void languageFiles_data();
+    void languageFiles();
+    void catalogues();
+
+private:
+    QList<QMap<QString, QString>> m_elements;
+    TElementDatabase m_db;
+};
+
+void TestRealData::initTestCase()
+{
+    if (!QFile::exists(DataPath(kData, QStringLiteral("data\\system\\elementdata.data"))))
+        QSKIP("the data folder has not been built");
+    InitNumberFormat();
+    LoadElementData(m_db, kData); // must not throw
+    m_elements = readTable(QStringLiteral("data/facts/elements.tsv"));
+    QCOMPARE(m_elements.size(), ElementCount);
+}
+
+void TestRealData::elementValues()
+{
+    for (const auto &row : std::as_const(m_elements)) {
+        const int n = row.value(QStringLiteral("Z")).toInt();
+        QVERIFY(IsElement(n));
+        QCOMPARE(QString::fromLatin1(ElementSymbol(n)), row.value(QStringLiteral("symbol")));
+        QCOMPARE(m_db.AtomicWeight[n], decimal(row.value(QStringLiteral("atomic_weight"))));
+        QCOMPARE(m_db.ElectronShells[n], row.value(QStringLiteral("shells")) + QLatin1Char(','));
+        QCOMPARE(m_db.NeutronCount[n], rounded(row.value(QStringLiteral("neutrons"))));
+        QCOMPARE(m_db.MeltingPoint[n], rounded(row.value(QStringLiteral("melting_K"))));
+        QCOMPARE(m_db.BoilingPoint[n], rounded(row.value(QStringLiteral("boiling_K"))));
+        QCOMPARE(m_db.AtomicRadius(n), rounded(row.value(QStringLiteral("radius_empirical_pm"))));
+        QCOMPARE(m_db.AtomicRadiusBohr(n), rounded(row.value(QStringLiteral("radius_calculated_pm"))));
+        QCOMPARE(m_db.CovalentRadius(n), rounded(row.value(QStringLiteral("radius_covalent_pm"))));
+        QCOMPARE(m_db.VanDerWaalsRadius(n), rounded(row.value(QStringLiteral("radius_vdw_pm"))));
+        QCOMPARE(m_db.Density[n], rounded(row.value(QStringLiteral("density_g_cm3"))));
+        QCOMPARE(m_db.EnthalpyOfFusion[n], rounded(row.value(QStringLiteral("fusion_kJ_mol"))));
+        QCOMPARE(m_db.EnthalpyOfVaporisation[n], rounded(row.value(QStringLiteral("vaporisation_kJ_mol"))));
+        QCOMPARE(m_db.HeatCapacity[n], decimal(row.value(QStringLiteral("heat_capacity_J_mol_K"))));
+        QCOMPARE(m_db.ThermalConductivity[n], decimal(row.value(QStringLiteral("thermal_conductivity_W_m_K"))));
+        QCOMPARE(m_db.ThermalExpansion[n], decimal(row.value(QStringLiteral("thermal_expansion_um_m_K"))));
+        for (int k = 0; k < IonisationCount; ++k)
+            QCOMPARE(m_db.IonisationEnergies[n][k], rounded(row.value(QStringLiteral("ie%1").arg(k + 1))));
+    }
+    // Spot checks against well-known reference values.
+    QCOMPARE(m_db.MeltingPoint[26], 1811);
+    QCOMPARE(m_db.NeutronCount[80], 122);
+    QCOMPARE(m_db.IonisationEnergies[1][0], 1312);
+}
+
+void TestRealData::languageFiles_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < LanguageCount; ++i)
+        QTest::newRow(qPrintable(LanguageCode(i))) << i;
+}
+
+void TestRealData::languageFiles()
+{
+    QFETCH(int, index);
+    const QString code = LanguageCode(index);
+    const QString names = DecodeCodePage(
+        TextFile::ReadAll(DataPath(kData, QStringLiteral("data\\language\\language_") + code + QStringLiteral(".txt"))),
+        LanguageCodePage(index));
+    const QStringList parsed = ParseElementNames(names);
+    QCOMPARE(parsed.size(), ElementCount);
+    const auto table = readTable(QStringLiteral("data/facts/names.tsv"));
+    QCOMPARE(table.size(), ElementCount);
+    for (int n = 1; n <= ElementCount; ++n)
+        QCOMPARE(parsed[n - 1], table[n - 1].value(code).left(ElementNameLimit));
+
+    const QStringList captions = SplitCaptionLines(DecodeCodePage(
+        TextFile::ReadAll(DataPath(kData, QStringLiteral("data\\language\\text_") + code + QStringLiteral(".txt"))),
+        LanguageCodePage(index)));
+    QCOMPARE(captions.size(), CaptionLineCount);
+    const auto captionTable = readTable(QStringLiteral("data/text/captions.tsv"));
+    for (int line = 0; line < CaptionLineCount; ++line)
+        QCOMPARE(captions[line], captionTable[line].value(code));
+}
+
+void TestRealData::catalogues()
+{
+    TTitleCatalogues titles;
+    LoadFullTitles(kData, titles);
+    QVERIFY(titles.GlossaryTitles.size() >= 12);
+    QVERIFY(!titles.BiographyTitles.isEmpty());
+    QVERIFY(!titles.DocumentTitles.isEmpty());
+    // Every catalogued page exists, found the way the program finds it.
+    const QList<QPair<QString, QStringList>> folders = {{QStringLiteral("glossary"), titles.GlossaryTitles},
+                                                        {QStringLiteral("biography"), titles.BiographyTitles},
+                                                        {QStringLiteral("document"), titles.DocumentTitles}};
+    for (const auto &[folder, entries] : folders)
+        for (const QString &entry : entries) {
+            const QString path = DataPath(kData, QStringLiteral("data\\") + folder + QLatin1Char('\\') + TextBeforeSlash(entry)
+                                                      + QStringLiteral(".htm"));
+            QVERIFY2(QFile::exists(ResolveCaseBlind(path)), qPrintable(path));
+        }
+    // The legend's category pages are among them.
+    for (const char *page : {"Metalloid", "Aem", "Tm", "Nm", "Alkalimetal", "Actinides", "Metals", "Halogens", "Noble",
+                             "Transactinides", "Lanthanides", "Stp"})
+        QVERIFY2(!TitleFromSmallTitle(titles.GlossaryTitles, QString::fromLatin1(page)).isEmpty(), page);
+}
+
+QTEST_GUILESS_MAIN(TestRealData)
+#include "tst_realdata.moc"
