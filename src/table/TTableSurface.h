@@ -32,6 +32,7 @@ public:
 
     /// Tooltips of the symbol labels, by atomic number.
     void setHints(const std::array<QString, ElementCount + 1> &hints) { m_hints = hints; }
+    QString hint(int n) const { return IsElement(n) ? m_hints[n] : QString(); }
 
     /// Repaints every tile and nothing else of the tab.
     void updateTiles() { update(m_tileRegion); }

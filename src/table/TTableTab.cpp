@@ -225,3 +225,5 @@ bool TTableTab::tileLabelsVisible(int n) const
 QString TTableTab::tileValueText(int n) const { return IsElement(n) ? m_board.Tile(n).value.text : QString(); }
 
 QString TTableTab::elementNameCaption() const { return lElementName->text(); }
+
+QString TTableTab::tileHint(int n) const { return m_surface->hint(n); }

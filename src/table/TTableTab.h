@@ -63,6 +63,8 @@ public:
     QString tileValueText(int n) const;
     /// The caption of the element-name box.
     QString elementNameCaption() const;
+    /// The tooltip of tile n's symbol.
+    QString tileHint(int n) const;
     const TTileBoard &board() const { return m_board; }
     const TFlashState &flashState() const { return m_flash; }
     bool flashTimerActive() const;

@@ -142,11 +142,13 @@ void TestMainWindow::languageSwitch()
     auto *language = w.findChild<QToolButton *>(QStringLiteral("sbLanguage"));
     QCOMPARE(shells->count(), 118);
     QCOMPARE(shells->item(0)->text(), QStringLiteral("Hydrogen"));
+    QCOMPARE(w.tableTab->tileHint(1), QStringLiteral("Hydrogen"));
 
     w.LoadLanguageDetails(3);
     QCOMPARE(w.Database().ElementNames[1], QStringLiteral("Wasserstoff"));
     QCOMPARE(shells->count(), 118);
     QCOMPARE(shells->item(0)->text(), QStringLiteral("Wasserstoff"));
+    QCOMPARE(w.tableTab->tileHint(1), QStringLiteral("Wasserstoff"));
     QCOMPARE(w.findChild<QListWidget *>(QStringLiteral("lbAtomicRadiusB"))->item(2)->text(), QStringLiteral("Lithium"));
     QCOMPARE(w.findChild<QComboBox *>(QStringLiteral("cmMIBE"))->count(), 96);
     QCOMPARE(w.pcMain->tabText(0), QStringLiteral("Periodensystem"));
@@ -160,6 +162,7 @@ void TestMainWindow::languageSwitch()
     QCOMPARE(m_boxes, QStringList{QStringLiteral("Cannot find language file!")});
     QCOMPARE(w.Database().ElementNames[1], QStringLiteral("Wasserstoff"));
     QCOMPARE(shells->item(0)->text(), QStringLiteral("Wasserstoff"));
+    QCOMPARE(w.tableTab->tileHint(1), QStringLiteral("Wasserstoff"));
     QCOMPARE(w.pcMain->tabText(0), QStringLiteral("Periodensystem"));
     QCOMPARE(language->text(), QStringLiteral("Nederlands"));
 }
