@@ -109,6 +109,8 @@ void TfrmMain::buildControls()
     cbDocTitle->setGeometry(110, 6, 510, 24);
     wbDocuments = named(new TPageView(docs), "wbDocuments");
     wbDocuments->setGeometry(4, 36, 625, 600);
+    connect(cbDocTitle, &QComboBox::activated, this, [this] { Guarded([this] { cbDocTitleChange(); }, this); });
+    connect(wbDocuments, &TPageView::beforeNavigate, this, &TfrmMain::wbDocumentsBeforeNavigate2);
 
     m_rightPanel = new QWidget(client);
     auto *strip = new QWidget(m_rightPanel);
@@ -226,4 +228,25 @@ void TfrmMain::wbMainCommandStateChange(int command, bool enable)
         sbWebNext->setEnabled(enable);
     else if (command == TPageView::CommandBack)
         sbWebPrevious->setEnabled(enable);
+}
+
+void TfrmMain::cbDocTitleChange()
+{
+    const int i = cbDocTitle->currentIndex();
+    if (i < 0 || i >= Titles.DocumentTitles.size())
+        return;
+    const QString page = TextBeforeSlash(Titles.DocumentTitles[i]);
+    wbDocuments->Navigate(DataPath(m_dataFolder, QStringLiteral("data\\document\\") + page + QStringLiteral(".htm")));
+}
+
+void TfrmMain::wbDocumentsBeforeNavigate2(const QString &url, bool &cancel)
+{
+    // Documents open in the Docs tab; anything else (an element page, a
+    // glossary entry, a page command) goes to the main page view.
+    QString path = url;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (path.contains(QLatin1String("/document/")))
+        return;
+    cancel = true;
+    Guarded([this, &url] { wbMain->Navigate(url); }, this);
 }

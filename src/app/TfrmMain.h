@@ -86,6 +86,8 @@ private:
     void wbMainCommandStateChange(int command, bool enable);
     void wbMainBeforeNavigate2(const QString &url, bool &cancel);
     void runPageCommand(PageCommandKind kind, const QString &url);
+    void cbDocTitleChange();
+    void wbDocumentsBeforeNavigate2(const QString &url, bool &cancel);
 
     TElementDatabase m_db;
     QString m_programFolder;

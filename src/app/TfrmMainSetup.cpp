@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QTabWidget>
 #include <QToolButton>
@@ -117,6 +118,22 @@ void TfrmMain::runSetupStep(int step)
         break;
     case 18:
         LoadElementData(m_db, m_dataFolder);
+        break;
+    case 21:
+        if (lbAtomicRadiusA->count() > 7) {
+            lbAtomicRadiusA->setCurrentRow(0);
+            lbAtomicRadiusB->setCurrentRow(7);
+        }
+        break;
+    case 22:
+        if (lbElectronShell->count() > 0)
+            lbElectronShell->setCurrentRow(0);
+        break;
+    case 23:
+        if (cbDocTitle->count() > 0) {
+            cbDocTitle->setCurrentIndex(0);
+            cbDocTitleChange();
+        }
         break;
     case 24:
         tableTab->cbDisplayModeChange();

@@ -49,6 +49,7 @@ private slots:
     void unwritableHistoryStillCloses();
     void widthLimits();
     void pageCommandsDriveTheTable();
+    void documentsTab();
 
 private:
     QString programFolder() const { return m_program->path() + QLatin1Char('/'); }
@@ -266,6 +267,23 @@ void TestMainWindow::pageCommandsDriveTheTable()
     QVERIFY(!w.tableTab->flashTimerActive());
     emit w.wbMain->anchorClicked(QUrl(QStringLiteral("flash:26")));
     QVERIFY(w.tableTab->flashTimerActive());
+}
+
+void TestMainWindow::documentsTab()
+{
+    QDir(m_program->path()).mkpath(QStringLiteral("data/document"));
+    QFile doc(m_program->filePath(QStringLiteral("data/document/history.htm")));
+    QVERIFY(doc.open(QIODevice::WriteOnly));
+    doc.write("<html><body><h1>History</h1><a href=\"../elements/26.htm\">iron</a></body></html>");
+    doc.close();
+    TfrmMain w(programFolder());
+    auto *docs = w.findChild<TPageView *>(QStringLiteral("wbDocuments"));
+    // The catalogue says "History"; the file is "history.htm".
+    QVERIFY(docs->toPlainText().contains(QStringLiteral("History")));
+    // A link out of the documents opens in the main page view.
+    emit docs->anchorClicked(QUrl::fromLocalFile(m_program->filePath(QStringLiteral("data/elements/26.htm"))));
+    QTRY_VERIFY(w.wbMain->currentUrl().endsWith(QStringLiteral("elements/26.htm")));
+    QVERIFY(docs->toPlainText().contains(QStringLiteral("History")));
 }
 
 QTEST_MAIN(TestMainWindow)
