@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTabWidget>
+#include <QVBoxLayout>
 #include <QToolButton>
 
 namespace {
@@ -74,6 +75,10 @@ void TfrmMain::buildControls()
             tableTab = new TTableTab(m_db);
             page = tableTab;
             connect(tableTab, &TTableTab::openPage, this, &TfrmMain::navigateMain);
+            connect(tableTab, &TTableTab::moreChartsClicked, this, [this] {
+                pExtraCharts->raise();
+                pExtraCharts->show();
+            });
         } else {
             page = new QWidget;
         }
@@ -200,7 +205,9 @@ void TfrmMain::buildOverlay()
 
     auto *tableView = named(new QWidget, "tsTableView");
     wbTable = named(new TPageView(tableView), "wbTable");
-    wbTable->setGeometry(0, 0, 1006, 650);
+    auto *fill = new QVBoxLayout(tableView);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(wbTable);
     // Links in the table page open in the table page itself.
     pcExtraCharts->addTab(tableView, QStringLiteral("Table View"));
     pExtraCharts->hide();
@@ -215,6 +222,9 @@ void TfrmMain::resizeEvent(QResizeEvent *event)
     pcMain->setGeometry(0, 0, PageControlWidth, h);
     m_rightPanel->setGeometry(PageControlWidth, 0, qMax(0, w - PageControlWidth), h);
     wbMain->setGeometry(0, StripHeight, m_rightPanel->width(), qMax(0, h - StripHeight));
+    // The overlay covers the whole client area whatever its width.
+    pExtraCharts->resize(w, h);
+    pcExtraCharts->resize(w, h);
 }
 
 void TfrmMain::navigateMain(const QString &relativePath)
