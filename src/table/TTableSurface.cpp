@@ -30,9 +30,10 @@ const QRect kLanthanideStrip(112, 256, 9, 49);
 const QRect kActinideStrip(112, 304, 9, 49);
 // The white box that holds the element name.
 const QRect kNameBox(408, 8, 145, 25);
-// Vertical separators of the state-button row.
-constexpr int kSeparator1X = 364;
-constexpr int kSeparator2X = 516;
+// Vertical separators of the state-button row: a dark and a light line
+// side by side. They are controls of their own, so pointing at them leaves
+// the element name alone.
+const QRect kSeparators[] = {QRect(364, 592, 2, 41), QRect(516, 592, 2, 38)};
 } // namespace
 
 TTableSurface::TTableSurface(const TTileBoard &board, QWidget *parent)
@@ -96,7 +97,7 @@ void TTableSurface::buildDecorations()
     m_captions.push_back({QRect(40, 376, 56, 26), QStringLiteral("Lanthanide Series"), series});
     m_captions.push_back({QRect(56, 416, 41, 26), QStringLiteral("Actinide Series"), series});
 
-    m_shapes = {kLanthanideStrip, kActinideStrip, kNameBox};
+    m_shapes = {kLanthanideStrip, kActinideStrip, kNameBox, kSeparators[0], kSeparators[1]};
 }
 
 bool TTableSurface::overDecoration(QPoint p) const
@@ -182,9 +183,9 @@ void TTableSurface::paintEvent(QPaintEvent *event)
     shape(kNameBox, Qt::white);
 
     const QColor dark = palette().color(QPalette::Mid);
-    for (const auto &[x, bottom] : {std::pair{kSeparator1X, 633}, std::pair{kSeparator2X, 630}}) {
-        p.fillRect(QRect(x, 592, 1, bottom - 592), dark);
-        p.fillRect(QRect(x + 1, 592, 1, bottom - 592), Qt::white);
+    for (const QRect &r : kSeparators) {
+        p.fillRect(QRect(r.left(), r.top(), 1, r.height()), dark);
+        p.fillRect(QRect(r.left() + 1, r.top(), 1, r.height()), Qt::white);
     }
 
     if (!m_board.IsBuilt())

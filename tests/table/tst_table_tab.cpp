@@ -128,6 +128,9 @@ void TestTableTab::pointing_data()
     QTest::newRow("legend caption unchanged") << QPoint(102, 13) << iron;
     QTest::newRow("key tile caption unchanged") << QPoint(305, 30) << iron;
     QTest::newRow("group number unchanged") << QPoint(32, 5) << iron;
+    QTest::newRow("state row separator unchanged") << QPoint(364, 610) << iron;
+    QTest::newRow("second separator, light line") << QPoint(517, 600) << iron;
+    QTest::newRow("bare beside the separator clears") << QPoint(366, 610) << "";
     QTest::newRow("key tile is boron") << key.topLeft() + QPoint(5, 60) << "Boron (B)";
     QTest::newRow("bare background clears") << QPoint(60, 30) << "";
     QTest::newRow("element 118") << backgroundPoint(118) << "Oganesson (Og)";
