@@ -22,6 +22,7 @@ void show(QMessageBox::Icon icon, const QString &text, QWidget *parent)
         return;
     }
     QMessageBox box(icon, QString::fromLatin1(Title), text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText); // messages quote file contents
     box.exec();
 }
 } // namespace

@@ -14,10 +14,11 @@
 namespace {
 enum Tab { TabTable = 0, TabGraph = 1, TabRadius = 3, TabShells = 4 };
 
-void selectRow(QListWidget *list, int row)
+// Selects the row of element n, when the list has one.
+void selectElementRow(QListWidget *list, int n)
 {
-    if (row >= 0 && row < list->count())
-        list->setCurrentRow(row);
+    if (n >= 1 && n <= list->count())
+        list->setCurrentRow(n - 1);
 }
 } // namespace
 
@@ -38,13 +39,13 @@ void TfrmMain::runPageCommand(PageCommandKind kind, const QString &url)
     switch (kind) {
     case PageCommandKind::Electron: {
         const int n = StrToInt(PageCommandText(url, 10));
-        selectRow(lbElectronShell, n - 1);
+        selectElementRow(lbElectronShell, n);
         pcMain->setCurrentIndex(TabShells);
         break;
     }
     case PageCommandKind::AtomicRadius: {
         const int n = StrToInt(PageCommandText(url, 14));
-        selectRow(lbAtomicRadiusA, n - 1);
+        selectElementRow(lbAtomicRadiusA, n);
         pcMain->setCurrentIndex(TabRadius);
         break;
     }

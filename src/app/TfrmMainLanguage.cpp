@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QScreen>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -95,6 +96,7 @@ void TfrmMain::applyCaption(const QString &objectName, const QString &caption)
     if (auto *button = qobject_cast<QAbstractButton *>(target))
         button->setText(caption);
     else if (auto *label = qobject_cast<QLabel *>(target)) {
+        label->setTextFormat(Qt::PlainText);
         label->setText(caption);
         if (!label->wordWrap())
             label->adjustSize(); // captions of other languages differ in width
@@ -165,8 +167,13 @@ void TfrmMain::LoadSettings()
     current.Width = width();
     const TUserSettings saved = ReadUserSettings(m_settingsPath, current);
     m_languageTag = saved.Language;
-    move(saved.Left, saved.Top);
-    resize(saved.Width, height());
+    // An edited file may hold anything: keep the window on a plausible
+    // desktop and no wider than the screen allows.
+    const QScreen *screen = this->screen();
+    const int widest = qMax(DesignWidth, screen ? screen->availableVirtualGeometry().width() : DesignWidth);
+    constexpr int kFar = 100000;
+    move(qBound(-kFar, saved.Left, kFar), qBound(-kFar, saved.Top, kFar));
+    resize(qBound(DesignWidth, saved.Width, widest), height());
     eSearchQuery->addItems(ReadSearchHistory(m_dataFolder));
     eSearchQuery->setCurrentIndex(-1);
 }

@@ -86,7 +86,9 @@ void TfrmMain::runSetupStep(int step)
         break;
     }
     case 9:
-        QApplication::setApplicationDisplayName(QString::fromLatin1(ErrorBox::Title));
+        // The application title names every error box (ErrorBox::Title). It
+        // is not set as Qt's display name: the platform would append it to
+        // the window caption.
         break;
     case 10:
         setWindowTitle(QString::fromLatin1(kCaption) + QString::fromLatin1(kReleaseDate) + QStringLiteral(" / ")
@@ -104,12 +106,23 @@ void TfrmMain::runSetupStep(int step)
     case 14:
         pcMain->setTabVisible(5, QFileInfo(DataPath(m_dataFolder, QStringLiteral("media"))).isDir());
         break;
-    case 15:
-        LoadFullTitles(m_dataFolder, Titles);
-        cbDocTitle->clear();
-        for (const QString &entry : std::as_const(Titles.DocumentTitles))
-            cbDocTitle->addItem(TextAfterSlash(entry));
+    case 15: {
+        // The document selector follows the document catalogue even when a
+        // later catalogue file fails.
+        auto fillDocuments = [this] {
+            cbDocTitle->clear();
+            for (const QString &entry : std::as_const(Titles.DocumentTitles))
+                cbDocTitle->addItem(TextAfterSlash(entry));
+        };
+        try {
+            LoadFullTitles(m_dataFolder, Titles);
+        } catch (...) {
+            fillDocuments();
+            throw;
+        }
+        fillDocuments();
         break;
+    }
     case 16:
         LoadSettings();
         break;

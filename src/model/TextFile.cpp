@@ -3,20 +3,20 @@
 
 #include "RunError.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace TextFile {
 
 namespace {
-[[noreturn]] void raiseFor(const QFile &file, const QString &path)
+// The run-time library's wording for a file that could not be opened for
+// reading: a file that is not there, in whatever folder, is "File not found".
+[[noreturn]] void raiseFor(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists() && file.error() != QFileDevice::PermissionsError)
-        throw IoError(QStringLiteral("File not found"));
-    if (file.error() == QFileDevice::PermissionsError)
+    if (QFileInfo::exists(path))
         throw IoError(QStringLiteral("Access denied"));
-    throw IoError(QStringLiteral("I/O error: %1").arg(file.errorString()));
+    throw IoError(QStringLiteral("File not found"));
 }
 } // namespace
 
@@ -26,10 +26,10 @@ QByteArray ReadAll(const QString &path)
     if (QFileInfo(path).isDir())
         throw IoError(QStringLiteral("Access denied"));
     if (!file.open(QIODevice::ReadOnly))
-        raiseFor(file, path);
+        raiseFor(path);
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        raiseFor(file, path);
+        throw IoError(QStringLiteral("Disk read error"));
     return bytes;
 }
 
@@ -56,9 +56,9 @@ void WriteLines(const QString &path, const QList<QByteArray> &lines)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        if (file.error() == QFileDevice::PermissionsError || QFileInfo(path).exists())
-            throw IoError(QStringLiteral("Access denied"));
-        throw IoError(QStringLiteral("Path not found"));
+        if (!QFileInfo(path).absoluteDir().exists())
+            throw IoError(QStringLiteral("Path not found"));
+        throw IoError(QStringLiteral("Access denied"));
     }
     for (const QByteArray &line : lines) {
         if (file.write(line) != line.size() || file.write("\r\n", 2) != 2)

@@ -25,7 +25,7 @@ QString TitleFromSmallTitle(const QStringList &catalogue, const QString &page)
     QString result;
     for (const QString &entry : catalogue)
         if (entry.startsWith(key))
-            result = entry.mid(key.size());
+            result = TextAfterSlash(entry);
     return result;
 }
 

@@ -8,21 +8,29 @@
 
 namespace {
 
+// Where the fragment of a page address starts: a '#' after the last
+// separator, so that a folder name may hold one.
+qsizetype fragmentStart(const QString &url)
+{
+    const qsizetype lastSeparator = qMax(url.lastIndexOf(QLatin1Char('/')), url.lastIndexOf(QLatin1Char('\\')));
+    return url.indexOf(QLatin1Char('#'), lastSeparator + 1);
+}
+
 QString localPath(const QString &url)
 {
     QString path = url;
+    const qsizetype hash = fragmentStart(path);
+    if (hash >= 0)
+        path.truncate(hash);
     if (path.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
         path = QUrl(path).toLocalFile();
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const qsizetype hash = path.indexOf(QLatin1Char('#'));
-    if (hash >= 0)
-        path.truncate(hash);
     return path;
 }
 
 QString fragment(const QString &url)
 {
-    const qsizetype hash = url.indexOf(QLatin1Char('#'));
+    const qsizetype hash = fragmentStart(url);
     return hash >= 0 ? url.mid(hash + 1) : QString();
 }
 
@@ -59,6 +67,15 @@ void TPageView::Navigate(const QString &url)
         emit commandStateChange(CommandForward, false);
     if (!hadBack && canGoBack())
         emit commandStateChange(CommandBack, true);
+}
+
+void TPageView::backward() { GoBack(); }
+void TPageView::forward() { GoForward(); }
+void TPageView::home() {}
+void TPageView::reload()
+{
+    if (m_index >= 0)
+        show(m_history[m_index]);
 }
 
 void TPageView::GoBack()

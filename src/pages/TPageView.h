@@ -28,6 +28,13 @@ public:
     bool canGoBack() const { return m_index > 0; }
     bool canGoForward() const { return m_index + 1 < m_history.size(); }
 
+public slots:
+    // The view's own keys (Alt+Left and so on) step through the same history.
+    void backward() override;
+    void forward() override;
+    void home() override;
+    void reload() override;
+
 signals:
     /// Set cancel to true to stop the navigation to url.
     void beforeNavigate(const QString &url, bool &cancel);

@@ -6,11 +6,18 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace {
 
-// Profile files are 8-bit text; Latin-1 keeps every byte as one character.
-QString text(const QByteArray &b) { return QString::fromLatin1(b); }
+// Profile files are 8-bit text. A value written as UTF-8 (a folder name
+// with accents, say) reads as such; any other byte stands for itself.
+QString text(const QByteArray &b)
+{
+    auto decoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString utf8 = decoder(b);
+    return decoder.hasError() ? QString::fromLatin1(b) : utf8;
+}
 
 bool sectionName(const QByteArray &line, QString &name)
 {
@@ -31,6 +38,9 @@ bool keyLine(const QByteArray &line, QString &key, QString &value)
         return false;
     key = text(line.left(eq)).trimmed();
     value = text(line.mid(eq + 1)).trimmed();
+    // Like the Windows profile reader, drop one pair of enclosing quotes.
+    if (value.size() >= 2 && value.front() == QLatin1Char('"') && value.back() == QLatin1Char('"'))
+        value = value.mid(1, value.size() - 2);
     return !key.isEmpty() && !key.startsWith(QLatin1Char(';'));
 }
 
@@ -64,7 +74,7 @@ QByteArray TIniFile::Update(const QByteArray &contents, const QString &section, 
 {
     const QByteArray eol = contents.contains("\r\n") || !contents.contains('\n') ? "\r\n" : "\n";
     QList<QByteArray> lines = TextFile::SplitLines(contents);
-    const QByteArray entry = key.toLatin1() + '=' + value.toLatin1();
+    const QByteArray entry = key.toUtf8() + '=' + value.toUtf8();
 
     qsizetype sectionAt = -1;   // header line of the wanted section
     qsizetype lastInSection = -1; // last non-blank line belonging to it
@@ -92,7 +102,7 @@ QByteArray TIniFile::Update(const QByteArray &contents, const QString &section, 
     if (sectionAt < 0) {
         if (!lines.isEmpty() && !lines.last().trimmed().isEmpty())
             lines.append(QByteArray());
-        lines.append('[' + section.toLatin1() + ']');
+        lines.append('[' + section.toUtf8() + ']');
         lines.append(entry);
     } else {
         lines.insert(lastInSection + 1, entry);

@@ -50,6 +50,8 @@ private slots:
     void widthLimits();
     void pageCommandsDriveTheTable();
     void documentsTab();
+    void editedGeometryStaysSane_data();
+    void editedGeometryStaysSane();
 
 private:
     QString programFolder() const { return m_program->path() + QLatin1Char('/'); }
@@ -286,5 +288,36 @@ void TestMainWindow::documentsTab()
     QVERIFY(docs->toPlainText().contains(QStringLiteral("History")));
 }
 
-QTEST_MAIN(TestMainWindow)
+void TestMainWindow::editedGeometryStaysSane_data()
+{
+    QTest::addColumn<QByteArray>("values");
+    QTest::addColumn<int>("width");
+    QTest::newRow("huge width") << QByteArray("Width=2000000000\r\nLeft=2147483647\r\nTop=-2147483648") << 1920;
+    QTest::newRow("narrow width") << QByteArray("Width=800") << int(TfrmMain::DesignWidth);
+    QTest::newRow("negative width") << QByteArray("Width=-5") << int(TfrmMain::DesignWidth);
+}
+
+void TestMainWindow::editedGeometryStaysSane()
+{
+    QFETCH(QByteArray, values);
+    QFETCH(int, width);
+    QFile ini(m_config->filePath(QStringLiteral("zorv.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Main]\r\n" + values + "\r\n");
+    ini.close();
+    TfrmMain w(programFolder());
+    QCOMPARE(w.width(), width);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(!w.grab().isNull());
+}
+
+// The tests run on an offscreen desktop of a common size.
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" PT_FIXTURES "/screen-1920x1080.json");
+    QApplication app(argc, argv);
+    TestMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_mainwindow.moc"

@@ -32,6 +32,7 @@ void TestTitleCatalogues::lookup_data()
     QTest::newRow("prefix is not a match") << "Acidity/Sour:" << "Acid" << "";
     QTest::newRow("further slash kept") << "Ph/pH/acidity:" << "Ph" << "pH/acidity";
     QTest::newRow("missing") << "Acid/First:" << "Base" << "";
+    QTest::newRow("slash in the page name") << "A/b/c:" << "A/b" << "b/c";
 }
 
 void TestTitleCatalogues::lookup()

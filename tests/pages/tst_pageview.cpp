@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/TPageView.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestPageView : public QObject
@@ -13,6 +16,8 @@ private slots:
     void followedLinksAreAskedToo();
     void history();
     void caseBlindNames();
+    void ownKeysUseTheSameHistory();
+    void hashInFolderName();
     void missingPageSaysSo();
 
 private:
@@ -94,6 +99,38 @@ void TestPageView::caseBlindNames()
     TPageView view;
     view.Navigate(page("DATA\\Elements\\26.HTM"));
     QVERIFY(view.toPlainText().contains(QStringLiteral("Iron")));
+}
+
+void TestPageView::ownKeysUseTheSameHistory()
+{
+    TPageView view;
+    QList<QPair<int, bool>> states;
+    connect(&view, &TPageView::commandStateChange, this,
+            [&states](int command, bool enable) { states.append({command, enable}); });
+    view.Navigate(page("data\\idx_main.htm"));
+    view.Navigate(page("data\\elements\\26.htm"));
+    QTest::keyClick(view.viewport(), Qt::Key_Left, Qt::AltModifier);
+    QVERIFY(view.toPlainText().contains(QStringLiteral("Start page")));
+    QCOMPARE(view.currentUrl(), page("data\\idx_main.htm"));
+    QVERIFY(states.contains(qMakePair(2, false)));
+    QVERIFY(states.contains(qMakePair(1, true)));
+    view.forward();
+    QCOMPARE(view.currentUrl(), page("data\\elements\\26.htm"));
+    view.home(); // no page of its own to jump to
+    QCOMPARE(view.currentUrl(), page("data\\elements\\26.htm"));
+}
+
+void TestPageView::hashInFolderName()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("pt#2/data")));
+    const QString path = dir.filePath(QStringLiteral("pt#2/data/idx_main.htm"));
+    QVERIFY(QFile::copy(page("data/idx_main.htm"), path));
+    TPageView view;
+    view.Navigate(path);
+    QVERIFY(view.toPlainText().contains(QStringLiteral("Start page")));
+    view.Navigate(path + QStringLiteral("#top"));
+    QVERIFY(view.toPlainText().contains(QStringLiteral("Start page")));
 }
 
 void TestPageView::missingPageSaysSo()

@@ -34,6 +34,11 @@ void TestIniFile::lookup_data()
     QTest::newRow("comment line") << QByteArray("[Main]\n;datafolder=/a/\n") << false << "";
     QTest::newRow("empty value") << QByteArray("[Main]\ndatafolder=\n") << true << "";
     QTest::newRow("empty file") << QByteArray() << false << "";
+    QTest::newRow("enclosing quotes dropped") << QByteArray("[Main]\ndatafolder=\"/opt/my pt/\"\n") << true << "/opt/my pt/";
+    QTest::newRow("UTF-8 folder name") << QByteArray("[Main]\ndatafolder=/home/z\xc3\xbc/\n") << true
+                                       << QStringLiteral("/home/zü/");
+    QTest::newRow("other 8-bit bytes") << QByteArray("[Main]\ndatafolder=/home/z\xfc/\n") << true
+                                       << QStringLiteral("/home/zü/");
 }
 
 void TestIniFile::lookup()

@@ -79,7 +79,22 @@ void TestUserSettings::historyMissingIsEmpty()
 void TestUserSettings::historyUnwritableThrows()
 {
     QTemporaryDir dir; // no data/system folder below it
-    QVERIFY_THROWS_EXCEPTION(IoError, WriteSearchHistory(dir.path() + QLatin1Char('/'), {QStringLiteral("x")}));
+    const QString folder = dir.path() + QLatin1Char('/');
+    try {
+        WriteSearchHistory(folder, {QStringLiteral("x")});
+        QFAIL("no error");
+    } catch (const IoError &e) {
+        QCOMPARE(e.message(), QStringLiteral("Path not found"));
+    }
+    // A folder where the file should be cannot be written, nor read.
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("data/system/searchhistory.dat")));
+    try {
+        WriteSearchHistory(folder, {QStringLiteral("x")});
+        QFAIL("no error");
+    } catch (const IoError &e) {
+        QCOMPARE(e.message(), QStringLiteral("Access denied"));
+    }
+    QVERIFY_THROWS_EXCEPTION(IoError, ReadSearchHistory(folder));
 }
 
 QTEST_GUILESS_MAIN(TestUserSettings)
