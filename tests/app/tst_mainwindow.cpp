@@ -3,6 +3,7 @@
 // in-process on a small fixture data folder.
 #include "app/ErrorBox.h"
 #include "app/TfrmMain.h"
+#include "model/RunError.h"
 #include "pages/TPageView.h"
 #include "table/TTableTab.h"
 
@@ -168,6 +169,13 @@ void TestMainWindow::languageSwitch()
     QCOMPARE(w.tableTab->tileHint(1), QStringLiteral("Wasserstoff"));
     QCOMPARE(w.pcMain->tabText(0), QStringLiteral("Periodensystem"));
     QCOMPARE(language->text(), QStringLiteral("Nederlands"));
+
+    // A names file that exists but cannot be read: an I/O error, and the
+    // names stay as they were.
+    QVERIFY(QDir(m_program->path()).mkpath(QStringLiteral("data/language/language_fr.txt")));
+    QVERIFY_THROWS_EXCEPTION(IoError, w.LoadLanguageDetails(2));
+    QCOMPARE(w.Database().ElementNames[1], QStringLiteral("Wasserstoff"));
+    QCOMPARE(shells->item(0)->text(), QStringLiteral("Wasserstoff"));
 }
 
 void TestMainWindow::outOfRangeLanguageShowsEnglish()
