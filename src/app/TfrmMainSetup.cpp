@@ -98,10 +98,8 @@ void TfrmMain::runSetupStep(int step)
         CustomGraphList.clear();
         Titles = TTitleCatalogues{};
         break;
-    case 12:
-    case 13:
-        if (step == 12)
-            tableTab->BuildTileTables();
+    case 12: // the tile tables, and (step 13) every tile wired to its element
+        tableTab->BuildTileTables();
         break;
     case 14:
         pcMain->setTabVisible(5, QFileInfo(DataPath(m_dataFolder, QStringLiteral("media"))).isDir());
