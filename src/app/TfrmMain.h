@@ -77,6 +77,7 @@ private:
     void runSetupStep(int step);
     void FormClose();
     void navigateMain(const QString &relativePath);
+    QString settingsFile() const;
     void LoadSettings();
     void SaveSettings();
     void applyCaption(const QString &objectName, const QString &caption);

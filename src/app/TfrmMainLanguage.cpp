@@ -158,9 +158,14 @@ QStringList TfrmMain::SearchHistoryEntries() const
     return entries;
 }
 
+QString TfrmMain::settingsFile() const
+{
+    return settingsOverride().isEmpty() ? SettingsFilePath() : settingsOverride();
+}
+
 void TfrmMain::LoadSettings()
 {
-    m_settingsPath = settingsOverride().isEmpty() ? SettingsFilePath() : settingsOverride();
+    m_settingsPath = settingsFile();
     TUserSettings current;
     current.Top = y();
     current.Left = x();
@@ -181,7 +186,7 @@ void TfrmMain::LoadSettings()
 void TfrmMain::SaveSettings()
 {
     if (m_settingsPath.isEmpty())
-        m_settingsPath = settingsOverride().isEmpty() ? SettingsFilePath() : settingsOverride();
+        m_settingsPath = settingsFile(); // set-up stopped before the settings were read
     WriteUserSettings(m_settingsPath, {m_languageTag, y(), x(), width()});
     WriteSearchHistory(m_dataFolder, SearchHistoryEntries());
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CodePages.h"
 
+#include <QStringDecoder>
 #include <array>
 
 namespace {
@@ -52,16 +53,25 @@ const std::array<char16_t, 128> &upperHalf(CodePage page)
 
 } // namespace
 
+char16_t CodePageChar(unsigned char byte, CodePage page)
+{
+    return byte < 0x80 ? char16_t(byte) : upperHalf(page)[byte - 0x80];
+}
+
 QString DecodeCodePage(const QByteArray &bytes, CodePage page)
 {
-    const auto &upper = upperHalf(page);
     QString text;
     text.resize(bytes.size());
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        text[i] = QChar(b < 0x80 ? char16_t(b) : upper[b - 0x80]);
-    }
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        text[i] = QChar(CodePageChar(static_cast<unsigned char>(bytes[i]), page));
     return text;
+}
+
+QString DecodeUtf8OrCodePage(const QByteArray &bytes, CodePage fallback)
+{
+    auto utf8 = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? DecodeCodePage(bytes, fallback) : text;
 }
 
 QByteArray EncodeCodePage(const QString &text, CodePage page)

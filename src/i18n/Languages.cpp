@@ -2,6 +2,7 @@
 #include "Languages.h"
 
 #include "model/ElementTables.h"
+#include "model/TextFile.h"
 
 namespace {
 
@@ -125,21 +126,4 @@ QStringList CaptionTargets(int line)
     return captionTable()[line];
 }
 
-QStringList SplitCaptionLines(const QString &text)
-{
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
-            continue;
-        lines.append(text.mid(start, i - start));
-        if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
-            ++i;
-        start = i + 1;
-    }
-    if (start < n)
-        lines.append(text.mid(start));
-    return lines;
-}
+QStringList SplitCaptionLines(const QString &text) { return TextFile::SplitLines(text); }

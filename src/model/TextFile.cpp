@@ -33,24 +33,29 @@ QByteArray ReadAll(const QString &path)
     return bytes;
 }
 
-QList<QByteArray> SplitLines(const QByteArray &bytes)
+namespace {
+template <typename Text> QList<Text> splitLines(const Text &text)
 {
-    QList<QByteArray> lines;
+    QList<Text> lines;
     qsizetype start = 0;
-    const qsizetype n = bytes.size();
+    const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
-        const char c = bytes[i];
+        const auto c = text[i];
         if (c != '\r' && c != '\n')
             continue;
-        lines.append(bytes.mid(start, i - start));
-        if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n')
+        lines.append(text.mid(start, i - start));
+        if (c == '\r' && i + 1 < n && text[i + 1] == '\n')
             ++i;
         start = i + 1;
     }
     if (start < n)
-        lines.append(bytes.mid(start));
+        lines.append(text.mid(start));
     return lines;
 }
+} // namespace
+
+QList<QByteArray> SplitLines(const QByteArray &bytes) { return splitLines(bytes); }
+QStringList SplitLines(const QString &text) { return splitLines(text); }
 
 void WriteLines(const QString &path, const QList<QByteArray> &lines)
 {

@@ -31,17 +31,10 @@ QString TitleFromSmallTitle(const QStringList &catalogue, const QString &page)
 
 void ParseImageCatalogue(const QString &text, TImageCatalogue &images)
 {
-    // Only the first line counts.
-    qsizetype end = text.size();
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (text[i] == QLatin1Char('\r') || text[i] == QLatin1Char('\n')) {
-            end = i;
-            break;
-        }
+    const QString line = TextFile::SplitLines(text).value(0); // only the first line counts
     int element = 0; // 0: no group yet, or a group outside 1..96
     QString collected;
-    for (qsizetype i = 0; i < end; ++i) {
-        const QChar c = text[i];
+    for (const QChar c : line) {
         switch (c.unicode()) {
         case '/': {
             const int n = StrToInt(collected);

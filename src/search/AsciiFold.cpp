@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AsciiFold.h"
 
+#include "i18n/CodePages.h"
+
 #include <QChar>
 #include <QHash>
-#include <QStringDecoder>
 
 namespace AsciiFold {
 
@@ -27,13 +28,6 @@ constexpr const char *kGreek[] = {
     "alpha", "beta", "gamma", "delta", "epsilon", "zeta", "eta",   "theta", "iota",
     "kappa", "lambda", "mu",  "nu",    "xi",      "omicron", "pi", "rho",   "sigma",
     "sigma", "tau",  "upsilon", "phi", "chi",     "psi",  "omega",
-};
-
-// Windows-1252 bytes 0x80..0x9F; 0xFFFD where the code page assigns none.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178,
 };
 
 // HTML's names for U+00A0..U+00FF, in code order.
@@ -145,25 +139,9 @@ Kind Fold(char32_t c, QByteArray &out)
     return out.size() > before ? Kind::Letters : Kind::Break;
 }
 
-char32_t Windows1252(unsigned char b)
-{
-    if (b >= 0x80 && b < 0xA0)
-        return kCp1252High[b - 0x80];
-    return b;
-}
+char32_t Windows1252(unsigned char b) { return CodePageChar(b, CodePage::Windows1252); }
 
-QString DecodePageText(const QByteArray &bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    text.clear();
-    text.reserve(bytes.size());
-    for (const char b : bytes)
-        text += QChar(char16_t(Windows1252(static_cast<unsigned char>(b))));
-    return text;
-}
+QString DecodePageText(const QByteArray &bytes) { return DecodeUtf8OrCodePage(bytes, CodePage::Windows1252); }
 
 char32_t NamedEntity(QStringView name)
 {

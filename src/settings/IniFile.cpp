@@ -1,23 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "IniFile.h"
 
+#include "i18n/CodePages.h"
 #include "model/NumberParsing.h"
 #include "model/TextFile.h"
 
 #include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 namespace {
 
 // Profile files are 8-bit text. A value written as UTF-8 (a folder name
-// with accents, say) reads as such; any other byte stands for itself.
-QString text(const QByteArray &b)
-{
-    auto decoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString utf8 = decoder(b);
-    return decoder.hasError() ? QString::fromLatin1(b) : utf8;
-}
+// with accents, say) reads as such; other bytes are Windows-1252.
+QString text(const QByteArray &b) { return DecodeUtf8OrCodePage(b, CodePage::Windows1252); }
 
 bool sectionName(const QByteArray &line, QString &name)
 {
