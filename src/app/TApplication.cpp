@@ -3,9 +3,17 @@
 
 #include "ErrorBox.h"
 
+#include <exception>
+
 bool TApplication::notify(QObject *receiver, QEvent *event)
 {
-    bool handled = false;
-    Guarded([&] { handled = QApplication::notify(receiver, event); });
-    return handled;
+    // Every event passes here: a plain try costs nothing until something
+    // throws, and only then is the error box wrapper involved.
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        Guarded([&error] { std::rethrow_exception(error); });
+        return false;
+    }
 }
