@@ -101,7 +101,7 @@ int main(int argc, char **argv)
     auto tab = std::make_unique<TTableTab>(db);
     tab->GenerateGradient();
     tab->BuildTileTables();
-    tab->RefreshElementHints();
+    tab->RefreshElementNames();
     tab->cbDisplayModeChange();
     tab->resize(639, 680);
     tab->show();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Title and image catalogues on arbitrary bytes.
-#include "i18n/CodePages.h"
+#include "model/CodePages.h"
 #include "i18n/Languages.h"
 #include "model/RunError.h"
 #include "model/TitleCatalogues.h"

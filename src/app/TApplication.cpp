@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TApplication.h"
 
-#include "ErrorBox.h"
+#include "widgets/ErrorBox.h"
 
 #include <exception>
 

@@ -6,24 +6,26 @@
 #include "pages/PageCommand.h"
 
 #include <QMainWindow>
-#include <QStringList>
-#include <array>
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
 class QLabel;
-class QListWidget;
 class QMenu;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
+class TChartTab;
+class TDocumentsTab;
+class TMediaTab;
 class TPageView;
+class TRadiusTab;
+class TSearchTab;
+class TShellTab;
 class TTableTab;
+class TViewTab;
 
-/// The main window. It owns every control and the element database, runs
-/// the start-up sequence in FormCreate and saves the settings on close.
-/// Each tab's behaviour lives in its own class; this class wires them.
+/// The main window. It owns the element database, the tabs and the page
+/// views, runs the start-up sequence in FormCreate, turns page commands
+/// into calls on the views and saves the settings on close. Everything a
+/// tab does lives in the tab's own class.
 class TfrmMain : public QMainWindow
 {
     Q_OBJECT
@@ -40,19 +42,10 @@ public:
 
     const QString &DataFolder() const { return m_dataFolder; }
     const TElementDatabase &Database() const { return m_db; }
+    /// Glossary, biography and document titles and the image catalogue.
+    const TTitleCatalogues &Titles() const { return m_titles; }
     /// The set-up step that failed (1..28), or 0 when set-up ran to its end.
     int FailedSetupStep() const { return m_failedStep; }
-
-    QTabWidget *pcMain = nullptr;
-    TPageView *wbMain = nullptr;
-    TPageView *wbTable = nullptr;
-    TTableTab *tableTab = nullptr;
-
-    std::array<double, 360> SinTable{};
-    std::array<double, 360> CosTable{};
-    QStringList CustomGraphList;
-    /// Glossary, biography and document titles and the image catalogue.
-    TTitleCatalogues Titles;
 
     /// Applies language index (0..8; anything else shows English).
     void LoadLanguageDetails(int index);
@@ -69,41 +62,58 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Window parts (TfrmMain.cpp).
     void buildControls();
+    void buildTabs();
     void buildRightStrip(QWidget *strip);
-    void buildSearchTab(QWidget *tab);
     void buildOverlay();
+    void navigateMain(const QString &relativePath);
+    void wbMainCommandStateChange(int command, bool enable);
+
+    // Start-up and shutdown (TfrmMainSetup.cpp).
     void FormCreate();
     void runSetupStep(int step);
     void FormClose();
-    void navigateMain(const QString &relativePath);
+
+    // Languages, menus and settings (TfrmMainLanguage.cpp).
+    void buildMenus();
+    void applyCaption(const QString &objectName, const QString &caption);
+    void refreshElementNames();
+    void sbLanguageClick();
+    void bElementListsClick();
     QString settingsFile() const;
     void LoadSettings();
     void SaveSettings();
-    void applyCaption(const QString &objectName, const QString &caption);
-    void sbLanguageClick();
-    void bElementListsClick();
-    void buildMenus();
-    void wbMainCommandStateChange(int command, bool enable);
+
+    // Page commands (TfrmMainCommands.cpp).
     void wbMainBeforeNavigate2(const QString &url, bool &cancel);
-    void runPageCommand(PageCommandKind kind, const QString &url);
-    void cbDocTitleChange();
-    void wbDocumentsBeforeNavigate2(const QString &url, bool &cancel);
+    void runPageCommand(const TPageCommand &command);
+    void showTab(int index);
 
     TElementDatabase m_db;
+    TTitleCatalogues m_titles;
     QString m_programFolder;
     QString m_dataFolder;
     int m_failedStep = 0;
     int m_languageTag = 0;
     QString m_settingsPath;
 
+    QTabWidget *pcMain = nullptr;
+    TTableTab *m_tableTab = nullptr;
+    TChartTab *m_chartTab = nullptr;
+    TSearchTab *m_searchTab = nullptr;
+    TRadiusTab *m_radiusTab = nullptr;
+    TShellTab *m_shellTab = nullptr;
+    TMediaTab *m_mediaTab = nullptr;
+    TDocumentsTab *m_documentsTab = nullptr;
+    QList<TViewTab *> m_tabs;
+
     QWidget *m_rightPanel = nullptr;
+    TPageView *wbMain = nullptr;
+    TPageView *wbTable = nullptr;
     QWidget *pExtraCharts = nullptr;
     QTabWidget *pcExtraCharts = nullptr;
     QLabel *iEnergyLevels = nullptr;
-    QLabel *iAtomicStructure = nullptr;
-    QLabel *iAtomicRadius = nullptr;
-    QToolButton *sbPause = nullptr;
     QToolButton *sbWebPrevious = nullptr;
     QToolButton *sbWebNext = nullptr;
     QToolButton *sbLanguage = nullptr;
@@ -112,14 +122,6 @@ private:
     QPushButton *bBiography = nullptr;
     QPushButton *bHelp = nullptr;
     QPushButton *bAbout = nullptr;
-    QComboBox *eSearchQuery = nullptr;
-    QComboBox *cbDocTitle = nullptr;
-    TPageView *wbDocuments = nullptr;
     QMenu *puElementLists = nullptr;
     QMenu *puLanguage = nullptr;
-    QListWidget *lbElectronShell = nullptr;
-    QListWidget *lbAtomicRadiusA = nullptr;
-    QListWidget *lbAtomicRadiusB = nullptr;
-    QComboBox *cbGraphElement = nullptr;
-    QComboBox *cmMIBE = nullptr;
 };

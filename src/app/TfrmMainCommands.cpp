@@ -1,83 +1,79 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Page links that drive the main window ("flash:26", "temp:300", ...).
+// Page links that drive the main window ("flash:26", "temp:300", ...): the
+// link is read in the core, and each kind maps to a view's entry point.
 #include "TfrmMain.h"
 
-#include "ErrorBox.h"
-#include "model/NumberParsing.h"
+#include "charts/TChartTab.h"
+#include "model/RunError.h"
 #include "pages/PageCommand.h"
+#include "radius/TRadiusTab.h"
+#include "shells/TShellTab.h"
 #include "table/TTableTab.h"
+#include "widgets/ErrorBox.h"
 
-#include <QComboBox>
-#include <QListWidget>
 #include <QTabWidget>
-
-namespace {
-enum Tab { TabTable = 0, TabGraph = 1, TabRadius = 3, TabShells = 4 };
-
-// Selects the row of element n, when the list has one.
-void selectElementRow(QListWidget *list, int n)
-{
-    if (n >= 1 && n <= list->count())
-        list->setCurrentRow(n - 1);
-}
-} // namespace
 
 void TfrmMain::wbMainBeforeNavigate2(const QString &url, bool &cancel)
 {
-    const PageCommandKind kind = RecognisePageCommand(url);
-    if (kind == PageCommandKind::None)
+    const TPageCommand command = ParsePageCommand(url);
+    if (command.kind == PageCommandKind::None)
         return; // an ordinary page
     // A command link never loads as a page, even when its number is bad:
     // the page stays, and a bad number is reported.
     cancel = true;
-    Guarded([this, kind, &url] { runPageCommand(kind, url); }, this);
+    Guarded([this, &command] { runPageCommand(command); }, this);
 }
 
-void TfrmMain::runPageCommand(PageCommandKind kind, const QString &url)
+void TfrmMain::showTab(int index)
 {
-    // Parameters sit at fixed places behind the keyword.
-    switch (kind) {
-    case PageCommandKind::Electron: {
-        const int n = StrToInt(PageCommandText(url, 10));
-        selectElementRow(lbElectronShell, n);
-        pcMain->setCurrentIndex(TabShells);
-        break;
+    // Chosen by a command, so the tab's own change handler does not run.
+    const QSignalBlocker quiet(pcMain);
+    pcMain->setCurrentIndex(index);
+}
+
+void TfrmMain::runPageCommand(const TPageCommand &command)
+{
+    const QList<int> &n = command.numbers;
+    // "graph:" reads its second number after it has already chosen the
+    // property and shown its tab, so a bad second number leaves those done.
+    if (command.kind == PageCommandKind::Graph && !n.isEmpty()) {
+        m_chartTab->SelectGraphProperty(n[0]);
+        showTab(pcMain->indexOf(m_chartTab));
+        if (n.size() == 2) {
+            m_chartTab->SelectGraphRange(n[1]);
+            m_chartTab->cbGraphSelectionChange();
+        }
     }
-    case PageCommandKind::AtomicRadius: {
-        const int n = StrToInt(PageCommandText(url, 14));
-        selectElementRow(lbAtomicRadiusA, n);
-        pcMain->setCurrentIndex(TabRadius);
+    if (!command.ok())
+        throw ConvertError(command.error);
+
+    switch (command.kind) {
+    case PageCommandKind::Electron:
+        m_shellTab->ShowElement(n[0]);
+        showTab(pcMain->indexOf(m_shellTab));
         break;
-    }
-    case PageCommandKind::Flash: {
-        const int n = StrToInt(PageCommandText(url, 7));
-        pcMain->setCurrentIndex(TabTable);
-        tableTab->StartTileFlash(n);
+    case PageCommandKind::AtomicRadius:
+        m_radiusTab->ShowElementA(n[0]);
+        showTab(pcMain->indexOf(m_radiusTab));
         break;
-    }
-    case PageCommandKind::DisplayMode: {
-        const int m = StrToInt(PageCommandText(url, 4, 2));
-        pcMain->setCurrentIndex(TabTable);
-        tableTab->selectDisplayMode(m);
+    case PageCommandKind::Flash:
+        showTab(pcMain->indexOf(m_tableTab));
+        m_tableTab->StartTileFlash(n[0]);
         break;
-    }
-    case PageCommandKind::Temperature: {
-        const int t = StrToInt(PageCommandText(url, 6));
-        pcMain->setCurrentIndex(TabTable);
-        tableTab->sbDynamicClick();
-        tableTab->setTemperature(t);
+    case PageCommandKind::DisplayMode:
+        showTab(pcMain->indexOf(m_tableTab));
+        m_tableTab->selectDisplayMode(n[0]);
         break;
-    }
-    case PageCommandKind::Graph: {
-        StrToInt(PageCommandText(url, 7, 2));
-        pcMain->setCurrentIndex(TabGraph);
-        StrToInt(PageCommandText(url, 10, 2));
+    case PageCommandKind::Temperature:
+        showTab(pcMain->indexOf(m_tableTab));
+        m_tableTab->sbDynamicClick();
+        m_tableTab->setTemperature(n[0]);
         break;
-    }
     case PageCommandKind::Ionisation:
-        StrToInt(PageCommandText(url, 5));
-        pcMain->setCurrentIndex(TabGraph);
+        m_chartTab->BuildIonisationGraph(n[0]);
+        showTab(pcMain->indexOf(m_chartTab));
         break;
+    case PageCommandKind::Graph: // done above
     case PageCommandKind::Check:
     case PageCommandKind::None:
         break;

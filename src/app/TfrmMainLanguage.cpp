@@ -2,25 +2,23 @@
 // Languages, menus and the user settings of the main window.
 #include "TfrmMain.h"
 
-#include "Artwork.h"
-#include "ErrorBox.h"
 #include "i18n/Languages.h"
 #include "model/DataPaths.h"
 #include "model/TextFile.h"
-#include "pages/TPageView.h"
+#include "search/TSearchTab.h"
 #include "settings/UserSettings.h"
 #include "table/TTableTab.h"
+#include "widgets/Artwork.h"
+#include "widgets/ErrorBox.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
-#include <QScreen>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -120,23 +118,7 @@ void TfrmMain::LoadLanguageDetails(int index)
         const QStringList names = ParseElementNames(DecodeCodePage(TextFile::ReadAll(namesPath), page));
         for (int n = 1; n <= names.size(); ++n)
             m_db.ElementNames[n] = names[n - 1];
-        lbElectronShell->clear();
-        lbAtomicRadiusA->clear();
-        lbAtomicRadiusB->clear();
-        cbGraphElement->clear();
-        cmMIBE->clear();
-        QStringList all;
-        for (int n = 1; n <= ElementCount; ++n)
-            all.append(m_db.ElementNames[n]);
-        tableTab->RefreshElementHints();
-        lbElectronShell->addItems(all);
-        lbAtomicRadiusA->addItems(all);
-        lbAtomicRadiusB->addItems(all);
-        cbGraphElement->addItems(all);
-        cmMIBE->addItems(all.mid(0, ImageElementCount));
-        cbGraphElement->setCurrentIndex(0);
-        if (pcMain->isTabVisible(5))
-            cmMIBE->setCurrentIndex(0);
+        refreshElementNames();
     } else {
         ErrorBox::ShowWarning(QStringLiteral("Cannot find language file!"), this);
     }
@@ -150,13 +132,13 @@ void TfrmMain::LoadLanguageDetails(int index)
     }
 }
 
-QStringList TfrmMain::SearchHistoryEntries() const
+void TfrmMain::refreshElementNames()
 {
-    QStringList entries;
-    for (int i = 0; i < eSearchQuery->count(); ++i)
-        entries.append(eSearchQuery->itemText(i));
-    return entries;
+    for (TViewTab *tab : std::as_const(m_tabs))
+        tab->RefreshElementNames();
 }
+
+QStringList TfrmMain::SearchHistoryEntries() const { return m_searchTab->SearchHistory(); }
 
 QString TfrmMain::settingsFile() const
 {
@@ -179,8 +161,7 @@ void TfrmMain::LoadSettings()
     constexpr int kFar = 100000;
     move(qBound(-kFar, saved.Left, kFar), qBound(-kFar, saved.Top, kFar));
     resize(qBound(DesignWidth, saved.Width, widest), height());
-    eSearchQuery->addItems(ReadSearchHistory(m_dataFolder));
-    eSearchQuery->setCurrentIndex(-1);
+    m_searchTab->SetSearchHistory(ReadSearchHistory(m_dataFolder));
 }
 
 void TfrmMain::SaveSettings()

@@ -2,35 +2,30 @@
 // Start-up and shutdown of the main window.
 #include "TfrmMain.h"
 
-#include "Artwork.h"
-#include "ErrorBox.h"
+#include "charts/TChartTab.h"
+#include "media/TMediaTab.h"
 #include "model/DataPaths.h"
 #include "model/ElementDataLoader.h"
 #include "model/NumberParsing.h"
 #include "model/RunError.h"
+#include "model/Version.h"
+#include "pages/TDocumentsTab.h"
 #include "pages/TPageView.h"
+#include "radius/TRadiusTab.h"
 #include "settings/CustomSettings.h"
+#include "shells/TShellTab.h"
 #include "table/TTableTab.h"
+#include "widgets/ErrorBox.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
-#include <QListWidget>
-#include <QPainter>
 #include <QTabWidget>
-#include <QToolButton>
-#include <cmath>
-#include <numbers>
 
 namespace {
 constexpr int kSetupSteps = 28;
 constexpr const char *kCaption = "Quenlor Periodic Table - ";
-constexpr const char *kReleaseDate = "January 20 2007";
-constexpr const char *kVersionText = "v2.9";
 } // namespace
 
 void TfrmMain::FormCreate()
@@ -53,36 +48,22 @@ void TfrmMain::runSetupStep(int step)
         InitNumberFormat();
         break;
     case 2:
-        tableTab->GenerateGradient();
+        m_tableTab->GenerateGradient();
         break;
     case 3:
         pcMain->setCurrentIndex(0);
         break;
-    case 4: {
-        QPixmap canvas(449, 449);
-        canvas.fill(Qt::black);
-        iAtomicStructure->setPixmap(canvas);
+    case 4: // the shell canvas, the pause glyph (5) and the angle tables (7)
+        m_shellTab->PrepareCanvas();
         break;
-    }
-    case 5:
-        sbPause->setIcon(QIcon(Artwork::SmallIcon(1)));
-        break;
-    case 6: {
-        QPixmap canvas(449, 449);
-        canvas.fill(Qt::white);
-        iAtomicRadius->setPixmap(canvas);
-        break;
-    }
-    case 7:
-        for (int i = 0; i < 360; ++i) {
-            const double rad = i * std::numbers::pi / 180.0;
-            SinTable[i] = std::sin(rad);
-            CosTable[i] = std::cos(rad);
-        }
+    case 6:
+        m_radiusTab->PrepareCanvas();
         break;
     case 8: {
         const QString ini = m_programFolder + QStringLiteral("custom.ini");
         m_dataFolder = QFileInfo::exists(ini) ? LoadCustomSettings(ini) : m_programFolder;
+        for (TViewTab *tab : std::as_const(m_tabs))
+            tab->SetDataFolder(m_dataFolder);
         break;
     }
     case 9:
@@ -91,34 +72,31 @@ void TfrmMain::runSetupStep(int step)
         // the window caption.
         break;
     case 10:
-        setWindowTitle(QString::fromLatin1(kCaption) + QString::fromLatin1(kReleaseDate) + QStringLiteral(" / ")
-                       + QString::fromLatin1(kVersionText));
+        setWindowTitle(QString::fromLatin1(kCaption) + pt::Version::Date() + QStringLiteral(" / ")
+                       + pt::Version::Text());
         break;
     case 11:
-        CustomGraphList.clear();
-        Titles = TTitleCatalogues{};
+        m_titles = TTitleCatalogues{};
         break;
     case 12: // the tile tables, and (step 13) every tile wired to its element
-        tableTab->BuildTileTables();
+        m_tableTab->BuildTileTables();
         break;
-    case 14:
-        pcMain->setTabVisible(5, QFileInfo(DataPath(m_dataFolder, QStringLiteral("media"))).isDir());
+    case 14: {
+        const bool shown = QFileInfo(DataPath(m_dataFolder, QStringLiteral("media"))).isDir();
+        m_mediaTab->SetGalleryShown(shown);
+        pcMain->setTabVisible(pcMain->indexOf(m_mediaTab), shown);
         break;
+    }
     case 15: {
         // The document selector follows the document catalogue even when a
         // later catalogue file fails.
-        auto fillDocuments = [this] {
-            cbDocTitle->clear();
-            for (const QString &entry : std::as_const(Titles.DocumentTitles))
-                cbDocTitle->addItem(TextAfterSlash(entry));
-        };
         try {
-            LoadFullTitles(m_dataFolder, Titles);
+            LoadFullTitles(m_dataFolder, m_titles);
         } catch (...) {
-            fillDocuments();
+            m_documentsTab->FillDocumentTitles();
             throw;
         }
-        fillDocuments();
+        m_documentsTab->FillDocumentTitles();
         break;
     }
     case 16:
@@ -130,24 +108,23 @@ void TfrmMain::runSetupStep(int step)
     case 18:
         LoadElementData(m_db, m_dataFolder);
         break;
+    case 19:
+        m_shellTab->ConfigureElectronDisplay(1);
+        break;
+    case 20:
+        m_chartTab->SetupView();
+        break;
     case 21:
-        if (lbAtomicRadiusA->count() > 7) {
-            lbAtomicRadiusA->setCurrentRow(0);
-            lbAtomicRadiusB->setCurrentRow(7);
-        }
+        m_radiusTab->SetupView();
         break;
     case 22:
-        if (lbElectronShell->count() > 0)
-            lbElectronShell->setCurrentRow(0);
+        m_shellTab->SetupView();
         break;
     case 23:
-        if (cbDocTitle->count() > 0) {
-            cbDocTitle->setCurrentIndex(0);
-            cbDocTitleChange();
-        }
+        m_documentsTab->SetupView();
         break;
     case 24:
-        tableTab->cbDisplayModeChange();
+        m_tableTab->cbDisplayModeChange();
         break;
     case 25:
         pExtraCharts->move(0, 0);
@@ -171,7 +148,7 @@ void TfrmMain::runSetupStep(int step)
         wbMain->Navigate(DataPath(m_dataFolder, QStringLiteral("data\\idx_main.htm")));
         break;
     default:
-        break; // steps of views that are not part of this build yet
+        break; // steps 5, 7 and 13 are done with 4 and 12
     }
 }
 

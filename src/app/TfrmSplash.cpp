@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TfrmSplash.h"
+#include "model/Version.h"
+#include "widgets/Fonts.h"
 
-#include "Artwork.h"
+#include "widgets/Artwork.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -18,19 +20,14 @@ TfrmSplash::TfrmSplash(QWidget *parent)
     picture->setGeometry(0, 0, 600, 153);
     picture->setPixmap(Artwork::SplashBanner());
 
-    m_title = new QLabel(QStringLiteral("Periodic Table v2.9"), this);
-    QFont bold(QStringLiteral("DejaVu Sans"));
-    bold.setPixelSize(19);
-    bold.setBold(true);
-    m_title->setFont(bold);
+    m_title = new QLabel(QString::fromLatin1(pt::Version::ProductName) + QLatin1Char(' ') + pt::Version::Text(), this);
+    m_title->setFont(pt::UiFont(19, true));
     m_title->setStyleSheet(QStringLiteral("color: white;"));
     m_title->move(136, 52);
     m_title->adjustSize();
 
-    m_date = new QLabel(QStringLiteral("January 20th 2007"), this);
-    QFont plain(QStringLiteral("DejaVu Sans"));
-    plain.setPixelSize(13);
-    m_date->setFont(plain);
+    m_date = new QLabel(QString::fromLatin1(pt::Version::SplashDate), this);
+    m_date->setFont(pt::UiFont(13));
     m_date->setStyleSheet(QStringLiteral("color: white;"));
     m_date->move(138, 82);
     m_date->adjustSize();

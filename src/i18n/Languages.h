@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "CodePages.h"
+#include "model/CodePages.h"
+#include "model/ColonEntries.h"
 
 #include <QByteArray>
 #include <QList>
@@ -23,10 +24,6 @@ CodePage LanguageCodePage(int index);
 /// Language indexes in the order of the language menu.
 const std::array<int, LanguageCount> &LanguageMenuOrder();
 
-/// Splits a names or title file: every ':' ends an entry; all other bytes,
-/// line breaks included, belong to the entry; bytes after the last ':' are
-/// dropped. The first character of each entry is upper-cased (a-z only).
-QStringList SplitColonEntries(const QString &text);
 
 /// Names of the elements from a decoded names file: entry k names element
 /// k, cut to 15 characters; entries after the 118th are ignored.

@@ -4,8 +4,8 @@
 #include "DataPaths.h"
 #include "NumberParsing.h"
 #include "TextFile.h"
-#include "i18n/CodePages.h"
-#include "i18n/Languages.h"
+#include "model/CodePages.h"
+#include "model/ColonEntries.h"
 
 QString TextAfterSlash(const QString &text)
 {

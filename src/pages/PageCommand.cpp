@@ -1,8 +1,47 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PageCommand.h"
 
+#include "model/NumberParsing.h"
+#include "model/RunError.h"
+
 #include <array>
 #include <utility>
+
+namespace {
+
+// Where each number of a command is read: 1-based first character and
+// length (-1: to the end).
+struct Field
+{
+    int first;
+    int count;
+};
+
+QList<Field> fieldsOf(PageCommandKind kind)
+{
+    switch (kind) {
+    case PageCommandKind::Electron:
+        return {{10, -1}};
+    case PageCommandKind::AtomicRadius:
+        return {{14, -1}};
+    case PageCommandKind::Flash:
+        return {{7, -1}};
+    case PageCommandKind::DisplayMode:
+        return {{4, 2}};
+    case PageCommandKind::Temperature:
+        return {{6, -1}};
+    case PageCommandKind::Graph:
+        return {{7, 2}, {10, 2}}; // character 9 separates the two
+    case PageCommandKind::Ionisation:
+        return {{5, -1}};
+    case PageCommandKind::Check:
+    case PageCommandKind::None:
+        break;
+    }
+    return {};
+}
+
+} // namespace
 
 PageCommandKind RecognisePageCommand(const QString &url)
 {
@@ -27,4 +66,19 @@ QString PageCommandText(const QString &url, int first, int count)
     if (first < 1 || first > url.size())
         return QString();
     return count < 0 ? url.mid(first - 1) : url.mid(first - 1, count);
+}
+
+TPageCommand ParsePageCommand(const QString &url)
+{
+    TPageCommand command;
+    command.kind = RecognisePageCommand(url);
+    for (const Field &field : fieldsOf(command.kind)) {
+        try {
+            command.numbers.append(StrToInt(PageCommandText(url, field.first, field.count)));
+        } catch (const ConvertError &e) {
+            command.error = e.message();
+            break;
+        }
+    }
+    return command;
 }

@@ -1,10 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QString>
 
 /// The commands a page link can carry ("electron:26", "temp:300", ...).
 enum class PageCommandKind { None, Electron, AtomicRadius, Flash, DisplayMode, Temperature, Graph, Ionisation, Check };
+
+/// A page link read as a command: its kind, the numbers that converted (in
+/// the order they are read) and, when one did not, the conversion error's
+/// text. "graph:" reads two numbers; "check:" none; the others one.
+struct TPageCommand
+{
+    PageCommandKind kind = PageCommandKind::None;
+    QList<int> numbers;
+    QString error;
+
+    bool ok() const { return error.isEmpty(); }
+    bool operator==(const TPageCommand &) const = default;
+};
 
 /// The first keyword, in the fixed test order, that occurs anywhere in url
 /// (case-sensitive); None when the url carries no command.
@@ -13,3 +27,8 @@ PageCommandKind RecognisePageCommand(const QString &url);
 /// count characters of url from the 1-based position first (all the rest
 /// when count < 0); empty when first lies beyond the end.
 QString PageCommandText(const QString &url, int first, int count = -1);
+
+/// Recognises url and converts its numbers, read at their fixed places
+/// behind a keyword assumed to open the url. Reading stops at the first
+/// number that does not convert.
+TPageCommand ParsePageCommand(const QString &url);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AsciiFold.h"
 
-#include "i18n/CodePages.h"
+#include "model/CodePages.h"
 
 #include <QChar>
 #include <QHash>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "IniFile.h"
 
-#include "i18n/CodePages.h"
+#include "model/CodePages.h"
 #include "model/NumberParsing.h"
 #include "model/TextFile.h"
 

@@ -2,7 +2,7 @@
 #include "UserSettings.h"
 
 #include "IniFile.h"
-#include "i18n/CodePages.h"
+#include "model/CodePages.h"
 #include "model/DataPaths.h"
 #include "model/TextFile.h"
 

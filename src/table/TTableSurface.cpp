@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TTableSurface.h"
+#include "widgets/Colours.h"
+#include "widgets/Fonts.h"
 
 #include "TableLayout.h"
 
@@ -15,15 +17,7 @@
 using namespace TableLayout;
 
 namespace {
-QColor toColor(TRgb c) { return QColor(c.r, c.g, c.b); }
-
-QFont dejaVu(int pixels, bool bold)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
+using pt::ToQColor;
 
 // Connector strips between groups 3 and 4 in periods 6 and 7.
 const QRect kLanthanideStrip(112, 256, 9, 49);
@@ -47,9 +41,9 @@ TTableSurface::TTableSurface(const TTileBoard &board, QWidget *parent)
     buildDecorations();
 }
 
-QFont TTableSurface::SmallFont() { return dejaVu(11, false); }
-QFont TTableSurface::SymbolFont() { return dejaVu(13, true); }
-QFont TTableSurface::CaptionFont() { return dejaVu(13, false); }
+QFont TTableSurface::SmallFont() { return pt::UiFont(11); }
+QFont TTableSurface::SymbolFont() { return pt::UiFont(13, true); }
+QFont TTableSurface::CaptionFont() { return pt::UiFont(13); }
 
 TTileFonts TTableSurface::TileFonts()
 {
@@ -137,13 +131,13 @@ void TTableSurface::paintTile(QPainter &p, int n)
 {
     const TTile &t = m_board.Tile(n);
     p.fillRect(t.rect, Qt::black);
-    p.fillRect(t.rect.adjusted(1, 1, -1, -1), toColor(t.background));
+    p.fillRect(t.rect.adjusted(1, 1, -1, -1), ToQColor(t.background));
     if (m_valueTexts[n].text() != t.value.text)
         m_valueTexts[n] = staticText(t.value.text, m_small);
     auto text = [&p](const TTileLabel &label, const QStaticText &laidOut) {
         if (!label.visible || label.text.isEmpty())
             return;
-        p.setPen(toColor(label.colour));
+        p.setPen(ToQColor(label.colour));
         p.drawStaticText(label.box.topLeft(), laidOut);
     };
     p.setFont(m_small);
@@ -160,7 +154,7 @@ void TTableSurface::paintEvent(QPaintEvent *event)
     p.fillRect(dirty, palette().window());
 
     p.setFont(m_caption);
-    p.setPen(toColor(TableColours::Numbering));
+    p.setPen(ToQColor(TableColours::Numbering));
     for (const TCaption &c : m_captions) {
         if (c.flags & Qt::TextWordWrap) {
             p.save();
@@ -177,9 +171,9 @@ void TTableSurface::paintEvent(QPaintEvent *event)
         p.fillRect(r, Qt::black);
         p.fillRect(r.adjusted(1, 1, -1, -1), fill);
     };
-    shape(kLanthanideStrip, toColor(CategoryColour(CatLanthanides)));
-    shape(kActinideStrip, toColor(CategoryColour(CatActinides)));
-    shape(KeyTileRect(), toColor(TableColours::KeyTile));
+    shape(kLanthanideStrip, ToQColor(CategoryColour(CatLanthanides)));
+    shape(kActinideStrip, ToQColor(CategoryColour(CatActinides)));
+    shape(KeyTileRect(), ToQColor(TableColours::KeyTile));
     shape(kNameBox, Qt::white);
 
     const QColor dark = palette().color(QPalette::Mid);

@@ -4,11 +4,11 @@
 #include "TTableTab.h"
 
 #include "DisplayModes.h"
-#include "TClickLabel.h"
+#include "widgets/TClickLabel.h"
 #include "TTableSurface.h"
 #include "TableLayout.h"
 #include "Temperature.h"
-#include "app/ErrorBox.h"
+#include "widgets/ErrorBox.h"
 #include "model/ElementDatabase.h"
 
 #include <QComboBox>
@@ -20,7 +20,7 @@
 #include <QToolButton>
 #include <algorithm>
 
-TTableTab::TTableTab(const TElementDatabase &db, QWidget *parent) : QWidget(parent), m_db(db)
+TTableTab::TTableTab(const TElementDatabase &db, QWidget *parent) : TViewTab(db, parent)
 {
     setObjectName(QStringLiteral("tsMain"));
     setFont(TTableSurface::SmallFont());
@@ -52,7 +52,7 @@ void TTableTab::BuildTileTables()
     m_surface->updateTiles();
 }
 
-void TTableTab::RefreshElementHints()
+void TTableTab::RefreshElementNames()
 {
     std::array<QString, ElementCount + 1> hints;
     for (int n = 1; n <= ElementCount; ++n)

@@ -4,9 +4,9 @@
 #include "FlashState.h"
 #include "TableColours.h"
 #include "TileBoard.h"
+#include "widgets/TViewTab.h"
 
 #include <QColor>
-#include <QWidget>
 
 struct TElementDatabase;
 class QButtonGroup;
@@ -24,7 +24,7 @@ class TTableSurface;
 /// The periodic-table tab: tiles, category legend, state and temperature
 /// controls, display modes and the flashing tile. Pages are opened through
 /// openPage with a path relative to the data folder.
-class TTableTab : public QWidget
+class TTableTab : public TViewTab
 {
     Q_OBJECT
 public:
@@ -36,7 +36,7 @@ public:
     /// Fills the tile tables and wires every tile to its element.
     void BuildTileTables();
     /// Sets the symbol tooltips from the element names.
-    void RefreshElementHints();
+    void RefreshElementNames() override;
     /// Applies the selected display mode to all tiles.
     void cbDisplayModeChange();
 
@@ -70,8 +70,6 @@ public:
     bool flashTimerActive() const;
 
 signals:
-    /// A page below the data folder, e.g. "data\elements\26.htm".
-    void openPage(const QString &relativePath);
     /// The help button of the given tag was pressed.
     void helpRequested(int tag);
     /// The "more charts" button was pressed.
@@ -95,7 +93,6 @@ private:
     void openElementPage(int n);
     void showScale(int m);
 
-    const TElementDatabase &m_db;
     TTileBoard m_board;
     TGradient m_gradient{};
     TFlashState m_flash;

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The controls of the periodic-table tab, at their fixed positions.
-#include "TClickLabel.h"
-#include "TColourSwatch.h"
+#include "widgets/TClickLabel.h"
+#include "widgets/Colours.h"
+#include "widgets/Fonts.h"
+#include "widgets/TColourSwatch.h"
 #include "TTableSurface.h"
 #include "TTableTab.h"
 #include "TableArtwork.h"
 #include "TableLayout.h"
 #include "Temperature.h"
-#include "app/Artwork.h"
-#include "app/ErrorBox.h"
+#include "widgets/Artwork.h"
+#include "widgets/ErrorBox.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -35,7 +37,6 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, int x, int
     return l;
 }
 
-QColor toColor(TRgb c) { return QColor(c.r, c.g, c.b); }
 
 QToolButton *flatButton(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
 {
@@ -102,9 +103,7 @@ void TTableTab::buildControls()
 
     // Narrowed a little so the caption ends before the name at x 456.
     QLabel *caption = label(this, "lElementCaption", QStringLiteral("Element:"), 412, 14);
-    QFont narrow = TTableSurface::SmallFont();
-    narrow.setStretch(QFont::SemiCondensed);
-    caption->setFont(narrow);
+    caption->setFont(pt::UiCondensedFont(11));
     caption->adjustSize();
     lElementName = label(this, "lElementName", QString(), 456, 14);
 
@@ -131,9 +130,8 @@ void TTableTab::buildLegend()
     // Captions lie above every swatch, so a long one may run over its
     // neighbour's swatch; a slightly narrowed face keeps them apart.
     for (const LegendEntry &e : kLegend)
-        (new TColourSwatch(toColor(CategoryColour(e.category)), this))->setGeometry(e.x, e.y, 92, 17);
-    QFont captionFont = TTableSurface::SmallFont();
-    captionFont.setStretch(QFont::SemiCondensed);
+        (new TColourSwatch(pt::ToQColor(CategoryColour(e.category)), this))->setGeometry(e.x, e.y, 92, 17);
+    const QFont captionFont = pt::UiCondensedFont(11);
     for (const LegendEntry &e : kLegend) {
         auto *caption = named(new TClickLabel(QString::fromLatin1(CategoryCaption(e.category)), this), e.name);
         caption->setFont(captionFont);
@@ -238,13 +236,13 @@ void TTableTab::buildTemperaturePanel()
         {"stC3", "lLegend3", "solid", TableColours::Solid, 131},
     };
     for (const Legend &l : legend) {
-        auto *swatch = named(new TColourSwatch(toColor(l.colour), pTemp), l.swatch);
+        auto *swatch = named(new TColourSwatch(pt::ToQColor(l.colour), pTemp), l.swatch);
         swatch->setGeometry(x0 + l.x, 53, 10, 10);
         label(pTemp, l.caption, QString::fromLatin1(l.text), x0 + l.x + 12, 51);
     }
 
     auto *help = flatButton(pTemp, "SpeedButton5", QString(), QRect(x0 + 469, 48, 23, 22));
-    help->setIcon(QIcon(Artwork::SmallIcon(10)));
+    help->setIcon(QIcon(Artwork::SmallIcon(Artwork::IconHelp)));
     help->setIconSize(QSize(16, 16));
     help->setProperty("tag", 5);
     connect(help, &QToolButton::clicked, this, [this] { Guarded([this] { emit helpRequested(5); }, this); });

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "DisplayModes.h"
-#include "Rgb.h"
+#include "model/Rgb.h"
 #include "TableColours.h"
 #include "model/ElementTables.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's start-up, language switching and settings, driven
 // in-process on a small fixture data folder.
-#include "app/ErrorBox.h"
+#include "widgets/ErrorBox.h"
 #include "app/TfrmMain.h"
 #include "model/RunError.h"
 #include "pages/TPageView.h"
@@ -30,6 +30,19 @@ void copyTree(const QString &from, const QString &to)
         QFile::copy(src, dst);
     }
 }
+
+// Controls are found by their object names, as a user's tools would.
+template <typename T> T *control(const QWidget &w, const char *name)
+{
+    T *found = w.findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control named %s", name);
+    return found;
+}
+QTabWidget *pcMain(const QWidget &w) { return control<QTabWidget>(w, "pcMain"); }
+TPageView *wbMain(const QWidget &w) { return control<TPageView>(w, "wbMain"); }
+TPageView *wbTable(const QWidget &w) { return control<TPageView>(w, "wbTable"); }
+TTableTab *tableTab(const QWidget &w) { return control<TTableTab>(w, "tsMain"); }
 
 } // namespace
 
@@ -83,17 +96,17 @@ void TestMainWindow::startsOnItsDataFolder()
     QCOMPARE(w.Database().AtomicWeight[26], 55.845);
     QCOMPARE(w.Database().IonisationEnergies[3][2], 11815);
     QCOMPARE(w.Database().ElementNames[1], QStringLiteral("Hydrogen"));
-    QCOMPARE(w.pcMain->count(), 7);
-    QCOMPARE(w.pcMain->tabText(0), QStringLiteral("Periodic Table"));
-    QCOMPARE(w.pcMain->tabText(5), QStringLiteral("Media"));
-    QCOMPARE(w.pcMain->tabText(6), QStringLiteral("Docs"));
-    QVERIFY(!w.pcMain->isTabVisible(5)); // no media folder
-    QCOMPARE(w.pcMain->currentIndex(), 0);
-    QVERIFY(w.wbMain->currentUrl().endsWith(QStringLiteral("data/idx_main.htm")));
-    QVERIFY(w.wbMain->toPlainText().contains(QStringLiteral("Start page")));
-    QVERIFY(w.wbTable->toPlainText().contains(QStringLiteral("Table page")));
+    QCOMPARE(pcMain(w)->count(), 7);
+    QCOMPARE(pcMain(w)->tabText(0), QStringLiteral("Periodic Table"));
+    QCOMPARE(pcMain(w)->tabText(5), QStringLiteral("Media"));
+    QCOMPARE(pcMain(w)->tabText(6), QStringLiteral("Docs"));
+    QVERIFY(!pcMain(w)->isTabVisible(5)); // no media folder
+    QCOMPARE(pcMain(w)->currentIndex(), 0);
+    QVERIFY(wbMain(w)->currentUrl().endsWith(QStringLiteral("data/idx_main.htm")));
+    QVERIFY(wbMain(w)->toPlainText().contains(QStringLiteral("Start page")));
+    QVERIFY(wbTable(w)->toPlainText().contains(QStringLiteral("Table page")));
     QCOMPARE(w.findChild<QComboBox *>(QStringLiteral("cbDocTitle"))->itemText(1), QStringLiteral("How to read the table"));
-    QCOMPARE(TitleFromSmallTitle(w.Titles.GlossaryTitles, QStringLiteral("Acid")), QStringLiteral("Acids and bases"));
+    QCOMPARE(TitleFromSmallTitle(w.Titles().GlossaryTitles, QStringLiteral("Acid")), QStringLiteral("Acids and bases"));
     QCOMPARE(w.size(), QSize(TfrmMain::DesignWidth, TfrmMain::DesignHeight));
 }
 
@@ -107,7 +120,7 @@ void TestMainWindow::missingDataFolderStillOpens()
     QCOMPARE(w.Database().AtomicWeight[26], 0.0);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QVERIFY(w.wbMain->currentUrl().isEmpty()); // start pages never reached
+    QVERIFY(wbMain(w)->currentUrl().isEmpty()); // start pages never reached
 }
 
 void TestMainWindow::customIni_data()
@@ -146,17 +159,17 @@ void TestMainWindow::languageSwitch()
     auto *language = w.findChild<QToolButton *>(QStringLiteral("sbLanguage"));
     QCOMPARE(shells->count(), 118);
     QCOMPARE(shells->item(0)->text(), QStringLiteral("Hydrogen"));
-    QCOMPARE(w.tableTab->tileHint(1), QStringLiteral("Hydrogen"));
+    QCOMPARE(tableTab(w)->tileHint(1), QStringLiteral("Hydrogen"));
 
     w.LoadLanguageDetails(3);
     QCOMPARE(w.Database().ElementNames[1], QStringLiteral("Wasserstoff"));
     QCOMPARE(shells->count(), 118);
     QCOMPARE(shells->item(0)->text(), QStringLiteral("Wasserstoff"));
-    QCOMPARE(w.tableTab->tileHint(1), QStringLiteral("Wasserstoff"));
+    QCOMPARE(tableTab(w)->tileHint(1), QStringLiteral("Wasserstoff"));
     QCOMPARE(w.findChild<QListWidget *>(QStringLiteral("lbAtomicRadiusB"))->item(2)->text(), QStringLiteral("Lithium"));
     QCOMPARE(w.findChild<QComboBox *>(QStringLiteral("cmMIBE"))->count(), 96);
-    QCOMPARE(w.pcMain->tabText(0), QStringLiteral("Periodensystem"));
-    QCOMPARE(w.pcMain->tabText(2), QStringLiteral("Suche"));
+    QCOMPARE(pcMain(w)->tabText(0), QStringLiteral("Periodensystem"));
+    QCOMPARE(pcMain(w)->tabText(2), QStringLiteral("Suche"));
     QCOMPARE(w.findChild<QAction *>(QStringLiteral("miBH"))->text(), QStringLiteral("nach Wärmekapazität"));
     QCOMPARE(language->text(), QStringLiteral("Deutsch"));
     QCOMPARE(w.LanguageTag(), 3);
@@ -166,8 +179,8 @@ void TestMainWindow::languageSwitch()
     QCOMPARE(m_boxes, QStringList{QStringLiteral("Cannot find language file!")});
     QCOMPARE(w.Database().ElementNames[1], QStringLiteral("Wasserstoff"));
     QCOMPARE(shells->item(0)->text(), QStringLiteral("Wasserstoff"));
-    QCOMPARE(w.tableTab->tileHint(1), QStringLiteral("Wasserstoff"));
-    QCOMPARE(w.pcMain->tabText(0), QStringLiteral("Periodensystem"));
+    QCOMPARE(tableTab(w)->tileHint(1), QStringLiteral("Wasserstoff"));
+    QCOMPARE(pcMain(w)->tabText(0), QStringLiteral("Periodensystem"));
     QCOMPARE(language->text(), QStringLiteral("Nederlands"));
 
     // A names file that exists but cannot be read: an I/O error, and the
@@ -246,37 +259,37 @@ void TestMainWindow::widthLimits()
     w.resize(1300, 900);
     QTest::qWait(20);
     QCOMPARE(w.size(), QSize(1300, TfrmMain::DesignHeight));
-    QCOMPARE(w.pcMain->width(), TfrmMain::PageControlWidth);
-    QCOMPARE(w.wbMain->width(), 1300 - TfrmMain::PageControlWidth);
+    QCOMPARE(pcMain(w)->width(), TfrmMain::PageControlWidth);
+    QCOMPARE(wbMain(w)->width(), 1300 - TfrmMain::PageControlWidth);
 }
 
 
 void TestMainWindow::pageCommandsDriveTheTable()
 {
     TfrmMain w(programFolder());
-    const QString start = w.wbMain->currentUrl();
-    w.pcMain->setCurrentIndex(2);
-    emit w.wbMain->anchorClicked(QUrl(QStringLiteral("temp:7000")));
-    QCOMPARE(w.pcMain->currentIndex(), 0);
+    const QString start = wbMain(w)->currentUrl();
+    pcMain(w)->setCurrentIndex(2);
+    emit wbMain(w)->anchorClicked(QUrl(QStringLiteral("temp:7000")));
+    QCOMPARE(pcMain(w)->currentIndex(), 0);
     QCOMPARE(w.findChild<QLabel *>(QStringLiteral("lTemp"))->text(), QStringLiteral("6000 K"));
-    QCOMPARE(w.wbMain->currentUrl(), start); // the page stays
+    QCOMPARE(wbMain(w)->currentUrl(), start); // the page stays
 
-    emit w.wbMain->anchorClicked(QUrl(QStringLiteral("dm:05")));
+    emit wbMain(w)->anchorClicked(QUrl(QStringLiteral("dm:05")));
     QCOMPARE(w.findChild<QComboBox *>(QStringLiteral("cbDisplayMode"))->currentIndex(), 5);
 
-    emit w.wbMain->anchorClicked(QUrl(QStringLiteral("electron:26")));
-    QCOMPARE(w.pcMain->currentIndex(), 4);
+    emit wbMain(w)->anchorClicked(QUrl(QStringLiteral("electron:26")));
+    QCOMPARE(pcMain(w)->currentIndex(), 4);
     QCOMPARE(w.findChild<QListWidget *>(QStringLiteral("lbElectronShell"))->currentRow(), 25);
 
     // A bad number is reported and the page still stays.
-    emit w.wbMain->anchorClicked(QUrl(QStringLiteral("graph:3,1")));
+    emit wbMain(w)->anchorClicked(QUrl(QStringLiteral("graph:3,1")));
     QCOMPARE(m_boxes, QStringList{QStringLiteral("'3,' is not a valid integer value.")});
-    QCOMPARE(w.wbMain->currentUrl(), start);
+    QCOMPARE(wbMain(w)->currentUrl(), start);
 
-    emit w.wbMain->anchorClicked(QUrl(QStringLiteral("flash:119")));
-    QVERIFY(!w.tableTab->flashTimerActive());
-    emit w.wbMain->anchorClicked(QUrl(QStringLiteral("flash:26")));
-    QVERIFY(w.tableTab->flashTimerActive());
+    emit wbMain(w)->anchorClicked(QUrl(QStringLiteral("flash:119")));
+    QVERIFY(!tableTab(w)->flashTimerActive());
+    emit wbMain(w)->anchorClicked(QUrl(QStringLiteral("flash:26")));
+    QVERIFY(tableTab(w)->flashTimerActive());
 }
 
 void TestMainWindow::documentsTab()
@@ -292,7 +305,7 @@ void TestMainWindow::documentsTab()
     QVERIFY(docs->toPlainText().contains(QStringLiteral("History")));
     // A link out of the documents opens in the main page view.
     emit docs->anchorClicked(QUrl::fromLocalFile(m_program->filePath(QStringLiteral("data/elements/26.htm"))));
-    QTRY_VERIFY(w.wbMain->currentUrl().endsWith(QStringLiteral("elements/26.htm")));
+    QTRY_VERIFY(wbMain(w)->currentUrl().endsWith(QStringLiteral("elements/26.htm")));
     QVERIFY(docs->toPlainText().contains(QStringLiteral("History")));
 }
 

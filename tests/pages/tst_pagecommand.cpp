@@ -15,6 +15,8 @@ private slots:
     void recognise();
     void parameters_data();
     void parameters();
+    void parse_data();
+    void parse();
 };
 
 void TestPageCommand::recognise_data()
@@ -75,6 +77,46 @@ void TestPageCommand::parameters()
         QCOMPARE(e.message(), QStringLiteral("'%1' is not a valid integer value").arg(text));
     }
     QCOMPARE(ok, converts);
+}
+
+// The whole link read as one command: kind, numbers, or the error text.
+void TestPageCommand::parse_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<PageCommandKind>("kind");
+    QTest::addColumn<QList<int>>("numbers");
+    QTest::addColumn<QString>("error");
+    using K = PageCommandKind;
+    QTest::newRow("page") << "/opt/pt/data/elements/26.htm" << K::None << QList<int>{} << "";
+    QTest::newRow("electron") << "electron:26" << K::Electron << QList<int>{26} << "";
+    QTest::newRow("atomicradius") << "atomicradius:8" << K::AtomicRadius << QList<int>{8} << "";
+    QTest::newRow("flash out of range kept") << "flash:119" << K::Flash << QList<int>{119} << "";
+    QTest::newRow("dm one digit at end") << "dm:5" << K::DisplayMode << QList<int>{5} << "";
+    QTest::newRow("dm two fields only") << "dm:105" << K::DisplayMode << QList<int>{10} << "";
+    QTest::newRow("temp signed") << "temp:-5" << K::Temperature << QList<int>{-5} << "";
+    QTest::newRow("graph") << "graph:03,01" << K::Graph << QList<int>{3, 1} << "";
+    QTest::newRow("graph bad first") << "graph:3,1" << K::Graph << QList<int>{} << "'3,' is not a valid integer value";
+    QTest::newRow("graph missing second") << "graph:03" << K::Graph << QList<int>{3} << "'' is not a valid integer value";
+    QTest::newRow("ion") << "ion:26" << K::Ionisation << QList<int>{26} << "";
+    QTest::newRow("check ignores the rest") << "check:now" << K::Check << QList<int>{} << "";
+    QTest::newRow("empty number") << "electron:" << K::Electron << QList<int>{} << "'' is not a valid integer value";
+    QTest::newRow("keyword inside") << "file:///x/temp:300" << K::Temperature << QList<int>{}
+                                    << "'///x/temp:300' is not a valid integer value";
+    QTest::newRow("too large") << "temp:99999999999" << K::Temperature << QList<int>{}
+                               << "'99999999999' is not a valid integer value";
+}
+
+void TestPageCommand::parse()
+{
+    QFETCH(QString, url);
+    QFETCH(PageCommandKind, kind);
+    QFETCH(QList<int>, numbers);
+    QFETCH(QString, error);
+    const TPageCommand command = ParsePageCommand(url);
+    QCOMPARE(command.kind, kind);
+    QCOMPARE(command.numbers, numbers);
+    QCOMPARE(command.error, error);
+    QCOMPARE(command.ok(), error.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestPageCommand)

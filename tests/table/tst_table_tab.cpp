@@ -2,7 +2,7 @@
 // The table tab as a user meets it: pointing, pressing, buttons, the
 // temperature panel, display modes and what ends up on the screen.
 #include "TableFixture.h"
-#include "app/ErrorBox.h"
+#include "widgets/ErrorBox.h"
 #include "table/TTableTab.h"
 #include "table/TableColours.h"
 #include "table/TableLayout.h"
@@ -83,7 +83,7 @@ void TestTableTab::init()
     m_tab = std::make_unique<TTableTab>(m_db);
     m_tab->GenerateGradient();
     m_tab->BuildTileTables();
-    m_tab->RefreshElementHints();
+    m_tab->RefreshElementNames();
     m_tab->cbDisplayModeChange();
     m_tab->resize(639, 680);
     m_tab->show();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Artwork.h"
+#include "Fonts.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -21,7 +22,7 @@ void tile(QPainter &p, QRectF r, const QColor &fill, const QString &symbol, int 
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(fill);
     p.drawRect(r);
-    QFont f(QStringLiteral("DejaVu Sans"));
+    QFont f(pt::UiFontFamily());
     f.setPixelSize(int(r.height() * 0.18));
     p.setFont(f);
     p.drawText(r.adjusted(3, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop, QString::number(number));
@@ -206,7 +207,7 @@ QPixmap SmallIcon(int index)
         p.setPen(Qt::NoPen);
         p.setBrush(index == 5 ? QColor(40, 90, 220) : QColor(30, 140, 60));
         p.drawEllipse(QRectF(1, 1, 14, 14));
-        QFont f(QStringLiteral("DejaVu Sans"));
+        QFont f(pt::UiFontFamily());
         f.setBold(true);
         f.setPixelSize(11);
         p.setFont(f);

@@ -18,6 +18,23 @@ QIcon TabIcon(int index);
 /// magenta nucleus, 8 red lamp, 9 red and blue dots, 10 help, 11 book.
 QPixmap SmallIcon(int index);
 constexpr int SmallIconCount = 12;
+/// Indexes of the shared icon list.
+enum SmallIconIndex {
+    IconOrangeBall = 0,
+    IconPause = 1,
+    IconPlay = 2,
+    IconGreenLamp = 3,
+    IconPerson = 4,
+    IconQuestion = 5,
+    IconAtom = 6,
+    IconAtomMagenta = 7,
+    IconRedLamp = 8,
+    IconDots = 9,
+    IconHelp = 10,
+    IconBook = 11,
+};
+/// Indexes of the main tabs' pictures.
+enum TabIndex { TabTable = 0, TabChart, TabSearch, TabRadius, TabShells, TabMedia, TabDocuments, TabCount };
 /// 16 x 16 flag of language index 0..8.
 QPixmap Flag(int languageIndex);
 

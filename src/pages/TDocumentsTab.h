@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "widgets/TViewTab.h"
+
+class QComboBox;
+class TPageView;
+struct TTitleCatalogues;
+
+/// The documents tab: a chosen document in a page view of its own. Links
+/// that lead out of the documents go to the main page view.
+class TDocumentsTab : public TViewTab
+{
+    Q_OBJECT
+public:
+    TDocumentsTab(const TElementDatabase &db, const TTitleCatalogues &titles, QWidget *parent = nullptr);
+
+    /// Refills the selector from the document catalogue.
+    void FillDocumentTitles();
+    /// Opens the first document.
+    void SetupView() override;
+    /// Opens the document chosen in the selector.
+    void cbDocTitleChange();
+
+signals:
+    /// A link out of the documents (a page or a page command), as the view
+    /// reported it.
+    void followLink(const QString &url);
+
+private:
+    void wbDocumentsBeforeNavigate2(const QString &url, bool &cancel);
+
+    const TTitleCatalogues &m_titles;
+    QComboBox *cbDocTitle = nullptr;
+    TPageView *wbDocuments = nullptr;
+};
