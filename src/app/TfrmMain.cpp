@@ -2,6 +2,7 @@
 #include "TfrmMain.h"
 
 #include "charts/TChartTab.h"
+#include "i18n/Languages.h"
 #include "media/TMediaTab.h"
 #include "model/DataPaths.h"
 #include "pages/TDocumentsTab.h"
@@ -122,7 +123,7 @@ void TfrmMain::buildRightStrip(QWidget *strip)
     sbLanguage->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     sbLanguage->setGeometry(252, 27, 120, 23);
     sbLanguage->setText(QStringLiteral("English"));
-    sbLanguage->setIcon(QIcon(Artwork::Flag(0)));
+    sbLanguage->setIcon(QIcon(Artwork::Flag(LanguageEnglish)));
 
     puElementLists = Named(new QMenu(this), "puElementLists");
     puLanguage = Named(new QMenu(this), "puLanguage");

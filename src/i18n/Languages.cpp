@@ -83,11 +83,11 @@ QString LanguageName(int index)
     return QString::fromLatin1(kLanguages[LanguageShownIndex(index)].name);
 }
 
-int LanguageShownIndex(int index) { return validIndex(index) ? index : 0; }
+int LanguageShownIndex(int index) { return validIndex(index) ? index : LanguageEnglish; }
 
 CodePage LanguageCodePage(int index)
 {
-    return LanguageShownIndex(index) == 8 ? CodePage::Windows1250 : CodePage::Windows1252;
+    return LanguageShownIndex(index) == LanguageCzech ? CodePage::Windows1250 : CodePage::Windows1252;
 }
 
 const std::array<int, LanguageCount> &LanguageMenuOrder() { return kMenuOrder; }

@@ -12,6 +12,10 @@
 
 /// The nine interface languages, by index 0..8.
 constexpr int LanguageCount = 9;
+/// Indexes of the languages whose index matters to the program: English is
+/// the fallback, Czech the one language written in Windows-1250.
+constexpr int LanguageEnglish = 0;
+constexpr int LanguageCzech = 8;
 
 /// File-name code of a language ("uk", "nl", ...); "uk" for any other index.
 QString LanguageCode(int index);
