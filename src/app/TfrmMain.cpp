@@ -15,11 +15,14 @@
 #include "widgets/ErrorBox.h"
 #include "widgets/Fonts.h"
 #include "widgets/Named.h"
+#include "widgets/TPageControl.h"
 
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QHBoxLayout>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -53,10 +56,9 @@ void TfrmMain::buildControls()
     setMaximumHeight(DesignHeight);
     resize(DesignWidth, DesignHeight);
 
-    pcMain = Named(new QTabWidget(client), "pcMain");
+    pcMain = Named(new TPageControl(client), "pcMain");
     pcMain->setGeometry(0, 0, PageControlWidth, DesignHeight);
     pcMain->setIconSize(QSize(32, 32));
-    pcMain->setUsesScrollButtons(false);
     pcMain->setDocumentMode(false);
     buildTabs();
 
@@ -87,10 +89,7 @@ void TfrmMain::buildTabs()
         pcMain->addTab(m_tabs[i], Artwork::TabIcon(i), QString::fromLatin1(kTabCaptions[i]));
         connect(m_tabs[i], &TViewTab::openPage, this, &TfrmMain::navigateMain);
     }
-    connect(m_tableTab, &TTableTab::moreChartsClicked, this, [this] {
-        pExtraCharts->raise();
-        pExtraCharts->show();
-    });
+    connect(m_tableTab, &TTableTab::moreChartsClicked, this, &TfrmMain::showOverlay);
     connect(m_documentsTab, &TDocumentsTab::followLink, this,
             [this](const QString &url) { Guarded([this, &url] { wbMain->Navigate(url); }, this); });
 }
@@ -142,16 +141,41 @@ void TfrmMain::buildOverlay()
     iEnergyLevels->move(8, 8);
     auto *close = Named(new QPushButton(QStringLiteral("&close"), levels), "BitBtn2");
     close->setGeometry(900, 610, 90, 28);
-    connect(close, &QPushButton::clicked, pExtraCharts, &QWidget::hide);
+    connect(close, &QPushButton::clicked, this, &TfrmMain::hideOverlay);
     pcExtraCharts->addTab(levels, QStringLiteral("Energy Levels"));
 
+    // Links in the table page open in the table page itself; a bar above it
+    // leads back, home to the table page, and out of the overlay.
     auto *tableView = Named(new QWidget, "tsTableView");
+    auto *bar = new QHBoxLayout;
+    auto *back = Named(new QPushButton(QStringLiteral("back"), tableView), "bTableBack");
+    auto *home = Named(new QPushButton(QStringLiteral("table page"), tableView), "bTableHome");
+    auto *closeTable = Named(new QPushButton(QStringLiteral("close"), tableView), "bTableClose");
+    back->setEnabled(false);
+    bar->addWidget(back);
+    bar->addWidget(home);
+    bar->addStretch(1);
+    bar->addWidget(closeTable);
     wbTable = Named(new TPageView(tableView), "wbTable");
     auto *fill = new QVBoxLayout(tableView);
-    fill->setContentsMargins(0, 0, 0, 0);
+    fill->setContentsMargins(4, 4, 4, 0);
+    fill->addLayout(bar);
     fill->addWidget(wbTable);
-    // Links in the table page open in the table page itself.
+    connect(back, &QPushButton::clicked, this, [this] { Guarded([this] { wbTable->GoBack(); }, this); });
+    connect(home, &QPushButton::clicked, this, [this] {
+        Guarded([this] { wbTable->Navigate(DataPath(m_dataFolder, QStringLiteral("data\\idx_tableview.htm"))); }, this);
+    });
+    connect(closeTable, &QPushButton::clicked, this, &TfrmMain::hideOverlay);
+    connect(wbTable, &TPageView::commandStateChange, back, [back](int command, bool enable) {
+        if (command == TPageView::CommandBack)
+            back->setEnabled(enable);
+    });
+    connect(wbTable, &TPageView::beforeNavigate, this, &TfrmMain::wbTableBeforeNavigate2);
     pcExtraCharts->addTab(tableView, QStringLiteral("Table View"));
+
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), pExtraCharts);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &TfrmMain::hideOverlay);
     pExtraCharts->hide();
 }
 
@@ -168,6 +192,15 @@ void TfrmMain::resizeEvent(QResizeEvent *event)
     pExtraCharts->resize(w, h);
     pcExtraCharts->resize(w, h);
 }
+
+void TfrmMain::showOverlay()
+{
+    pExtraCharts->raise();
+    pExtraCharts->show();
+    pcExtraCharts->currentWidget()->setFocus();
+}
+
+void TfrmMain::hideOverlay() { pExtraCharts->hide(); }
 
 void TfrmMain::navigateMain(const QString &relativePath)
 {

@@ -11,6 +11,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QTabWidget;
+class TPageControl;
 class QToolButton;
 class TChartTab;
 class TDocumentsTab;
@@ -69,6 +70,8 @@ private:
     void buildOverlay();
     void navigateMain(const QString &relativePath);
     void wbMainCommandStateChange(int command, bool enable);
+    void showOverlay();
+    void hideOverlay();
 
     // Start-up and shutdown (TfrmMainSetup.cpp).
     void FormCreate();
@@ -87,6 +90,8 @@ private:
 
     // Page commands (TfrmMainCommands.cpp).
     void wbMainBeforeNavigate2(const QString &url, bool &cancel);
+    void wbTableBeforeNavigate2(const QString &url, bool &cancel);
+    bool isCommandLink(const QString &url) const;
     void runPageCommand(const TPageCommand &command);
     void showTab(int index);
 
@@ -97,8 +102,11 @@ private:
     int m_failedStep = 0;
     int m_languageTag = 0;
     QString m_settingsPath;
+    // What set-up read, so closing writes back only what was loaded.
+    bool m_settingsLoaded = false;
+    bool m_historyLoaded = false;
 
-    QTabWidget *pcMain = nullptr;
+    TPageControl *pcMain = nullptr;
     TTableTab *m_tableTab = nullptr;
     TChartTab *m_chartTab = nullptr;
     TSearchTab *m_searchTab = nullptr;

@@ -10,11 +10,31 @@
 #include "shells/TShellTab.h"
 #include "table/TTableTab.h"
 #include "widgets/ErrorBox.h"
+#include "widgets/TPageControl.h"
 
 #include <QTabWidget>
 
+bool TfrmMain::isCommandLink(const QString &url) const
+{
+    // The program's own loads and links between pages name files below the
+    // data folder; only other targets are looked at for a command.
+    return !IsPageBelowFolder(url, m_dataFolder) && RecognisePageCommand(url) != PageCommandKind::None;
+}
+
+void TfrmMain::wbTableBeforeNavigate2(const QString &url, bool &cancel)
+{
+    // Pages open in the table page itself; a command drives the main
+    // window, so the overlay steps aside to show the view it drives.
+    if (!isCommandLink(url))
+        return;
+    hideOverlay();
+    wbMainBeforeNavigate2(url, cancel);
+}
+
 void TfrmMain::wbMainBeforeNavigate2(const QString &url, bool &cancel)
 {
+    if (!isCommandLink(url))
+        return; // an ordinary page
     const TPageCommand command = ParsePageCommand(url);
     if (command.kind == PageCommandKind::None)
         return; // an ordinary page

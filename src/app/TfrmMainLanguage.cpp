@@ -9,7 +9,9 @@
 #include "settings/UserSettings.h"
 #include "table/TTableTab.h"
 #include "widgets/Artwork.h"
+#include "widgets/CaptionFit.h"
 #include "widgets/ErrorBox.h"
+#include "widgets/TPageControl.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -91,12 +93,16 @@ void TfrmMain::applyCaption(const QString &objectName, const QString &caption)
         }
     }
     QObject *target = findChild<QObject *>(objectName);
-    if (auto *button = qobject_cast<QAbstractButton *>(target))
+    if (auto *button = qobject_cast<QAbstractButton *>(target)) {
         button->setText(caption);
-    else if (auto *label = qobject_cast<QLabel *>(target)) {
+        if (const int box = pt::CaptionBox(button))
+            pt::FitCaption(button, box);
+    } else if (auto *label = qobject_cast<QLabel *>(target)) {
         label->setTextFormat(Qt::PlainText);
         label->setText(caption);
-        if (!label->wordWrap())
+        if (const int box = pt::CaptionBox(label))
+            pt::FitCaption(label, box);
+        else if (!label->wordWrap())
             label->adjustSize(); // captions of other languages differ in width
     }
     else if (auto *group = qobject_cast<QGroupBox *>(target))
@@ -130,6 +136,9 @@ void TfrmMain::LoadLanguageDetails(int index)
             for (const QString &name : CaptionTargets(line))
                 applyCaption(name, lines[line]);
     }
+    pcMain->FitTabs();
+    for (TViewTab *tab : std::as_const(m_tabs))
+        tab->CaptionsChanged();
 }
 
 void TfrmMain::refreshElementNames()
@@ -154,6 +163,7 @@ void TfrmMain::LoadSettings()
     current.Width = width();
     const TUserSettings saved = ReadUserSettings(m_settingsPath, current);
     m_languageTag = saved.Language;
+    m_settingsLoaded = true;
     // An edited file may hold anything: keep the window on a plausible
     // desktop and no wider than the screen allows.
     const QScreen *screen = this->screen();
@@ -162,12 +172,15 @@ void TfrmMain::LoadSettings()
     move(qBound(-kFar, saved.Left, kFar), qBound(-kFar, saved.Top, kFar));
     resize(qBound(DesignWidth, saved.Width, widest), height());
     m_searchTab->SetSearchHistory(ReadSearchHistory(m_dataFolder));
+    m_historyLoaded = true;
 }
 
 void TfrmMain::SaveSettings()
 {
-    if (m_settingsPath.isEmpty())
-        m_settingsPath = settingsFile(); // set-up stopped before the settings were read
-    WriteUserSettings(m_settingsPath, {m_languageTag, y(), x(), width()});
-    WriteSearchHistory(m_dataFolder, SearchHistoryEntries());
+    // A set-up that stopped early leaves the files as they were: writing
+    // defaults over them would lose the user's language, width and history.
+    if (m_settingsLoaded)
+        WriteUserSettings(m_settingsPath, {m_languageTag, y(), x(), width()});
+    if (m_historyLoaded)
+        WriteSearchHistory(m_dataFolder, SearchHistoryEntries());
 }

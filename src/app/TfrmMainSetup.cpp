@@ -16,6 +16,7 @@
 #include "shells/TShellTab.h"
 #include "table/TTableTab.h"
 #include "widgets/ErrorBox.h"
+#include "widgets/TPageControl.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -84,7 +85,7 @@ void TfrmMain::runSetupStep(int step)
     case 14: {
         const bool shown = QFileInfo(DataPath(m_dataFolder, QStringLiteral("media"))).isDir();
         m_mediaTab->SetGalleryShown(shown);
-        pcMain->setTabVisible(pcMain->indexOf(m_mediaTab), shown);
+        pcMain->SetTabShown(pcMain->indexOf(m_mediaTab), shown);
         break;
     }
     case 15: {

@@ -4,6 +4,9 @@
 #include "model/NumberParsing.h"
 #include "model/RunError.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
 #include <array>
 #include <utility>
 
@@ -66,6 +69,26 @@ QString PageCommandText(const QString &url, int first, int count)
     if (first < 1 || first > url.size())
         return QString();
     return count < 0 ? url.mid(first - 1) : url.mid(first - 1, count);
+}
+
+bool IsPageBelowFolder(const QString &url, const QString &folder)
+{
+    if (folder.isEmpty())
+        return false;
+    QString path = url;
+    if (path.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+        path = QUrl(path).toLocalFile();
+        if (path.isEmpty())
+            return false;
+    } else {
+        path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        if (!QDir::isAbsolutePath(path))
+            return false; // "electron:26" and other bare commands
+    }
+    QString base = QDir::cleanPath(QFileInfo(QString(folder).replace(QLatin1Char('\\'), QLatin1Char('/'))).absoluteFilePath());
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    return QDir::cleanPath(path).startsWith(base);
 }
 
 TPageCommand ParsePageCommand(const QString &url)

@@ -28,6 +28,12 @@ PageCommandKind RecognisePageCommand(const QString &url);
 /// when count < 0); empty when first lies beyond the end.
 QString PageCommandText(const QString &url, int first, int count = -1);
 
+/// Whether url names a local file below folder (a plain path, with '\' or
+/// '/' separators, or a file: URL; a fragment is ignored). Such a url is a
+/// page, whatever its folder names happen to contain ("temp:" is a legal
+/// folder name).
+bool IsPageBelowFolder(const QString &url, const QString &folder);
+
 /// Recognises url and converts its numbers, read at their fixed places
 /// behind a keyword assumed to open the url. Reading stops at the first
 /// number that does not convert.

@@ -97,6 +97,9 @@ QString TPageView::currentUrl() const
 
 void TPageView::setHistoryIndex(int index)
 {
+    // Stepping through the history is a navigation like any other.
+    if (!askFirst(m_history[index]))
+        return;
     const bool hadBack = canGoBack();
     const bool hadForward = canGoForward();
     m_index = index;

@@ -8,6 +8,7 @@
 #include "TTableSurface.h"
 #include "TableLayout.h"
 #include "Temperature.h"
+#include "widgets/CaptionFit.h"
 #include "widgets/ErrorBox.h"
 #include "model/ElementDatabase.h"
 
@@ -105,7 +106,7 @@ void TTableTab::s1MouseMove(int n)
 {
     lElementName->setText(m_db.ElementNames[n] + QStringLiteral(" (") + QString::fromLatin1(ElementSymbol(n))
                           + QStringLiteral(")"));
-    lElementName->adjustSize();
+    pt::FitCaption(lElementName, pt::CaptionBox(lElementName));
 }
 
 void TTableTab::tsMainMouseMove() { lElementName->clear(); }

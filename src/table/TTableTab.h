@@ -37,6 +37,8 @@ public:
     void BuildTileTables();
     /// Sets the symbol tooltips from the element names.
     void RefreshElementNames() override;
+    /// Fits the state captions and re-flows the temperature legend.
+    void CaptionsChanged() override;
     /// Applies the selected display mode to all tiles.
     void cbDisplayModeChange();
 
@@ -81,6 +83,7 @@ private:
     void buildLegend();
     void buildStateRow();
     void buildTemperaturePanel();
+    void placeElementName();
     void buildDisplayModeBox();
 
     void s1MouseMove(int n);
@@ -99,6 +102,7 @@ private:
     QTimer *m_timerFlash = nullptr;
     TTableSurface *m_surface = nullptr;
 
+    QLabel *lElementCaption = nullptr;
     QLabel *lElementName = nullptr;
     QLabel *lLegendProperty = nullptr;
     TClickLabel *Label1 = nullptr;

@@ -10,8 +10,10 @@
 #include "TableLayout.h"
 #include "Temperature.h"
 #include "widgets/Artwork.h"
+#include "widgets/CaptionFit.h"
 #include "widgets/ErrorBox.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFrame>
@@ -46,6 +48,11 @@ QToolButton *flatButton(QWidget *parent, const char *name, const QString &text, 
     b->setGeometry(geometry);
     return b;
 }
+
+// The category swatches, and the white box that holds the element name.
+constexpr int kSwatchWidth = 92;
+constexpr int kNameBoxLeft = 408;
+constexpr int kNameBoxRight = 408 + 145;
 
 struct LegendEntry
 {
@@ -101,17 +108,17 @@ void TTableTab::buildControls()
         Guarded([=, this] { tileMouseDown(n, part, held); }, this);
     });
 
-    // Narrowed a little so the caption ends before the name at x 456.
-    QLabel *caption = label(this, "lElementCaption", QStringLiteral("Element:"), 412, 14);
-    caption->setFont(pt::UiCondensedFont(11));
-    caption->adjustSize();
+    // The name follows its caption inside the white name box.
+    lElementCaption = label(this, "lElementCaption", QStringLiteral("Element:"), kNameBoxLeft + 4, 14);
     lElementName = label(this, "lElementName", QString(), 456, 14);
+    placeElementName();
 
     buildKeyTile();
     buildLegend();
     buildDisplayModeBox();
     buildStateRow();
     buildTemperaturePanel();
+    CaptionsChanged();
 }
 
 void TTableTab::buildKeyTile()
@@ -130,13 +137,14 @@ void TTableTab::buildLegend()
     // Captions lie above every swatch, so a long one may run over its
     // neighbour's swatch; a slightly narrowed face keeps them apart.
     for (const LegendEntry &e : kLegend)
-        (new TColourSwatch(pt::ToQColor(CategoryColour(e.category)), this))->setGeometry(e.x, e.y, 92, 17);
+        (new TColourSwatch(pt::ToQColor(CategoryColour(e.category)), this))->setGeometry(e.x, e.y, kSwatchWidth, 17);
     const QFont captionFont = pt::UiCondensedFont(11);
     for (const LegendEntry &e : kLegend) {
         auto *caption = named(new TClickLabel(QString::fromLatin1(CategoryCaption(e.category)), this), e.name);
         caption->setFont(captionFont);
         caption->move(e.x + 2, e.y + 2);
-        caption->adjustSize();
+        pt::SetCaptionBox(caption, kSwatchWidth - 4);
+        pt::FitCaption(caption, kSwatchWidth - 4);
         const QString page = QStringLiteral("data\\glossary\\") + QString::fromLatin1(e.page);
         connect(caption, &TClickLabel::clicked, this, [this, page] { Guarded([&] { emit openPage(page); }, this); });
     }
@@ -187,6 +195,7 @@ void TTableTab::buildStateRow()
         b->setIconSize(QSize(32, 32));
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         m_stateGroup->addButton(b);
+        pt::SetCaptionBox(b, b->width());
         const int state = s.state;
         connect(b, &QToolButton::clicked, this,
                 [this, state] { Guarded([this, state] { ToggleStateDisplay(state); }, this); });
@@ -195,6 +204,8 @@ void TTableTab::buildStateRow()
     connect(sbDynamic, &QToolButton::clicked, this, [this] { sbDynamicClick(); });
     sbDisplayAll = flatButton(this, "sbDisplayAll", QStringLiteral("display all"), QRect(528, 592, 97, 41));
     sbDisplayAll->setCheckable(true);
+    pt::SetCaptionBox(sbDynamic, sbDynamic->width());
+    pt::SetCaptionBox(sbDisplayAll, sbDisplayAll->width());
     m_stateGroup->addButton(sbDisplayAll);
     sbDisplayAll->setChecked(true);
     connect(sbDisplayAll, &QToolButton::clicked, this, [this] { Guarded([this] { sbDisplayAllClick(); }, this); });
@@ -250,4 +261,33 @@ void TTableTab::buildTemperaturePanel()
     connect(back, &QToolButton::clicked, this, [this] { Guarded([this] { sbBackClick(); }, this); });
 
     pTemp->hide();
+}
+
+void TTableTab::placeElementName()
+{
+    // The name starts a few pixels after its caption and gets the rest of
+    // the box; a long name steps its face down to fit.
+    lElementCaption->adjustSize();
+    const int left = lElementCaption->x() + lElementCaption->width() + 4;
+    lElementName->move(left, lElementName->y());
+    pt::SetCaptionBox(lElementName, kNameBoxRight - 3 - left);
+}
+
+void TTableTab::CaptionsChanged()
+{
+    placeElementName();
+    for (QAbstractButton *b : m_stateGroup->buttons())
+        pt::FitCaption(b, pt::CaptionBox(b));
+    pt::FitCaption(sbDynamic, pt::CaptionBox(sbDynamic));
+    // The three state swatches of the temperature panel follow each other,
+    // each after the caption of the one before.
+    int x = kPanelInner + 11;
+    for (const char *name : {"1", "2", "3"}) {
+        auto *swatch = findChild<QWidget *>(QStringLiteral("stC") + QLatin1String(name));
+        auto *caption = findChild<QLabel *>(QStringLiteral("lLegend") + QLatin1String(name));
+        swatch->move(x, swatch->y());
+        caption->adjustSize();
+        caption->move(x + 12, caption->y());
+        x += 12 + caption->width() + 10;
+    }
 }

@@ -79,9 +79,9 @@ QPixmap SplashBanner()
         {"U", 92, QColor(211, 211, 211)},  {"Ca", 20, QColor(180, 155, 208)}, {"Nd", 60, QColor(192, 192, 192)},
     };
     for (int i = 0; i < 9; ++i) {
-        const qreal x = 330 + (i % 5) * 52 + (i / 5) * 26;
-        const qreal y = 12 + (i / 5) * 66;
-        tile(p, QRectF(x, y, 48, 62), tiles[i].c, QString::fromLatin1(tiles[i].sym), tiles[i].n);
+        const qreal x = SplashTilesLeft + (i % 5) * 46 + (i / 5) * 23;
+        const qreal y = 14 + (i / 5) * 66;
+        tile(p, QRectF(x, y, 42, 56), tiles[i].c, QString::fromLatin1(tiles[i].sym), tiles[i].n);
     }
     atom(p, QRectF(22, 30, 96, 96), QColor(220, 60, 60));
     return pm;

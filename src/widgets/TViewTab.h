@@ -22,6 +22,9 @@ public:
     virtual void RefreshElementNames() {}
     /// The view's step of the start-up, run once the element data are in.
     virtual void SetupView() {}
+    /// Lays out again what depends on caption widths, after a language's
+    /// captions were applied.
+    virtual void CaptionsChanged() {}
     /// The folder every data path starts from (it ends with a separator).
     void SetDataFolder(const QString &folder) { m_dataFolder = folder; }
     const QString &DataFolder() const { return m_dataFolder; }

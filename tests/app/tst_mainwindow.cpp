@@ -13,6 +13,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,6 +67,10 @@ private slots:
     void documentsTab();
     void editedGeometryStaysSane_data();
     void editedGeometryStaysSane();
+    void failedSetupKeepsTheFiles();
+    void commandsFromTheTablePage();
+    void dataFolderNamedLikeACommand();
+    void historyStepsAskFirst();
 
 private:
     QString programFolder() const { return m_program->path() + QLatin1Char('/'); }
@@ -331,6 +336,107 @@ void TestMainWindow::editedGeometryStaysSane()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QVERIFY(!w.grab().isNull());
+}
+
+void TestMainWindow::failedSetupKeepsTheFiles()
+{
+    const QByteArray settings = "; mine\r\n[Main]\r\nLanguage=3\r\nWidth=1200\r\n[Other]\r\nKey=1\r\n";
+    QFile ini(m_config->filePath(QStringLiteral("zorv.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write(settings);
+    ini.close();
+    const QString historyPath = m_program->filePath(QStringLiteral("data/system/searchhistory.dat"));
+    QFile history(historyPath);
+    QVERIFY(history.open(QIODevice::WriteOnly));
+    history.write("iron\r\ncopper\r\n");
+    history.close();
+    // A missing title catalogue stops set-up before the settings are read.
+    QFile::remove(m_program->filePath(QStringLiteral("data/language/glossarytext.txt")));
+    {
+        TfrmMain w(programFolder());
+        QCOMPARE(w.FailedSetupStep(), 15);
+        QVERIFY(w.close());
+    }
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QCOMPARE(ini.readAll(), settings);
+    ini.close();
+    QVERIFY(history.open(QIODevice::ReadOnly));
+    QCOMPARE(history.readAll(), QByteArray("iron\r\ncopper\r\n"));
+}
+
+void TestMainWindow::commandsFromTheTablePage()
+{
+    TfrmMain w(programFolder());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *overlay = control<QWidget>(w, "pExtraCharts");
+    control<QPushButton>(w, "BitBtn1")->click(); // more charts
+    QVERIFY(overlay->isVisible());
+    auto *tabs = control<QTabWidget>(w, "pcExtraCharts");
+    tabs->setCurrentIndex(1);
+    const QString tablePage = wbTable(w)->currentUrl();
+    // A page opens in the table page itself...
+    emit wbTable(w)->anchorClicked(QUrl::fromLocalFile(m_program->filePath(QStringLiteral("data/elements/26.htm"))));
+    QVERIFY(wbTable(w)->currentUrl().endsWith(QStringLiteral("elements/26.htm")));
+    // ...back leads to the table page...
+    control<QPushButton>(w, "bTableBack")->click();
+    QCOMPARE(wbTable(w)->currentUrl(), tablePage);
+    // ...and a command drives the view it names, which the overlay then shows.
+    emit wbTable(w)->anchorClicked(QUrl(QStringLiteral("electron:26")));
+    QVERIFY(!overlay->isVisible());
+    QCOMPARE(pcMain(w)->currentIndex(), 4);
+    QCOMPARE(control<QListWidget>(w, "lbElectronShell")->currentRow(), 25);
+    QCOMPARE(wbTable(w)->currentUrl(), tablePage);
+    QCOMPARE(m_boxes, QStringList());
+    // Escape closes the overlay from either of its tabs.
+    for (int tab : {0, 1}) {
+        control<QPushButton>(w, "BitBtn1")->click();
+        tabs->setCurrentIndex(tab);
+        QVERIFY(overlay->isVisible());
+        QTest::keyClick(tabs->currentWidget(), Qt::Key_Escape);
+        QVERIFY2(!overlay->isVisible(), qPrintable(QString::number(tab)));
+    }
+}
+
+void TestMainWindow::dataFolderNamedLikeACommand()
+{
+    // "temp:" and "ion:" are legal in folder names; pages below such a
+    // data folder still load as pages.
+    QTemporaryDir base;
+    const QString folder = base.filePath(QStringLiteral("temp:1 ion:2/"));
+    QVERIFY(QDir().mkpath(folder));
+    copyTree(QStringLiteral(PT_FIXTURES "/datafolder"), folder);
+    TfrmMain w(folder);
+    QCOMPARE(m_boxes, QStringList());
+    QCOMPARE(w.FailedSetupStep(), 0);
+    QVERIFY(wbMain(w)->toPlainText().contains(QStringLiteral("Start page")));
+    QVERIFY(wbTable(w)->toPlainText().contains(QStringLiteral("Table page")));
+    emit wbMain(w)->anchorClicked(QUrl::fromLocalFile(folder + QStringLiteral("data/elements/26.htm")));
+    QVERIFY(wbMain(w)->currentUrl().endsWith(QStringLiteral("elements/26.htm")));
+    QCOMPARE(m_boxes, QStringList());
+}
+
+void TestMainWindow::historyStepsAskFirst()
+{
+    TfrmMain w(programFolder());
+    emit wbMain(w)->anchorClicked(QUrl::fromLocalFile(m_program->filePath(QStringLiteral("data/elements/26.htm"))));
+    QStringList asked;
+    bool veto = false;
+    connect(wbMain(w), &TPageView::beforeNavigate, &w, [&](const QString &url, bool &cancel) {
+        asked.append(url);
+        cancel = veto;
+    });
+    veto = true;
+    wbMain(w)->GoBack();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(asked[0].endsWith(QStringLiteral("idx_main.htm")));
+    QVERIFY(wbMain(w)->currentUrl().endsWith(QStringLiteral("elements/26.htm"))); // vetoed: it stays
+    veto = false;
+    wbMain(w)->GoBack();
+    QVERIFY(wbMain(w)->currentUrl().endsWith(QStringLiteral("idx_main.htm")));
+    wbMain(w)->GoForward();
+    QCOMPARE(asked.size(), 3);
+    QVERIFY(wbMain(w)->currentUrl().endsWith(QStringLiteral("elements/26.htm")));
 }
 
 // The tests run on an offscreen desktop of a common size.
