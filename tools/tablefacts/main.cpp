@@ -40,7 +40,16 @@ bool writeTable(const QString &path, const Row &header, const std::vector<Row> &
     return true;
 }
 
-QString number(int v) { return QString::number(v); }
+QString number(int v)
+{
+    return QString::number(v);
+}
+
+// Display modes are written as the page commands name them: "dm:05".
+QString twoDigits(int v)
+{
+    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+}
 
 QString colourText(TRgb c)
 {
@@ -84,13 +93,11 @@ std::vector<Row> displayModes()
          [](TElementDatabase &db, int v) { db.RadiusTable[RadiusAtomic][1] = v; }},
         {QStringLiteral("density_g_cm3"), [](TElementDatabase &db, int v) { db.Density[1] = v; }},
         {QStringLiteral("fusion_kJ_mol"), [](TElementDatabase &db, int v) { db.EnthalpyOfFusion[1] = v; }},
-        {QStringLiteral("vaporisation_kJ_mol"),
-         [](TElementDatabase &db, int v) { db.EnthalpyOfVaporisation[1] = v; }},
+        {QStringLiteral("vaporisation_kJ_mol"), [](TElementDatabase &db, int v) { db.EnthalpyOfVaporisation[1] = v; }},
         {QStringLiteral("heat_capacity_J_mol_K"), [](TElementDatabase &db, int v) { db.HeatCapacity[1] = v; }},
         {QStringLiteral("thermal_conductivity_W_m_K"),
          [](TElementDatabase &db, int v) { db.ThermalConductivity[1] = v; }},
-        {QStringLiteral("thermal_expansion_um_m_K"),
-         [](TElementDatabase &db, int v) { db.ThermalExpansion[1] = v; }},
+        {QStringLiteral("thermal_expansion_um_m_K"), [](TElementDatabase &db, int v) { db.ThermalExpansion[1] = v; }},
     };
     TElementDatabase db;
     for (std::size_t i = 0; i < columns.size(); ++i)
@@ -100,8 +107,7 @@ std::vector<Row> displayModes()
     for (int m = 0; m < DisplayModes::Count; ++m) {
         const int marker = static_cast<int>(DisplayModes::Value(db, m, 1));
         const bool known = marker >= 1 && marker <= static_cast<int>(columns.size());
-        rows.push_back({QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')),
-                        QString::fromLatin1(DisplayModes::Mode(m).itemText),
+        rows.push_back({twoDigits(m), QString::fromLatin1(DisplayModes::Mode(m).itemText),
                         known ? columns[static_cast<std::size_t>(marker - 1)].first : QString()});
     }
     return rows;
@@ -113,7 +119,7 @@ std::vector<Row> limits()
         {QStringLiteral("element_count"), number(ElementCount)},
         {QStringLiteral("temperature_minimum"), number(Temperature::Minimum)},
         {QStringLiteral("temperature_maximum"), number(Temperature::Maximum)},
-        {QStringLiteral("default_display_mode"), QStringLiteral("%1").arg(DisplayModes::DefaultView, 2, 10, QLatin1Char('0'))},
+        {QStringLiteral("default_display_mode"), twoDigits(DisplayModes::DefaultView)},
     };
 }
 
