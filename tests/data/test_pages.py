@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Tests of the page generator and of the link checker.
 
-Run with the source tree as the only argument; the generator reads the real
-tables from it and writes into temporary folders.
+Run with the source tree and the folder of the exported table facts as
+arguments; the generator reads the real tables from them and writes into
+temporary folders.
 """
 import os
 import shutil
@@ -13,8 +14,10 @@ import tempfile
 import unittest
 
 REPO = None
+FACTS = None
 GEN = None
 CHECK = None
+CHECK_FACTS = None
 
 
 def run(*args):
@@ -41,7 +44,7 @@ class GeneratorTest(unittest.TestCase):
     def test_output_is_the_same_every_run(self):
         first, second = os.path.join(self.tmp, "a"), os.path.join(self.tmp, "b")
         for out in (first, second):
-            r = run(GEN, "--repo", REPO, "--out", out)
+            r = run(GEN, "--repo", REPO, "--table-facts", FACTS, "--out", out)
             self.assertEqual(r.returncode, 0, r.stderr)
         a, b = read_tree(first), read_tree(second)
         self.assertIn(os.path.join("data", "elements", "118.htm"), a)
@@ -67,7 +70,7 @@ class GeneratorTest(unittest.TestCase):
         with open(path, "w", encoding="utf-8") as f:
             f.write("\n".join(lines))
         out = os.path.join(self.tmp, "out")
-        r = run(GEN, "--repo", repo, "--out", out)
+        r = run(GEN, "--repo", repo, "--table-facts", FACTS, "--out", out)
         self.assertNotEqual(r.returncode, 0)
         self.assertIn("elements.tsv:27", r.stderr)
         self.assertFalse(os.path.exists(os.path.join(out, "data", "elements")))
@@ -94,7 +97,7 @@ class CheckerTest(unittest.TestCase):
             for rel, text in files.items():
                 with open(os.path.join(tmp, rel), "w", encoding="utf-8") as f:
                     f.write(text)
-            r = run(CHECK, "--data", data)
+            r = run(CHECK, "--data", data, "--table-facts", FACTS)
             self.assertEqual(r.returncode, 1, r.stdout)
             reported = [line for line in r.stdout.splitlines() if ": bad " in line]
             for link in bad:
@@ -104,8 +107,59 @@ class CheckerTest(unittest.TestCase):
             self.assertIn("2 pages, %d links checked, %d bad" % (len(good) + len(bad), len(bad)), r.stdout)
 
 
+class FactsCheckTest(unittest.TestCase):
+    """The pages made from the program's facts pass; facts the pages do not show are reported."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.mkdtemp(prefix="pt-facts-")
+        r = run(GEN, "--repo", REPO, "--table-facts", FACTS, "--out", cls.tmp)
+        assert r.returncode == 0, r.stderr
+        cls.data = os.path.join(cls.tmp, "data")
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.tmp)
+
+    def check(self, facts):
+        return run(CHECK_FACTS, "--data", self.data, "--table-facts", facts)
+
+    def test_pages_agree_with_the_program(self):
+        r = self.check(FACTS)
+        self.assertEqual(r.returncode, 0, r.stdout)
+        self.assertIn("0 disagreements", r.stdout)
+
+    def test_a_changed_fact_is_reported(self):
+        # (table, text in the program's export, changed text, expected report)
+        cases = [
+            ("categories.tsv", "#9c97ff", "#9c97fe", "element 21 in #9c97ff; the program colours it #9c97fe"),
+            ("categories.tsv", "Metalloids", "Semimetals", "category is not given as 'Semimetals'"),
+            ("tiles.tsv", "\n57\tLa\t9\t6\t3\t80\t256\n", "\n57\tLa\t9\t0\t0\t88\t368\n",
+             "element 57 in row 6, column 3"),
+            ("limits.tsv", "temperature_maximum\t6000", "temperature_maximum\t5000",
+             "temperature range is not 0 to 5000 K"),
+            ("display-modes.tsv", "\tmelting_K\n", "\tdensity_g_cm3\n",
+             "dm:01 is called 'melting points'; the program's mode 01 shows density_g_cm3"),
+        ]
+        for table, old, new, report in cases:
+            with self.subTest(table=table, new=new), tempfile.TemporaryDirectory(prefix="pt-facts-") as facts:
+                for name in os.listdir(FACTS):
+                    shutil.copyfile(os.path.join(FACTS, name), os.path.join(facts, name))
+                path = os.path.join(facts, table)
+                with open(path, encoding="utf-8") as f:
+                    text = f.read()
+                self.assertIn(old, text)
+                with open(path, "w", encoding="utf-8") as f:
+                    f.write(text.replace(old, new, 1))
+                r = self.check(facts)
+                self.assertEqual(r.returncode, 1, r.stdout)
+                self.assertIn(report, r.stdout)
+
+
 if __name__ == "__main__":
     REPO = os.path.abspath(sys.argv.pop(1))
+    FACTS = os.path.abspath(sys.argv.pop(1))
     GEN = os.path.join(REPO, "tools", "gen", "gen_pages.py")
     CHECK = os.path.join(REPO, "tools", "check", "check_pages.py")
+    CHECK_FACTS = os.path.join(REPO, "tools", "check", "check_facts.py")
     unittest.main()

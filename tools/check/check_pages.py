@@ -9,6 +9,8 @@ Each href and src in every .htm page below the data folder must be either
   * a page command the program understands, with a number in range:
     electron:N, atomicradius:N, ion:N, flash:N (N 1..118), temp:T (0..6000),
     dm:NN (two digits, 00..10), graph:AA,BB (AA 00..10, BB 00..11).
+    The element count, the temperature range and the display modes are the
+    program's own, read from the tables its pttablefacts tool exports.
 
 Prints how many pages and links were checked and every bad link, and exits
 with status 1 if any link is bad or no page was found.
@@ -20,16 +22,26 @@ import re
 import sys
 import urllib.parse
 
-ELEMENT_COUNT = 118
+sys.dont_write_bytecode = True  # keep the source tree free of caches
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "gen"))
 
-COMMANDS = [
-    (re.compile(r"^(electron|atomicradius|ion|flash):([0-9]{1,3})$"),
-     lambda m: 1 <= int(m.group(2)) <= ELEMENT_COUNT and not m.group(2).startswith("0")),
-    (re.compile(r"^temp:([0-9]{1,4})$"),
-     lambda m: 0 <= int(m.group(1)) <= 6000 and (m.group(1) == "0" or not m.group(1).startswith("0"))),
-    (re.compile(r"^dm:([0-9]{2})$"), lambda m: int(m.group(1)) <= 10),
-    (re.compile(r"^graph:([0-9]{2}),([0-9]{2})$"), lambda m: int(m.group(1)) <= 10 and int(m.group(2)) <= 11),
-]
+from tablefacts import TableFacts  # noqa: E402
+from tsvtable import TableError  # noqa: E402
+
+
+def page_commands(facts):
+    """(pattern, check of the match) of every page command the program understands."""
+    return [
+        (re.compile(r"^(electron|atomicradius|ion|flash):([0-9]{1,3})$"),
+         lambda m: 1 <= int(m.group(2)) <= facts.element_count and not m.group(2).startswith("0")),
+        (re.compile(r"^temp:([0-9]{1,4})$"),
+         lambda m: facts.temperature_minimum <= int(m.group(1)) <= facts.temperature_maximum
+         and (m.group(1) == "0" or not m.group(1).startswith("0"))),
+        (re.compile(r"^dm:([0-9]{2})$"), lambda m: int(m.group(1)) < facts.mode_count),
+        (re.compile(r"^graph:([0-9]{2}),([0-9]{2})$"), lambda m: int(m.group(1)) <= 10 and int(m.group(2)) <= 11),
+    ]
+
+
 SCHEME_RE = re.compile(r"^[A-Za-z][A-Za-z0-9+.-]*:")
 
 
@@ -52,8 +64,8 @@ class PageParser(html.parser.HTMLParser):
     handle_startendtag = handle_starttag
 
 
-def command_ok(link):
-    for pattern, valid in COMMANDS:
+def command_ok(commands, link):
+    for pattern, valid in commands:
         m = pattern.match(link)
         if m:
             return valid(m)
@@ -61,8 +73,9 @@ def command_ok(link):
 
 
 class Checker:
-    def __init__(self, root):
+    def __init__(self, root, commands):
         self.root = os.path.realpath(root)
+        self.commands = commands
         self.parsed = {}
 
     def parse(self, path):
@@ -79,7 +92,7 @@ class Checker:
         if link == "":
             return "empty link"
         if SCHEME_RE.match(link):
-            if command_ok(link):
+            if command_ok(self.commands, link):
                 return None
             return "not a known page command, or a number out of range"
         if "\\" in link:
@@ -105,10 +118,15 @@ class Checker:
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--data", required=True, help="the data folder (holds idx_main.htm)")
+    ap.add_argument("--table-facts", required=True, help="the folder of the tables pttablefacts wrote")
     a = ap.parse_args()
     if not os.path.isdir(a.data):
         sys.exit("check_pages: %s is not a folder" % a.data)
-    checker = Checker(a.data)
+    try:
+        facts = TableFacts(a.table_facts)
+    except TableError as e:
+        sys.exit("check_pages: %s" % e)
+    checker = Checker(a.data, page_commands(facts))
     pages = []
     for folder, dirs, files in os.walk(a.data):
         dirs.sort()

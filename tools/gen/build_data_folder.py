@@ -3,8 +3,10 @@
 """Lays out the program's data folder below OUT from the sources in the repo.
 
 Static pages are copied as they are; everything else is generated from the
-canonical tables in data/facts and data/text by the gen_*.py scripts beside
-this file. The build calls this once; it can also be run by hand.
+canonical tables in data/facts and data/text, and from the table facts that
+the program's pttablefacts tool exports, by the gen_*.py scripts beside this
+file. The build calls this once; it can also be run by hand after building
+pttablefacts and running it on a folder.
 """
 import argparse
 import os
@@ -19,7 +21,7 @@ def run(script, *args):
     path = os.path.join(HERE, script)
     if not os.path.exists(path):
         return
-    subprocess.run([sys.executable, path, *args], check=True)
+    subprocess.run([sys.executable, "-B", path, *args], check=True)
 
 
 def copy_tree(src, dst):
@@ -34,6 +36,7 @@ def copy_tree(src, dst):
 def main():
     ap = argparse.ArgumentParser(description=__doc__)
     ap.add_argument("--repo", required=True)
+    ap.add_argument("--table-facts", required=True, help="the folder of the tables pttablefacts wrote")
     ap.add_argument("--out", required=True)
     ap.add_argument("--stamp")
     a = ap.parse_args()
@@ -53,7 +56,7 @@ def main():
     if os.path.exists(facts):
         run("gen_system_data.py", "--facts", facts, "--out", a.out)
     run("gen_language.py", "--repo", a.repo, "--out", a.out)
-    run("gen_pages.py", "--repo", a.repo, "--out", a.out)
+    run("gen_pages.py", "--repo", a.repo, "--table-facts", a.table_facts, "--out", a.out)
 
     if a.stamp:
         with open(a.stamp, "w", encoding="ascii") as f:

@@ -26,6 +26,8 @@ import argparse
 import pathlib
 import sys
 
+from tsvtable import TableError, read_tsv
+
 LANGUAGES = ["uk", "nl", "fr", "de", "it", "pt", "es", "sw", "cz"]
 ENCODING = {code: ("cp1250" if code == "cz" else "cp1252") for code in LANGUAGES}
 ELEMENT_COUNT = 118
@@ -37,38 +39,9 @@ CAPTIONS_TABLE = "data/text/captions.tsv"
 CRLF = b"\r\n"
 
 
-class TableError(Exception):
-    pass
-
-
-def read_table(path, header):
-    """Rows of a UTF-8 tab-separated table whose first line must equal header."""
-    try:
-        raw = path.read_bytes()
-    except OSError as error:
-        raise TableError(f"{path}: cannot read ({error.strerror})")
-    try:
-        text = raw.decode("utf-8")
-    except UnicodeDecodeError as error:
-        raise TableError(f"{path}: not valid UTF-8 at byte {error.start}")
-    lines = text.split("\n")
-    if lines and lines[-1] == "":
-        lines.pop()
-    lines = [line[:-1] if line.endswith("\r") else line for line in lines]
-    if not lines or lines[0].split("\t") != header:
-        raise TableError(f"{path}: header must be {chr(9).join(header)!r}")
-    rows = []
-    for number, line in enumerate(lines[1:], start=2):
-        cells = line.split("\t")
-        if len(cells) != len(header):
-            raise TableError(f"{path}:{number}: {len(cells)} columns, expected {len(header)}")
-        rows.append((number, dict(zip(header, cells))))
-    return rows
-
-
 def load_names(repo):
     path = repo / NAMES_TABLE
-    rows = read_table(path, ["Z"] + LANGUAGES)
+    rows = read_tsv(path, ["Z"] + LANGUAGES)
     if len(rows) != ELEMENT_COUNT:
         raise TableError(f"{path}: {len(rows)} element rows, expected {ELEMENT_COUNT}")
     names = {code: [] for code in LANGUAGES}
@@ -88,7 +61,7 @@ def load_names(repo):
 
 def load_captions(repo):
     path = repo / CAPTIONS_TABLE
-    rows = read_table(path, ["line", "control"] + LANGUAGES)
+    rows = read_tsv(path, ["line", "control"] + LANGUAGES)
     if len(rows) != CAPTION_LINES:
         raise TableError(f"{path}: {len(rows)} caption rows, expected {CAPTION_LINES}")
     captions = {code: [] for code in LANGUAGES}

@@ -28,6 +28,8 @@ import re
 import sys
 from decimal import Decimal, ROUND_HALF_EVEN
 
+from tsvtable import TableError, read_tsv
+
 COLUMNS = [
     "Z", "symbol", "name", "atomic_weight", "shells", "neutrons",
     "melting_K", "boiling_K", "radius_empirical_pm", "radius_calculated_pm",
@@ -44,36 +46,8 @@ INTEGER = re.compile(r"^[0-9]+$")
 SHELLS = re.compile(r"^[0-9]+(,[0-9]+)*$")
 
 
-class TableError(Exception):
-    pass
-
-
 def read_table(path):
-    try:
-        with open(path, "rb") as fh:
-            raw = fh.read()
-    except OSError as err:
-        raise TableError("cannot read %s: %s" % (path, err))
-    try:
-        text = raw.decode("utf-8")
-    except UnicodeDecodeError as err:
-        raise TableError("%s is not UTF-8: %s" % (path, err))
-    lines = text.split("\n")
-    if lines and lines[-1] == "":
-        lines.pop()
-    if not lines:
-        raise TableError("%s is empty" % path)
-    header = lines[0].rstrip("\r").split("\t")
-    if header != COLUMNS:
-        raise TableError("%s: header does not match the expected columns "
-                         "(got %r)" % (path, header))
-    rows = []
-    for lineno, line in enumerate(lines[1:], start=2):
-        cells = line.rstrip("\r").split("\t")
-        if len(cells) != len(COLUMNS):
-            raise TableError("%s line %d: %d cells, expected %d"
-                             % (path, lineno, len(cells), len(COLUMNS)))
-        rows.append((lineno, dict(zip(COLUMNS, cells))))
+    rows = read_tsv(path, COLUMNS)
     if len(rows) != ELEMENT_COUNT:
         raise TableError("%s: %d element rows, expected %d"
                          % (path, len(rows), ELEMENT_COUNT))

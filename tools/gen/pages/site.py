@@ -1,0 +1,173 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The page frame and the Site: everything the pages are made from."""
+import html
+import os
+import re
+
+from tsvtable import TableError
+
+from .markup import attr, discoverer_anchor, esc, person_key, sort_text
+from .tables import load_allotropes, load_compounds, load_elements, load_isotopes, load_notes
+
+# Glossary page of each category of the program's legend, by its caption.
+CATEGORY_GLOSSARY = {
+    "Transition Metals": "tm",
+    "Alkali Earth Metals": "aem",
+    "Halogens": "halogens",
+    "Non Metals": "nm",
+    "Metalloids": "metalloid",
+    "Noble Gases": "noble",
+    "Alkali Metals": "alkalimetal",
+    "Metals": "metals",
+    "Lanthanides": "lanthanides",
+    "Actinides": "actinides",
+    "Transactinides": "transactinides",
+}
+
+# Glossary pages that are always part of the data folder.
+FIXED_GLOSSARY = set(CATEGORY_GLOSSARY.values()) | {"stp"}
+
+# How the pages name what a display mode shows, by the elements.tsv column;
+# the mode numbers themselves come from the program.
+MODE_WORDING = {
+    "melting_K": "melting points",
+    "boiling_K": "boiling points",
+    "radius_empirical_pm": "atomic radii",
+    "atomic_weight": "atomic weights",
+    "density_g_cm3": "densities",
+    "fusion_kJ_mol": "enthalpies of fusion",
+    "vaporisation_kJ_mol": "enthalpies of vaporisation",
+    "heat_capacity_J_mol_K": "heat capacities",
+    "thermal_conductivity_W_m_K": "thermal conductivities",
+    "thermal_expansion_um_m_K": "thermal expansion",
+}
+
+# Sorted lists at the data folder root, keyed by the field they sort on.
+LIST_OF_FIELD = {
+    "melting_K": "idx_bymp.htm",
+    "boiling_K": "idx_bybp.htm",
+    "radius_empirical_pm": "idx_byar.htm",
+    "density_g_cm3": "idx_bydensity.htm",
+    "heat_capacity_J_mol_K": "idx_bybh.htm",
+}
+
+DOCTYPE = '<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.01 Transitional//EN">'
+TABLE = '<table border="1" cellpadding="3" cellspacing="0"'
+
+
+def page(title, body, prefix):
+    """A whole page; prefix is "" for pages at the data folder root, "../" below it."""
+    return "\n".join([
+        DOCTYPE,
+        "<html>",
+        "<head>",
+        '<meta charset="utf-8">',
+        "<title>%s</title>" % esc(title),
+        '<link rel="stylesheet" type="text/css" href="%sstyle.css">' % prefix,
+        "</head>",
+        "<body>",
+        '<a name="top"></a>',
+        nav_bar(prefix),
+        body.rstrip("\n"),
+        "</body>",
+        "</html>",
+        "",
+    ])
+
+
+def nav_bar(prefix):
+    links = [
+        ("idx_main.htm", "Start page"),
+        ("idx_tableview.htm", "Periodic table"),
+        ("idx_byan.htm", "Elements by number"),
+        ("idx_byname.htm", "Elements by name"),
+        ("idx_glossary.htm", "Glossary"),
+    ]
+    return '<p class="small">%s</p>' % " | ".join(
+        '<a href="%s%s">%s</a>' % (prefix, href, text) for href, text in links)
+
+
+class Site:
+    """Everything the pages are made from, plus what the static part of the folder holds."""
+
+    def __init__(self, repo, table):
+        """repo holds data/facts and data/text; table is the program's TableFacts."""
+        facts = os.path.join(repo, "data", "facts")
+        text = os.path.join(repo, "data", "text")
+        count = table.element_count
+        self.table = table
+        self.static = os.path.join(repo, "data", "static")
+        self.elements = load_elements(os.path.join(facts, "elements.tsv"), table)
+        self.symbols = {e["symbol"]: z for z, e in self.elements.items()}
+        self.isotopes = load_isotopes(os.path.join(facts, "isotopes.tsv"), count)
+        self.compounds = load_compounds(os.path.join(facts, "compounds.tsv"), self.symbols, count)
+        self.notes = load_notes(os.path.join(text, "element-notes.tsv"), count)
+        self.allotropes = load_allotropes(os.path.join(text, "allotropes.tsv"), count)
+        self._biographies = None
+        for code, (caption, _colour) in table.categories.items():
+            if caption not in CATEGORY_GLOSSARY:
+                raise TableError("category %d %r of the program has no glossary page" % (code, caption))
+        for code, column in table.modes:
+            if column not in MODE_WORDING:
+                raise TableError("display mode %s shows %r, which the pages have no words for" % (code, column))
+        # (mode code, wording, field) of every display mode but the default one.
+        self.display_modes = [(code, MODE_WORDING[column], column) for code, column in table.modes]
+        self.mode_of_field = {field: code for code, _wording, field in self.display_modes}
+
+    def colour(self, category):
+        """The tile colour of a category, as #rrggbb."""
+        return self.table.categories[category][1]
+
+    def category(self, code):
+        """(caption, glossary page name) of a category."""
+        caption = self.table.categories[code][0]
+        return caption, CATEGORY_GLOSSARY[caption]
+
+    def glossary(self, name):
+        """The glossary page name if the page is there, else None."""
+        if name in FIXED_GLOSSARY or os.path.exists(os.path.join(self.static, "glossary", name + ".htm")):
+            return name
+        return None
+
+    def glossary_link(self, text, names, prefix):
+        """Links text to the first glossary page of names that exists; plain text otherwise."""
+        for name in names:
+            if self.glossary(name):
+                return '<a href="%sglossary/%s.htm">%s</a>' % (prefix, name, text)
+        return text
+
+    def static_pages(self, folder):
+        """(path from the data folder root, title) of the static pages in folder, by title."""
+        found = []
+        where = os.path.join(self.static, folder)
+        if not os.path.isdir(where):
+            return found
+        for name in sorted(os.listdir(where)):
+            if not name.endswith(".htm"):
+                continue
+            with open(os.path.join(where, name), encoding="utf-8") as f:
+                m = re.search(r"<title>(.*?)</title>", f.read(), re.S | re.I)
+            title = html.unescape(re.sub(r"\s+", " ", m.group(1)).strip()) if m else ""
+            found.append(("%s/%s" % (folder, name), title or name[:-4]))
+        found.sort(key=lambda item: (sort_text(item[1]), item[0]))
+        return found
+
+    def biography(self, person):
+        """The biography page of a discoverer, matched by the page's title, or None.
+
+        Middle initials are left out on both sides, so "Glenn T. Seaborg" finds "Glenn Seaborg"."""
+        if self._biographies is None:
+            self._biographies = {}
+            for href, title in self.static_pages("biography"):
+                self._biographies.setdefault(person_key(title), href)
+        return self._biographies.get(person_key(person))
+
+    def person_link(self, person, prefix):
+        """A discoverer's name, linked to a biography if there is one, else to the list by discoverer."""
+        bio = self.biography(person)
+        if bio:
+            return '<a href="%s%s">%s</a>' % (prefix, attr(bio), esc(person))
+        return '<a href="%sidx_bydiscoverer.htm#%s">%s</a>' % (prefix, discoverer_anchor(person), esc(person))
+
+    def element_link(self, z, prefix, text=None):
+        return '<a href="%selements/%d.htm">%s</a>' % (prefix, z, esc(text or self.elements[z]["name"]))
