@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "NumberParsing.h"
 
+#include "CodePages.h"
 #include "RunError.h"
 
 #include <cfenv>
@@ -47,6 +48,10 @@ bool parseInt(const QByteArray &text, std::int32_t &out)
     return true;
 }
 
+// The offending bytes as the user would read them: the data files are
+// written in Windows-1252.
+QString quoted(const QByteArray &text) { return DecodeCodePage(text, CodePage::Windows1252); }
+
 } // namespace
 
 const NumberFormat &DataNumberFormat() { return g_format; }
@@ -61,7 +66,7 @@ std::int32_t StrToInt(const QByteArray &text)
 {
     std::int32_t v = 0;
     if (!parseInt(text, v))
-        throw ConvertError::integer(QString::fromLatin1(text));
+        throw ConvertError::integer(quoted(text));
     return v;
 }
 
@@ -120,10 +125,10 @@ double StrToFloat(const QByteArray &text)
             digits = false;
     }
     if (!digits || i != n)
-        throw ConvertError::floating(QString::fromLatin1(text));
+        throw ConvertError::floating(quoted(text));
     const double v = std::strtod(normal.c_str(), nullptr);
     if (!std::isfinite(v))
-        throw ConvertError::floating(QString::fromLatin1(text));
+        throw ConvertError::floating(quoted(text));
     return v;
 }
 
@@ -143,7 +148,7 @@ std::int32_t RoundHalfEven(double value, const QByteArray &text)
     const double r = RoundHalfEvenDouble(value);
     if (!(r >= double(std::numeric_limits<std::int32_t>::min())
           && r <= double(std::numeric_limits<std::int32_t>::max())))
-        throw ConvertError::floating(QString::fromLatin1(text));
+        throw ConvertError::floating(quoted(text));
     return static_cast<std::int32_t>(r);
 }
 

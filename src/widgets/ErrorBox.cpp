@@ -21,6 +21,10 @@ void show(QMessageBox::Icon icon, const QString &text, QWidget *parent)
         hook()(text);
         return;
     }
+    // A window that is not on screen yet (set-up still running) has no
+    // place to centre on: the box then centres on the screen.
+    if (parent && !parent->isVisible())
+        parent = nullptr;
     QMessageBox box(icon, QString::fromLatin1(Title), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText); // messages quote file contents
     box.exec();

@@ -3,6 +3,8 @@
 // languages, with the bundled font and the real captions; every tab fits
 // the tab bar, with and without the media tab.
 #include "app/TfrmMain.h"
+#include "app/TfrmSplash.h"
+#include "widgets/Artwork.h"
 #include "table/TableLayout.h"
 #include "table/TTableTab.h"
 #include "widgets/ErrorBox.h"
@@ -64,6 +66,7 @@ private slots:
     void tabBar_data();
     void tabBar();
     void hiddenTabCannotBeReached();
+    void splashTextsClearTheTiles();
 
 private:
     // The real data folder, reached through a folder of our own so that a
@@ -213,6 +216,15 @@ void TestCaptionFit::hiddenTabCannotBeReached()
                    Qt::NoScrollPhase, false);
     QApplication::sendEvent(bar, &up);
     QVERIFY(pages->currentIndex() != 5);
+}
+
+void TestCaptionFit::splashTextsClearTheTiles()
+{
+    TfrmSplash splash;
+    for (const QLabel *label : {splash.titleLabel(), splash.dateLabel()}) {
+        const int right = label->x() + QFontMetrics(label->font()).horizontalAdvance(label->text());
+        QVERIFY2(right < Artwork::SplashTilesLeft, qPrintable(label->text()));
+    }
 }
 
 QTEST_MAIN(TestCaptionFit)

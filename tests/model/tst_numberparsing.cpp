@@ -10,6 +10,7 @@ class TestNumberParsing : public QObject
 private slots:
     void parseDecimal_data();
     void parseDecimal();
+    void quotesWindows1252();
     void strToInt_data();
     void strToInt();
     void roundHalfEven_data();
@@ -52,6 +53,17 @@ void TestNumberParsing::parseDecimal()
     } catch (const ConvertError &e) {
         QVERIFY2(!ok, qPrintable(e.message()));
         QCOMPARE(e.message(), message);
+    }
+}
+
+// The offending text is quoted as the data files are written: Windows-1252.
+void TestNumberParsing::quotesWindows1252()
+{
+    try {
+        StrToInt(QByteArray("12\x80"));
+        QFAIL("converted");
+    } catch (const ConvertError &e) {
+        QCOMPARE(e.message(), QStringLiteral("'12\u20ac' is not a valid integer value"));
     }
 }
 
