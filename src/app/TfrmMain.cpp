@@ -88,6 +88,8 @@ void TfrmMain::buildTabs()
     for (int i = 0; i < m_tabs.size(); ++i) {
         pcMain->addTab(m_tabs[i], Artwork::TabIcon(i), QString::fromLatin1(kTabCaptions[i]));
         connect(m_tabs[i], &TViewTab::openPage, this, &TfrmMain::navigateMain);
+        connect(m_tabs[i], &TViewTab::helpRequested, this,
+                [this](int tag) { Guarded([this, tag] { SpeedButton1Click(tag); }, this); });
     }
     connect(m_tableTab, &TTableTab::moreChartsClicked, this, &TfrmMain::showOverlay);
     connect(m_documentsTab, &TDocumentsTab::followLink, this,

@@ -84,6 +84,8 @@ private:
     void refreshElementNames();
     void sbLanguageClick();
     void bElementListsClick();
+    void SpeedButton1Click(int tag);
+    void bHelpClick();
     QString settingsFile() const;
     void LoadSettings();
     void SaveSettings();

@@ -3,6 +3,7 @@
 #include "TfrmMain.h"
 
 #include "i18n/Languages.h"
+#include "pages/HelpPages.h"
 #include "model/DataPaths.h"
 #include "model/TextFile.h"
 #include "search/TSearchTab.h"
@@ -10,6 +11,7 @@
 #include "table/TTableTab.h"
 #include "widgets/Artwork.h"
 #include "widgets/CaptionFit.h"
+#include "widgets/DesktopOpen.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/TPageControl.h"
 
@@ -23,6 +25,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QUrl>
 
 namespace {
 
@@ -72,11 +75,26 @@ void TfrmMain::buildMenus()
                 [this, index] { Guarded([this, index] { LoadLanguageDetails(index); }, this); });
     }
     connect(sbLanguage, &QAbstractButton::clicked, this, &TfrmMain::sbLanguageClick);
+    connect(bHelp, &QAbstractButton::clicked, this, [this] { Guarded([this] { bHelpClick(); }, this); });
 }
 
 void TfrmMain::bElementListsClick()
 {
     puElementLists->popup(frameGeometry().topLeft() + QPoint(655, 50));
+}
+
+void TfrmMain::SpeedButton1Click(int tag)
+{
+    const QString page = HelpPages::HelpPage(m_dataFolder, LanguageCode(m_languageTag), tag);
+    if (!page.isEmpty())
+        navigateMain(page);
+}
+
+void TfrmMain::bHelpClick()
+{
+    // The guide opens outside the program, in the desktop's browser.
+    const QString index = DataPath(m_dataFolder, HelpPages::HelpIndex(m_dataFolder, LanguageCode(m_languageTag)));
+    pt::DesktopOpen::Open(QUrl::fromLocalFile(QFileInfo(index).absoluteFilePath()));
 }
 
 void TfrmMain::sbLanguageClick()

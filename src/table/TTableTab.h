@@ -72,8 +72,6 @@ public:
     bool flashTimerActive() const;
 
 signals:
-    /// The help button of the given tag was pressed.
-    void helpRequested(int tag);
     /// The "more charts" button was pressed.
     void moreChartsClicked();
 

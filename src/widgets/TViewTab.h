@@ -33,6 +33,8 @@ signals:
     /// A page below the data folder, e.g. "data\elements\26.htm", to be
     /// shown in the main page view.
     void openPage(const QString &relativePath);
+    /// The tab's help button (tag 1..5, see HelpPageName) was pressed.
+    void helpRequested(int tag);
 
 protected:
     /// The element names in atomic-number order (item i is element i + 1).

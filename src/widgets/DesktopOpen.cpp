@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DesktopOpen.h"
+
+#include <QDesktopServices>
+
+namespace pt::DesktopOpen {
+
+namespace {
+Hook &hook()
+{
+    static Hook h;
+    return h;
+}
+} // namespace
+
+void Open(const QUrl &url)
+{
+    if (hook()) {
+        hook()(url);
+        return;
+    }
+    QDesktopServices::openUrl(url);
+}
+
+void SetTestHook(Hook h) { hook() = std::move(h); }
+
+} // namespace pt::DesktopOpen

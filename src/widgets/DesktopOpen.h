@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QUrl>
+#include <functional>
+
+/// Hands a file or web address to the desktop, which opens it in the
+/// user's chosen application outside the program. Tests install a hook
+/// that receives the address instead.
+namespace pt::DesktopOpen {
+
+/// Opens url; a failure of the desktop is ignored.
+void Open(const QUrl &url);
+
+using Hook = std::function<void(const QUrl &url)>;
+/// Replaces the desktop by hook (nullptr restores it).
+void SetTestHook(Hook hook);
+
+} // namespace pt::DesktopOpen
