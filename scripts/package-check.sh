@@ -3,25 +3,10 @@
 # Release step: builds the Debian package from the Release build, checks the
 # desktop entry and the AppStream metadata it carries, runs lintian on it
 # (any error fails) and lists what it installs. Installs what is missing first,
-# including its own tools (lintian, desktop-file-utils, appstream, dpkg-dev).
+# its own tools included.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
-
-tools=(lintian desktop-file-utils appstream dpkg-dev)
-missing=()
-for p in "${tools[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo_cmd=()
-  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
-  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+bash scripts/deps.sh lintian desktop-file-utils appstream dpkg-dev
 
 jobs=$(nproc 2>/dev/null || echo 2)
 outdir="$PWD/build/package"
