@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages the build, the program and the tests need,
-# but only those that are missing. Runs apt-get through sudo when not root.
+# but only those that are missing, plus any packages named as arguments (the
+# packaging check passes its own tools). Runs apt-get through sudo when not root.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
   libbenchmark-dev fonts-dejavu-core fonts-dejavu-extra
   clang libclang-rt-14-dev
   xvfb xauth
+  "$@"
 )
 
 missing=()
