@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's start-up, language switching and settings, driven
 // in-process on a small fixture data folder.
+#include "widgets/DesktopOpen.h"
 #include "widgets/ErrorBox.h"
+#include "widgets/TViewTab.h"
 #include "app/TfrmMain.h"
 #include "model/RunError.h"
 #include "pages/TPageView.h"
@@ -16,6 +18,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QSignalSpy>
+#include <QSlider>
 #include <QTest>
 #include <QToolButton>
 
@@ -71,6 +75,11 @@ private slots:
     void commandsFromTheTablePage();
     void dataFolderNamedLikeACommand();
     void historyStepsAskFirst();
+    void helpPages_data();
+    void helpPages();
+    void pageCommandTable_data();
+    void pageCommandTable();
+    void ordinaryPagesPass();
 
 private:
     QString programFolder() const { return m_program->path() + QLatin1Char('/'); }
@@ -437,6 +446,115 @@ void TestMainWindow::historyStepsAskFirst()
     wbMain(w)->GoForward();
     QCOMPARE(asked.size(), 3);
     QVERIFY(wbMain(w)->currentUrl().endsWith(QStringLiteral("elements/26.htm")));
+}
+
+void TestMainWindow::helpPages_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("translated");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("index");
+    QTest::newRow("German, translated") << 3 << true << "data/help/de/search.htm" << "data/xhelp/de/helpindex.htm";
+    QTest::newRow("German, English fallback") << 3 << false << "data/help/uk/search.htm" << "data/xhelp/uk/helpindex.htm";
+    QTest::newRow("English") << 0 << true << "data/help/uk/search.htm" << "data/xhelp/uk/helpindex.htm";
+}
+
+void TestMainWindow::helpPages()
+{
+    QFETCH(int, language);
+    QFETCH(bool, translated);
+    QFETCH(QString, page);
+    QFETCH(QString, index);
+    const QString code = language == 3 ? QStringLiteral("de") : QStringLiteral("uk");
+    for (const QString &folder : {QStringLiteral("help/uk"), QStringLiteral("xhelp/uk")})
+        QDir(m_program->filePath(QStringLiteral("data"))).mkpath(folder);
+    QFile(m_program->filePath(QStringLiteral("data/help/uk/search.htm"))).open(QIODevice::WriteOnly);
+    if (translated) {
+        QDir(m_program->filePath(QStringLiteral("data"))).mkpath(QStringLiteral("help/") + code);
+        QDir(m_program->filePath(QStringLiteral("data"))).mkpath(QStringLiteral("xhelp/") + code);
+        QFile(m_program->filePath(QStringLiteral("data/help/") + code + QStringLiteral("/search.htm"))).open(QIODevice::WriteOnly);
+        QFile(m_program->filePath(QStringLiteral("data/xhelp/") + code + QStringLiteral("/helpindex.htm"))).open(QIODevice::WriteOnly);
+    }
+    QList<QUrl> opened;
+    pt::DesktopOpen::SetTestHook([&](const QUrl &url) { opened.append(url); });
+    TfrmMain w(programFolder());
+    w.LoadLanguageDetails(language);
+    // The search tab's help button: tag 2.
+    emit w.findChild<TViewTab *>(QStringLiteral("tsSearch"))->helpRequested(2);
+    QVERIFY2(wbMain(w)->currentUrl().replace(QLatin1Char('\\'), QLatin1Char('/')).endsWith(page),
+             qPrintable(wbMain(w)->currentUrl()));
+    control<QPushButton>(w, "bHelp")->click();
+    pt::DesktopOpen::SetTestHook(nullptr);
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(opened[0].isLocalFile());
+    QVERIFY2(opened[0].toLocalFile().endsWith(index), qPrintable(opened[0].toString()));
+    QCOMPARE(m_boxes, QStringList());
+}
+
+// Every command as the main page view reports it: the tab it shows (-1:
+// unchanged), the control it sets, the error it reports; the page stays.
+void TestMainWindow::pageCommandTable_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("electron") << "electron:26" << 4 << "lbElectronShell" << "25" << "";
+    QTest::newRow("atomicradius") << "atomicradius:8" << 3 << "lbAtomicRadiusA" << "7" << "";
+    QTest::newRow("flash") << "flash:26" << 0 << "" << "" << "";
+    QTest::newRow("flash out of range") << "flash:119" << 0 << "" << "" << "";
+    QTest::newRow("dm:5") << "dm:5" << 0 << "cbDisplayMode" << "5" << "";
+    QTest::newRow("dm:05") << "dm:05" << 0 << "cbDisplayMode" << "5" << "";
+    QTest::newRow("dm:10") << "dm:10" << 0 << "cbDisplayMode" << "10" << "";
+    QTest::newRow("temp:7000") << "temp:7000" << 0 << "tbTemperature" << "6000" << "";
+    QTest::newRow("temp:300") << "temp:300" << 0 << "tbTemperature" << "300" << "";
+    QTest::newRow("graph:03,01") << "graph:03,01" << 1 << "" << "" << "";
+    QTest::newRow("graph:03 fails on its second field") << "graph:03" << 1 << "" << "" << "'' is not a valid integer value.";
+    QTest::newRow("graph:3,1 fails at once") << "graph:3,1" << -1 << "" << "" << "'3,' is not a valid integer value.";
+    QTest::newRow("ion") << "ion:26" << 1 << "" << "" << "";
+    QTest::newRow("keyword in the middle") << "http://x/temp:300" << -1 << "" << ""
+                                           << "'//x/temp:300' is not a valid integer value.";
+    QTest::newRow("electron 0") << "electron:0" << 4 << "" << "" << "";
+    QTest::newRow("atomicradius 200") << "atomicradius:200" << 3 << "" << "" << "";
+}
+
+void TestMainWindow::pageCommandTable()
+{
+    QFETCH(QString, url);
+    QFETCH(int, tab);
+    QFETCH(QString, control);
+    QFETCH(QString, value);
+    QFETCH(QString, error);
+    TfrmMain w(programFolder());
+    const QString start = wbMain(w)->currentUrl();
+    pcMain(w)->setCurrentIndex(2);
+    QSignalSpy tabChanges(pcMain(w), &QTabWidget::currentChanged);
+    bool cancel = false;
+    emit wbMain(w)->beforeNavigate(url, cancel);
+    QVERIFY(cancel); // a command never loads as a page
+    QCOMPARE(pcMain(w)->currentIndex(), tab < 0 ? 2 : tab);
+    QCOMPARE(tabChanges.count(), 0); // chosen without the tab's change event
+    QCOMPARE(m_boxes, error.isEmpty() ? QStringList() : QStringList{error});
+    QCOMPARE(wbMain(w)->currentUrl(), start);
+    if (!control.isEmpty()) {
+        QObject *c = w.findChild<QObject *>(control);
+        QVERIFY(c);
+        const QVariant shown = c->property("currentRow").isValid()   ? c->property("currentRow")
+                               : c->property("currentIndex").isValid() ? c->property("currentIndex")
+                                                                       : c->property("value");
+        QCOMPARE(shown.toString(), value);
+    }
+}
+
+void TestMainWindow::ordinaryPagesPass()
+{
+    TfrmMain w(programFolder());
+    bool cancel = false;
+    emit wbMain(w)->beforeNavigate(m_program->filePath(QStringLiteral("data/elements/26.htm")), cancel);
+    QVERIFY(!cancel);
+    emit wbMain(w)->beforeNavigate(QStringLiteral("check:"), cancel);
+    QVERIFY(cancel);
 }
 
 // The tests run on an offscreen desktop of a common size.
