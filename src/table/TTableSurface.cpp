@@ -3,9 +3,13 @@
 #include "widgets/Colours.h"
 #include "widgets/Fonts.h"
 
+#include "TTableAccessible.h"
 #include "TableLayout.h"
+#include "TileNavigation.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QHash>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -36,6 +40,13 @@ TTableSurface::TTableSurface(const TTileBoard &board, QWidget *parent)
     setObjectName(QStringLiteral("tableSurface"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Periodic table"));
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(TableAccessible::Factory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled)
     for (int n = 1; n <= ElementCount; ++n)
         m_tileRegion += TileRect(n);
     buildDecorations();
@@ -190,6 +201,99 @@ void TTableSurface::paintEvent(QPaintEvent *event)
         if (m_board.Tile(n).rect.intersects(dirty))
             paintTile(p, n);
     }
+    paintFocusFrame(p);
+}
+
+void TTableSurface::paintFocusFrame(QPainter &p)
+{
+    // Only while the keyboard is on the table: a dashed frame just inside
+    // the outline, white under black so it shows on light and dark fills.
+    if (!hasFocus() || !IsElement(m_focusTile))
+        return;
+    const QRect r = m_board.Tile(m_focusTile).rect.adjusted(2, 2, -3, -3);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::white, 1));
+    p.drawRect(r);
+    p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    p.drawRect(r);
+}
+
+QString TTableSurface::AccessibleTileName(int n) const
+{
+    if (!IsElement(n))
+        return QString();
+    return QStringLiteral("%1, %2, %3").arg(m_hints[n], m_board.Tile(n).symbol.text).arg(n);
+}
+
+void TTableSurface::SetFocusTile(int n)
+{
+    if (!IsElement(n))
+        return;
+    const int old = m_focusTile;
+    m_focusTile = n;
+    if (IsElement(old))
+        update(m_board.Tile(old).rect);
+    update(m_board.Tile(n).rect);
+    emit tileMouseMove(n); // the caption follows the focus as it follows the pointer
+    if (hasFocus() && QAccessible::isActive()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(n - 1);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+void TTableSurface::ActivateTile(int n)
+{
+    if (IsElement(n))
+        emit tileMouseDown(n, TilePart::Background, Qt::LeftButton);
+}
+
+void TTableSurface::keyPressEvent(QKeyEvent *event)
+{
+    using TileNavigation::Step;
+    const int from = IsElement(m_focusTile) ? m_focusTile : 1;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        SetFocusTile(TileNavigation::Neighbour(from, Step::Left));
+        break;
+    case Qt::Key_Right:
+        SetFocusTile(TileNavigation::Neighbour(from, Step::Right));
+        break;
+    case Qt::Key_Up:
+        SetFocusTile(TileNavigation::Neighbour(from, Step::Up));
+        break;
+    case Qt::Key_Down:
+        SetFocusTile(TileNavigation::Neighbour(from, Step::Down));
+        break;
+    case Qt::Key_Home:
+        SetFocusTile(1);
+        break;
+    case Qt::Key_End:
+        SetFocusTile(ElementCount);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        ActivateTile(from);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void TTableSurface::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    SetFocusTile(IsElement(m_focusTile) ? m_focusTile : 1);
+}
+
+void TTableSurface::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    if (IsElement(m_focusTile))
+        update(m_board.Tile(m_focusTile).rect);
 }
 
 void TTableSurface::mouseMoveEvent(QMouseEvent *event)

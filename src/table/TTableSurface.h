@@ -8,6 +8,7 @@
 #include <QStaticText>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <vector>
 
 /// The drawn part of the periodic-table tab: the 118 tiles, the key tile,
@@ -34,6 +35,20 @@ public:
     void setHints(const std::array<QString, ElementCount + 1> &hints) { m_hints = hints; }
     QString hint(int n) const { return IsElement(n) ? m_hints[n] : QString(); }
 
+    /// What tile n shows now, for assistive technology; set by the tab.
+    void setDescriber(std::function<QString(int)> describe) { m_describe = std::move(describe); }
+    /// "Iron, Fe, 26": the element's name in the current language, its
+    /// symbol and its number.
+    QString AccessibleTileName(int n) const;
+    QString TileDescription(int n) const { return m_describe && IsElement(n) ? m_describe(n) : QString(); }
+
+    /// The tile the keyboard focus is on (0 before the table had focus).
+    int FocusTile() const { return m_focusTile; }
+    /// Moves the keyboard focus to tile n, as if pointed at.
+    void SetFocusTile(int n);
+    /// Does what a left click on tile n does.
+    void ActivateTile(int n);
+
     /// Repaints every tile and nothing else of the tab.
     void updateTiles() { update(m_tileRegion); }
     /// The area all tiles cover.
@@ -52,6 +67,9 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     struct TCaption
@@ -63,6 +81,7 @@ private:
     void buildDecorations();
     bool overDecoration(QPoint p) const;
     void paintTile(QPainter &p, int n);
+    void paintFocusFrame(QPainter &p);
     void prepareTexts();
 
     const TTileBoard &m_board;
@@ -79,4 +98,6 @@ private:
     bool m_textsPrepared = false;
     QRegion m_tileRegion;
     bool m_handCursor = false;
+    int m_focusTile = 0;
+    std::function<QString(int)> m_describe;
 };

@@ -109,6 +109,26 @@ void TTableTab::s1MouseMove(int n)
     pt::FitCaption(lElementName, pt::CaptionBox(lElementName));
 }
 
+QString TTableTab::tileDescription(int n) const
+{
+    // What the tile shows now: its state in the temperature view, else the
+    // value of the display mode with its unit.
+    if (!pTemp->isHidden()) {
+        if (n > Temperature::LastWithState)
+            return QStringLiteral("no state data");
+        const int t = tbTemperature->value();
+        const char *legend = t <= m_db.MeltingPoint[n] ? "lLegend3" : t <= m_db.BoilingPoint[n] ? "lLegend2" : "lLegend1";
+        const auto *state = findChild<QLabel *>(QLatin1String(legend));
+        return (state ? state->text() : QString()) + QStringLiteral(" at ") + lTemp->text();
+    }
+    const int m = cbDisplayMode->currentIndex();
+    const QString value = DisplayModes::ValueText(m_db, m, n, QLocale());
+    const QString shown = value == QLatin1String("0") || value.isEmpty() ? QStringLiteral("unknown") : value;
+    if (m == DisplayModes::DefaultView)
+        return QString::fromLatin1(CategoryCaption(ElementCategory(n))) + QStringLiteral(", atomic weight ") + shown;
+    return QString::fromLatin1(DisplayModes::Mode(m).keyCaption) + QStringLiteral(": ") + shown;
+}
+
 void TTableTab::tsMainMouseMove() { lElementName->clear(); }
 
 void TTableTab::tileMouseDown(int n, TilePart part, Qt::MouseButtons held)

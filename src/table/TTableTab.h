@@ -92,6 +92,7 @@ private:
     void tbTemperatureChange();
     void sbBackClick();
     void openElementPage(int n);
+    QString tileDescription(int n) const;
     void showScale(int m);
 
     TTileBoard m_board;

@@ -100,6 +100,7 @@ constexpr int kPanelInner = 9;
 void TTableTab::buildControls()
 {
     m_surface = new TTableSurface(m_board, this);
+    m_surface->setDescriber([this](int n) { return tileDescription(n); });
     m_surface->setGeometry(0, 0, 4000, 4000);
     connect(m_surface, &TTableSurface::tileMouseMove, this,
             [this](int n) { Guarded([this, n] { s1MouseMove(n); }, this); });
