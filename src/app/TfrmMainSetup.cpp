@@ -8,6 +8,7 @@
 #include "model/ElementDataLoader.h"
 #include "model/NumberParsing.h"
 #include "model/RunError.h"
+#include "model/TextFile.h"
 #include "model/Version.h"
 #include "pages/TDocumentsTab.h"
 #include "pages/TPageView.h"
@@ -20,7 +21,7 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QImageReader>
+#include <QImage>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -65,6 +66,8 @@ void TfrmMain::runSetupStep(int step)
         m_dataFolder = QFileInfo::exists(ini) ? LoadCustomSettings(ini) : m_programFolder;
         for (TViewTab *tab : std::as_const(m_tabs))
             tab->SetDataFolder(m_dataFolder);
+        for (TPageView *view : findChildren<TPageView *>())
+            view->SetDataFolder(m_dataFolder);
         break;
     }
     case 9:
@@ -132,10 +135,7 @@ void TfrmMain::runSetupStep(int step)
         break;
     case 26: {
         const QString path = DataPath(m_dataFolder, QStringLiteral("data\\displays\\energylevels.bmp"));
-        if (!QFileInfo(path).isFile())
-            throw IoError(QStringLiteral("File not found"));
-        QImageReader reader(path);
-        const QImage image = reader.read();
+        const QImage image = QImage::fromData(TextFile::ReadAll(path, FileLimit::Picture));
         if (image.isNull())
             throw RunError(QStringLiteral("Bitmap image is not valid"));
         iEnergyLevels->setPixmap(QPixmap::fromImage(image));

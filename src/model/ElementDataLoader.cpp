@@ -101,6 +101,8 @@ void ParseIonisationData(TElementDatabase &db, const QByteArray &bytes)
 
 void LoadElementData(TElementDatabase &db, const QString &dataFolder)
 {
-    ParseElementData(db, TextFile::ReadAll(DataPath(dataFolder, QStringLiteral("data\\system\\elementdata.data"))));
-    ParseIonisationData(db, TextFile::ReadAll(DataPath(dataFolder, QStringLiteral("data\\system\\ionenergies.data"))));
+    ParseElementData(db, TextFile::ReadAll(DataPath(dataFolder, QStringLiteral("data\\system\\elementdata.data")),
+                                           FileLimit::ElementTable));
+    ParseIonisationData(db, TextFile::ReadAll(DataPath(dataFolder, QStringLiteral("data\\system\\ionenergies.data")),
+                                              FileLimit::ElementTable));
 }

@@ -5,12 +5,33 @@
 #include <QString>
 #include <QStringList>
 
+/// Largest sizes accepted for each kind of data file. The real files are a
+/// few dozen kilobytes at most; the limits only stop a damaged or hostile
+/// file (a device, a runaway file) from eating memory and time.
+namespace FileLimit {
+constexpr qint64 MiB = 1024 * 1024;
+/// Settings, custom.ini, names, captions, catalogues, the search history.
+constexpr qint64 SmallText = 1 * MiB;
+/// elementdata.data and ionenergies.data.
+constexpr qint64 ElementTable = 4 * MiB;
+/// The keyword index.
+constexpr qint64 KeywordIndex = 16 * MiB;
+/// One HTML page.
+constexpr qint64 Page = 8 * MiB;
+/// A picture: embedded in a page, a display, a gallery photo.
+constexpr qint64 Picture = 32 * MiB;
+} // namespace FileLimit
+
 /// Whole-file access for the data files: each call opens, reads or writes
 /// and closes the file. Failures throw IoError with the run-time library's
-/// wording ("File not found", "Access denied", ...).
+/// wording ("File not found", "Access denied", ...) and the file's path as
+/// the detail line.
 namespace TextFile {
 
-QByteArray ReadAll(const QString &path);
+/// The whole file. Only a regular file is opened (a FIFO or a device would
+/// block or never end), and never in a way that could block; a file larger
+/// than limit bytes is an error ("File is larger than 1 MiB").
+QByteArray ReadAll(const QString &path, qint64 limit = FileLimit::SmallText);
 
 /// Splits 8-bit text into lines; CR LF, LF and a lone CR all end a line.
 /// A final line without a line end is kept; nothing follows a last line end.
@@ -18,7 +39,13 @@ QList<QByteArray> SplitLines(const QByteArray &bytes);
 /// The same for decoded text.
 QStringList SplitLines(const QString &text);
 
-/// Creates or empties path and writes the lines, each followed by CR LF.
+/// Replaces the file's contents by bytes, safely: they go to a temporary
+/// file in the same folder, every write is checked (flush and a sync to
+/// the disk included), and only a complete file is renamed over the old
+/// one. On any failure the old file stays as it was, byte for byte.
+void WriteAll(const QString &path, const QByteArray &bytes);
+
+/// Writes the lines, each followed by CR LF, through WriteAll.
 void WriteLines(const QString &path, const QList<QByteArray> &lines);
 
 } // namespace TextFile

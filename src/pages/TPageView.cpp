@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TPageView.h"
 
+#include "PageFiles.h"
 #include "model/DataPaths.h"
+#include "model/RunError.h"
+#include "model/TextFile.h"
 
+#include <QBuffer>
 #include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
 #include <QUrl>
 
 namespace {
@@ -36,6 +42,24 @@ QString fragment(const QString &url)
 
 QString escaped(const QString &s) { return s.toHtmlEscaped(); }
 
+// What a refused or broken picture shows. It must be a real image: given
+// none, Qt's document would go and load the file by its name itself.
+QImage placeholderPicture()
+{
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QImage decodePicture(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    const QImage image = reader.read();
+    return image.isNull() ? placeholderPicture() : image;
+}
+
 } // namespace
 
 TPageView::TPageView(QWidget *parent) : QTextBrowser(parent)
@@ -43,6 +67,31 @@ TPageView::TPageView(QWidget *parent) : QTextBrowser(parent)
     setOpenLinks(false);
     setOpenExternalLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this, &TPageView::onAnchorClicked);
+}
+
+void TPageView::SetDataFolder(const QString &folder)
+{
+    m_dataFolder = folder;
+    m_hasDataFolder = true;
+}
+
+QVariant TPageView::loadResource(int type, const QUrl &name)
+{
+    QByteArray bytes;
+    if ((name.isLocalFile() || name.scheme().isEmpty()) && m_hasDataFolder) {
+        const QString path = ResolveCaseBlind(name.isLocalFile() ? name.toLocalFile() : name.path());
+        try {
+            bytes = PageFiles::Read(path, m_dataFolder,
+                                    type == QTextDocument::HtmlResource ? FileLimit::Page : FileLimit::Picture);
+        } catch (const RunError &) {
+            bytes.clear();
+        }
+    }
+    // Every answer is a value, never a null variant, so that nothing is
+    // loaded behind the view's back.
+    if (type == QTextDocument::ImageResource)
+        return bytes.isEmpty() ? placeholderPicture() : decodePicture(bytes);
+    return bytes;
 }
 
 bool TPageView::askFirst(const QString &url)
@@ -132,16 +181,18 @@ void TPageView::show(const QString &url)
 {
     const QString path = ResolveCaseBlind(localPath(url));
     const QFileInfo info(path);
-    if (info.isFile() && info.isReadable()) {
+    if (m_hasDataFolder && info.isFile() && info.isReadable() && info.size() <= FileLimit::Page &&
+        PageFiles::IsBelowFolder(path, m_dataFolder)) {
         setSource(QUrl::fromLocalFile(info.absoluteFilePath()), QTextDocument::HtmlResource);
-        if (!toPlainText().isEmpty() || QFileInfo(path).size() == 0) {
+        if (!toPlainText().isEmpty() || info.size() == 0) {
             const QString anchor = fragment(url);
             if (!anchor.isEmpty())
                 scrollToAnchor(anchor);
             return;
         }
     }
-    // Something went wrong: say so in the view rather than leave it blank.
+    // Something went wrong, or the file lies outside the data folder: say
+    // so in the view rather than leave it blank.
     setHtml(QStringLiteral("<html><body><h3>This page cannot be shown</h3>"
                            "<p>The file <tt>%1</tt> was not found or could not be read.</p>"
                            "</body></html>")

@@ -7,7 +7,9 @@
 /// The embedded page view: shows local HTML files, keeps its own back and
 /// forward history, and asks before every navigation (followed links and
 /// Navigate calls alike) through beforeNavigate, whose handler may veto it.
-/// Nothing is fetched from the network and no script runs.
+/// Nothing is fetched from the network and no script runs. Pages and the
+/// pictures and style sheets they embed are read only from below the data
+/// folder (PageFiles); until SetDataFolder is called nothing is shown.
 class TPageView : public QTextBrowser
 {
     Q_OBJECT
@@ -16,6 +18,9 @@ public:
     enum Command { CommandForward = 1, CommandBack = 2 };
 
     explicit TPageView(QWidget *parent = nullptr);
+
+    /// The folder whose files the view may show; empty for the current one.
+    void SetDataFolder(const QString &folder);
 
     /// Opens a page by file path (a '\' counts as a separator). Raises
     /// beforeNavigate first; a vetoed navigation changes nothing.
@@ -35,6 +40,11 @@ public slots:
     void home() override;
     void reload() override;
 
+protected:
+    /// Embedded pictures and style sheets, by the same rule as the pages;
+    /// anything refused loads as a small blank placeholder.
+    QVariant loadResource(int type, const QUrl &name) override;
+
 signals:
     /// Set cancel to true to stop the navigation to url.
     void beforeNavigate(const QString &url, bool &cancel);
@@ -47,6 +57,8 @@ private:
     void setHistoryIndex(int index);
     bool askFirst(const QString &url);
 
+    QString m_dataFolder;
+    bool m_hasDataFolder = false;
     QStringList m_history;
     int m_index = -1;
 };

@@ -79,8 +79,9 @@ void KeywordIndexBuilder::Scan()
     m_lines.clear();
     m_skipped.clear();
     m_pageCount = 0;
-    if (!QFileInfo(DataPath(m_dataFolder, QStringLiteral("data"))).isDir())
-        throw IoError(QStringLiteral("Path not found"));
+    const QString data = DataPath(m_dataFolder, QStringLiteral("data"));
+    if (!QFileInfo(data).isDir())
+        throw IoError(QStringLiteral("Path not found"), data);
     for (const QString &folder : Folders()) {
         const QDir dir(DataPath(m_dataFolder, QStringLiteral("data\\") + folder));
         if (!dir.exists())
@@ -92,7 +93,7 @@ void KeywordIndexBuilder::Scan()
                 m_skipped.append(folder + QLatin1Char('\\') + name);
                 continue;
             }
-            m_lines.append(PageLines(folder, name, TextFile::ReadAll(dir.filePath(name))));
+            m_lines.append(PageLines(folder, name, TextFile::ReadAll(dir.filePath(name), FileLimit::Page)));
             ++m_pageCount;
         }
     }
@@ -104,6 +105,6 @@ void KeywordIndexBuilder::Write() const
 {
     const QString path = IndexPath(m_dataFolder);
     if (!QDir().mkpath(QFileInfo(path).path()))
-        throw IoError(QStringLiteral("Path not found"));
+        throw IoError(QStringLiteral("Path not found"), path);
     TextFile::WriteLines(path, m_lines);
 }

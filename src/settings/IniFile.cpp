@@ -3,10 +3,10 @@
 
 #include "model/CodePages.h"
 #include "model/NumberParsing.h"
+#include "model/RunError.h"
 #include "model/TextFile.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -107,11 +107,12 @@ QByteArray TIniFile::Update(const QByteArray &contents, const QString &section, 
 
 QString TIniFile::ReadString(const QString &section, const QString &key, const QString &fallback) const
 {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fallback;
     QString value;
-    return Lookup(file.readAll(), section, key, value) ? value : fallback;
+    try {
+        return Lookup(TextFile::ReadAll(m_path, FileLimit::SmallText), section, key, value) ? value : fallback;
+    } catch (const IoError &) {
+        return fallback;
+    }
 }
 
 int TIniFile::ReadInteger(const QString &section, const QString &key, int fallback) const
@@ -122,22 +123,15 @@ int TIniFile::ReadInteger(const QString &section, const QString &key, int fallba
 
 bool TIniFile::WriteString(const QString &section, const QString &key, const QString &value)
 {
-    QByteArray contents;
-    {
-        QFile file(m_path);
-        if (file.exists()) {
-            if (!file.open(QIODevice::ReadOnly))
-                return false;
-            contents = file.readAll();
-        }
+    try {
+        QByteArray contents;
+        if (QFileInfo::exists(m_path))
+            contents = TextFile::ReadAll(m_path, FileLimit::SmallText);
+        TextFile::WriteAll(m_path, Update(contents, section, key, value));
+        return true;
+    } catch (const IoError &) {
+        return false; // the file stays as it was
     }
-    QSaveFile out(m_path);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray updated = Update(contents, section, key, value);
-    if (out.write(updated) != updated.size())
-        return false;
-    return out.commit();
 }
 
 bool TIniFile::WriteInteger(const QString &section, const QString &key, int value)

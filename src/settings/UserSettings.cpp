@@ -4,9 +4,11 @@
 #include "IniFile.h"
 #include "model/CodePages.h"
 #include "model/DataPaths.h"
+#include "model/RunError.h"
 #include "model/TextFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -41,22 +43,52 @@ void WriteUserSettings(const QString &path, const TUserSettings &settings)
     ini.WriteInteger(kMain, QStringLiteral("Width"), settings.Width);
 }
 
-QStringList ReadSearchHistory(const QString &dataFolder)
+QString UserDataFolder()
 {
-    const QString path = DataPath(dataFolder, kHistory);
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return base.isEmpty() ? QString() : base + QStringLiteral("/quenlor-periodic-table/");
+}
+
+namespace {
+QString userHistoryPath(const QString &userFolder)
+{
+    return userFolder.isEmpty() ? QString() : userFolder + QStringLiteral("searchhistory.dat");
+}
+} // namespace
+
+QStringList ReadSearchHistory(const QString &dataFolder, const QString &userFolder)
+{
+    QString path = userHistoryPath(userFolder);
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        path = DataPath(dataFolder, kHistory);
     if (!QFileInfo::exists(path))
         return {};
     QStringList entries;
-    for (const QByteArray &line : TextFile::SplitLines(TextFile::ReadAll(path)))
+    for (const QByteArray &line : TextFile::SplitLines(TextFile::ReadAll(path, FileLimit::SmallText)))
         entries.append(DecodeCodePage(line, CodePage::Windows1252));
     return entries;
 }
 
-void WriteSearchHistory(const QString &dataFolder, const QStringList &entries)
+void WriteSearchHistory(const QString &dataFolder, const QStringList &entries, const QString &userFolder)
 {
     QList<QByteArray> lines;
     lines.reserve(entries.size());
     for (const QString &entry : entries)
         lines.append(EncodeCodePage(entry, CodePage::Windows1252));
-    TextFile::WriteLines(DataPath(dataFolder, kHistory), lines);
+    const QString userPath = userHistoryPath(userFolder);
+    try {
+        TextFile::WriteLines(DataPath(dataFolder, kHistory), lines);
+    } catch (const IoError &) {
+        if (userPath.isEmpty())
+            throw;
+        try {
+            QDir().mkpath(userFolder);
+            TextFile::WriteLines(userPath, lines);
+            return;
+        } catch (const IoError &) {
+        }
+        throw; // the data folder's error, as it was before the second try
+    }
+    if (!userPath.isEmpty())
+        QFile::remove(userPath);
 }

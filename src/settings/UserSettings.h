@@ -24,9 +24,20 @@ TUserSettings ReadUserSettings(const QString &path, TUserSettings current);
 /// are ignored and leave the file as it was.
 void WriteUserSettings(const QString &path, const TUserSettings &settings);
 
-/// The search history below dataFolder: empty when the file does not
-/// exist; an unreadable file throws IoError.
-QStringList ReadSearchHistory(const QString &dataFolder);
-/// Creates or empties the history file and writes the entries in order.
-/// Throws IoError when it cannot be written.
-void WriteSearchHistory(const QString &dataFolder, const QStringList &entries);
+/// The per-user data folder, with a trailing separator:
+/// $XDG_DATA_HOME (or ~/.local/share) + "/quenlor-periodic-table/". It
+/// takes the search history when the data folder cannot be written (an
+/// installed copy).
+QString UserDataFolder();
+
+/// The search history: the copy in userFolder when there is one, else the
+/// one below dataFolder; empty when neither exists. An unreadable file
+/// throws IoError.
+QStringList ReadSearchHistory(const QString &dataFolder, const QString &userFolder = UserDataFolder());
+/// Writes the entries in order to the history below dataFolder, and drops
+/// a copy in userFolder that would hide it at the next start. When the
+/// data folder's file cannot be written, the entries go to userFolder
+/// instead; when neither can be written, the data folder's IoError is
+/// thrown. A failed write always keeps the old file.
+void WriteSearchHistory(const QString &dataFolder, const QStringList &entries,
+                        const QString &userFolder = UserDataFolder());

@@ -3,6 +3,7 @@
 
 #include "model/RunError.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <exception>
 
@@ -15,7 +16,7 @@ Hook &hook()
     return h;
 }
 
-void show(QMessageBox::Icon icon, const QString &text, QWidget *parent)
+void show(QMessageBox::Icon icon, const QString &text, QWidget *parent, const QString &detail = {})
 {
     if (hook()) {
         hook()(text);
@@ -27,13 +28,18 @@ void show(QMessageBox::Icon icon, const QString &text, QWidget *parent)
         parent = nullptr;
     QMessageBox box(icon, QString::fromLatin1(Title), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText); // messages quote file contents
+    if (!detail.isEmpty()) {
+        box.setInformativeText(detail);
+        if (auto *line = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+            line->setTextFormat(Qt::PlainText); // a path is never markup
+    }
     box.exec();
 }
 } // namespace
 
-void ShowError(const QString &message, QWidget *parent)
+void ShowError(const QString &message, QWidget *parent, const QString &detail)
 {
-    show(QMessageBox::Critical, ErrorBoxText(message), parent);
+    show(QMessageBox::Critical, ErrorBoxText(message), parent, detail);
 }
 
 void ShowWarning(const QString &text, QWidget *parent)
@@ -51,7 +57,7 @@ bool Guarded(const std::function<void()> &handler, QWidget *parent)
         handler();
         return true;
     } catch (const RunError &e) {
-        ErrorBox::ShowError(e.message(), parent);
+        ErrorBox::ShowError(e.message(), parent, e.detail());
     } catch (const std::bad_alloc &) {
         ErrorBox::ShowError(QStringLiteral("Out of memory"), parent);
     } catch (const std::exception &e) {

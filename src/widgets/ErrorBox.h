@@ -13,8 +13,9 @@ namespace ErrorBox {
 
 constexpr const char *Title = "Periodic Table";
 
-/// Shows message with the full-stop rule applied.
-void ShowError(const QString &message, QWidget *parent = nullptr);
+/// Shows message with the full-stop rule applied, and detail (the file
+/// concerned, say) as a line beneath it when there is one.
+void ShowError(const QString &message, QWidget *parent = nullptr, const QString &detail = {});
 /// Shows a warning with an OK button, text unchanged.
 void ShowWarning(const QString &text, QWidget *parent = nullptr);
 

@@ -66,6 +66,7 @@ private slots:
     void settingsSurviveRestart();
     void historyKeptAcrossRuns();
     void unwritableHistoryStillCloses();
+    void readOnlyInstallKeepsHistory();
     void widthLimits();
     void pageCommandsDriveTheTable();
     void documentsTab();
@@ -85,6 +86,7 @@ private:
     QString programFolder() const { return m_program->path() + QLatin1Char('/'); }
     std::unique_ptr<QTemporaryDir> m_program;
     std::unique_ptr<QTemporaryDir> m_config;
+    std::unique_ptr<QTemporaryDir> m_userData;
     QStringList m_boxes;
 };
 
@@ -94,11 +96,17 @@ void TestMainWindow::init()
     m_config = std::make_unique<QTemporaryDir>();
     copyTree(QStringLiteral(PT_FIXTURES "/datafolder"), m_program->path());
     TfrmMain::SetSettingsPathOverride(m_config->filePath(QStringLiteral("zorv.ini")));
+    m_userData = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_userData->path()));
     m_boxes.clear();
     ErrorBox::SetTestHook([this](const QString &text) { m_boxes.append(text); });
 }
 
-void TestMainWindow::cleanup() { ErrorBox::SetTestHook(nullptr); }
+void TestMainWindow::cleanup()
+{
+    ErrorBox::SetTestHook(nullptr);
+    qunsetenv("XDG_DATA_HOME");
+}
 
 void TestMainWindow::startsOnItsDataFolder()
 {
@@ -255,11 +263,38 @@ void TestMainWindow::unwritableHistoryStillCloses()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QDir(m_program->filePath(QStringLiteral("data/system"))).removeRecursively();
+    // Nor can the per-user data folder be made: a file stands in its way.
+    QFile block(m_userData->filePath(QStringLiteral("quenlor-periodic-table")));
+    QVERIFY(block.open(QIODevice::WriteOnly));
+    block.close();
     QVERIFY(w.close());
     QCOMPARE(m_boxes.size(), 1);
     QVERIFY(!w.isVisible());
     // zorv.ini was still written first.
     QVERIFY(QFile::exists(m_config->filePath(QStringLiteral("zorv.ini"))));
+}
+
+void TestMainWindow::readOnlyInstallKeepsHistory()
+{
+    // The history's folder cannot hold a file (as in an installed copy):
+    // closing goes quietly and the next start finds the history again.
+    const QString system = m_program->filePath(QStringLiteral("data/system"));
+    const QString userFile = m_userData->filePath(QStringLiteral("quenlor-periodic-table/searchhistory.dat"));
+    {
+        TfrmMain w(programFolder());
+        w.findChild<QComboBox *>(QStringLiteral("eSearchQuery"))
+            ->addItems({QStringLiteral("iron"), QStringLiteral("noble gas")});
+        QDir(system).removeRecursively();
+        QFile block(system);
+        QVERIFY(block.open(QIODevice::WriteOnly));
+        QVERIFY(w.close());
+    }
+    QCOMPARE(m_boxes, QStringList());
+    QVERIFY(QFileInfo(userFile).isFile());
+    QFile::remove(system);
+    copyTree(QStringLiteral(PT_FIXTURES "/datafolder/data/system"), system);
+    TfrmMain again(programFolder());
+    QCOMPARE(again.SearchHistoryEntries(), (QStringList{"iron", "noble gas"}));
 }
 
 void TestMainWindow::widthLimits()

@@ -18,6 +18,9 @@ private slots:
     void textBeforeBlank();
     void errorBoxText_data();
     void errorBoxText();
+    void longTextIsCut_data();
+    void longTextIsCut();
+    void quoteKeepsSurrogatePairs();
 };
 
 void TestNumberParsing::parseDecimal_data()
@@ -142,6 +145,35 @@ void TestNumberParsing::errorBoxText()
     QFETCH(QString, message);
     QFETCH(QString, shown);
     QCOMPARE(ErrorBoxText(message), shown);
+}
+
+void TestNumberParsing::longTextIsCut_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("quoted");
+    const QByteArray sixty(60, '7');
+    QTest::newRow("60 characters, whole") << sixty << QString::fromLatin1(sixty);
+    QTest::newRow("61 characters") << sixty + "x" << QString::fromLatin1(sixty) + QChar(0x2026);
+    QTest::newRow("5 MB") << QByteArray(5 * 1000 * 1000, '9') + "x" << QString(60, QLatin1Char('9')) + QChar(0x2026);
+}
+
+void TestNumberParsing::longTextIsCut()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, quoted);
+    try {
+        StrToInt(text);
+        QFAIL("no error");
+    } catch (const ConvertError &e) {
+        QCOMPARE(e.message(), QStringLiteral("'%1' is not a valid integer value").arg(quoted));
+    }
+}
+
+void TestNumberParsing::quoteKeepsSurrogatePairs()
+{
+    // A character outside the first plane is never split in two.
+    const QString wide = QString(59, QLatin1Char('a')) + QString::fromUcs4(U"\U0001F600") + QStringLiteral("bc");
+    QCOMPARE(ConvertError::QuoteForMessage(wide), QString(59, QLatin1Char('a')) + QChar(0x2026));
 }
 
 QTEST_GUILESS_MAIN(TestNumberParsing)

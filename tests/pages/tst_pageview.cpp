@@ -3,9 +3,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
+
+#include <sys/stat.h>
 
 class TestPageView : public QObject
 {
@@ -19,14 +23,20 @@ private slots:
     void ownKeysUseTheSameHistory();
     void hashInFolderName();
     void missingPageSaysSo();
+    void staysInItsFolder_data();
+    void staysInItsFolder();
+    void embedsOnlyFromItsFolder();
+    void nothingWithoutFolder();
 
 private:
-    QString page(const char *rel) const { return QStringLiteral(PT_FIXTURES "/datafolder/") + QLatin1String(rel); }
+    static QString folder() { return QStringLiteral(PT_FIXTURES "/datafolder/"); }
+    QString page(const char *rel) const { return folder() + QLatin1String(rel); }
 };
 
 void TestPageView::vetoKeepsPage()
 {
     TPageView view;
+    view.SetDataFolder(folder());
     QStringList asked;
     connect(&view, &TPageView::beforeNavigate, this, [&asked](const QString &url, bool &cancel) {
         asked.append(url);
@@ -55,6 +65,7 @@ void TestPageView::followedLinksAreAskedToo()
     QFETCH(QUrl, link);
     QFETCH(QString, reported);
     TPageView view;
+    view.SetDataFolder(folder());
     view.Navigate(page("data\\idx_main.htm"));
     QString asked;
     connect(&view, &TPageView::beforeNavigate, this, [&asked](const QString &url, bool &cancel) {
@@ -69,6 +80,7 @@ void TestPageView::followedLinksAreAskedToo()
 void TestPageView::history()
 {
     TPageView view;
+    view.SetDataFolder(folder());
     QList<QPair<int, bool>> states;
     connect(&view, &TPageView::commandStateChange, this,
             [&states](int command, bool enable) { states.append({command, enable}); });
@@ -97,6 +109,7 @@ void TestPageView::history()
 void TestPageView::caseBlindNames()
 {
     TPageView view;
+    view.SetDataFolder(folder());
     view.Navigate(page("DATA\\Elements\\26.HTM"));
     QVERIFY(view.toPlainText().contains(QStringLiteral("Iron")));
 }
@@ -104,6 +117,7 @@ void TestPageView::caseBlindNames()
 void TestPageView::ownKeysUseTheSameHistory()
 {
     TPageView view;
+    view.SetDataFolder(folder());
     QList<QPair<int, bool>> states;
     connect(&view, &TPageView::commandStateChange, this,
             [&states](int command, bool enable) { states.append({command, enable}); });
@@ -127,6 +141,7 @@ void TestPageView::hashInFolderName()
     const QString path = dir.filePath(QStringLiteral("pt#2/data/idx_main.htm"));
     QVERIFY(QFile::copy(page("data/idx_main.htm"), path));
     TPageView view;
+    view.SetDataFolder(dir.path());
     view.Navigate(path);
     QVERIFY(view.toPlainText().contains(QStringLiteral("Start page")));
     view.Navigate(path + QStringLiteral("#top"));
@@ -136,9 +151,99 @@ void TestPageView::hashInFolderName()
 void TestPageView::missingPageSaysSo()
 {
     TPageView view;
+    view.SetDataFolder(folder());
     view.Navigate(page("data\\elements\\118.htm"));
     QVERIFY(view.toPlainText().contains(QStringLiteral("cannot be shown")));
     QVERIFY(view.toPlainText().contains(QStringLiteral("118.htm")));
+}
+
+namespace {
+// A data folder holding one page, with a readable file beside it.
+struct Crafted
+{
+    QTemporaryDir dir;
+    QString data() const { return dir.filePath(QStringLiteral("pt/")); }
+    QString outside() const { return dir.filePath(QStringLiteral("secret.htm")); }
+
+    Crafted()
+    {
+        QDir().mkpath(data() + QStringLiteral("data"));
+        write(outside(), "<html><body>secret words</body></html>");
+        write(data() + QStringLiteral("data/ok.htm"), "<html><body>inside words</body></html>");
+        QFile::link(outside(), data() + QStringLiteral("data/link.htm"));
+        QImage(3, 2, QImage::Format_RGB32).save(data() + QStringLiteral("data/ok.png"));
+        ::mkfifo(QFile::encodeName(data() + QStringLiteral("data/fifo.png")).constData(), 0600);
+        write(data() + QStringLiteral("data/page.htm"),
+              "<html><body><p>crafted</p><a href=\"file:///etc/passwd\">p</a>"
+              "<img src=\"/dev/zero\"><img src=\"fifo.png\"><img src=\"../../secret.png\"><img src=\"ok.png\">"
+              "</body></html>");
+        QImage(5, 5, QImage::Format_RGB32).save(dir.filePath(QStringLiteral("secret.png")));
+    }
+    static void write(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    }
+};
+
+bool refused(const TPageView &view)
+{
+    const QString text = view.toPlainText();
+    return text.contains(QStringLiteral("cannot be shown")) && !text.contains(QStringLiteral("secret words")) &&
+           !text.contains(QStringLiteral("root:"));
+}
+} // namespace
+
+void TestPageView::staysInItsFolder_data()
+{
+    QTest::addColumn<QString>("target"); // relative to the data folder, or absolute
+    QTest::newRow("system file") << "file:///etc/passwd";
+    QTest::newRow("process environment") << "/proc/self/environ";
+    QTest::newRow("up and out") << "data/../../secret.htm";
+    QTest::newRow("link leading out") << "data/link.htm";
+    QTest::newRow("device") << "/dev/zero";
+    QTest::newRow("FIFO inside") << "data/fifo.png";
+    QTest::newRow("remote") << "http://example.org/index.htm";
+}
+
+void TestPageView::staysInItsFolder()
+{
+    QFETCH(QString, target);
+    Crafted crafted;
+    TPageView view;
+    view.SetDataFolder(crafted.data());
+    view.Navigate(crafted.data() + QStringLiteral("data/ok.htm"));
+    QVERIFY(view.toPlainText().contains(QStringLiteral("inside words")));
+    const bool absolute = target.startsWith(QLatin1Char('/')) || target.contains(QLatin1Char(':'));
+    const QUrl link = absolute ? QUrl(target) : QUrl::fromLocalFile(crafted.data() + target);
+    emit view.anchorClicked(link.scheme().isEmpty() ? QUrl::fromLocalFile(target) : link);
+    QVERIFY(refused(view));
+}
+
+void TestPageView::embedsOnlyFromItsFolder()
+{
+    Crafted crafted;
+    TPageView view;
+    view.SetDataFolder(crafted.data());
+    view.resize(400, 300);
+    view.Navigate(crafted.data() + QStringLiteral("data/page.htm"));
+    QVERIFY(view.toPlainText().contains(QStringLiteral("crafted")));
+    view.document()->size(); // lays the page out, loading its pictures
+    auto picture = [&view](const QString &src) {
+        return qvariant_cast<QImage>(view.document()->resource(QTextDocument::ImageResource, QUrl(src)));
+    };
+    QCOMPARE(picture(QStringLiteral("ok.png")).size(), QSize(3, 2));
+    QCOMPARE(picture(QStringLiteral("/dev/zero")).size(), QSize(16, 16)); // the blank placeholder
+    QCOMPARE(picture(QStringLiteral("fifo.png")).size(), QSize(16, 16));
+    QCOMPARE(picture(QStringLiteral("../../secret.png")).size(), QSize(16, 16));
+}
+
+void TestPageView::nothingWithoutFolder()
+{
+    TPageView view;
+    view.Navigate(page("data\\idx_main.htm"));
+    QVERIFY(refused(view));
 }
 
 QTEST_MAIN(TestPageView)

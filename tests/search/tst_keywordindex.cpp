@@ -124,7 +124,7 @@ void TestKeywordIndex::realIndexKeepsTheRules()
     const QString path = QStringLiteral(PT_DATA_ROOT "/data/index/idx001.idx");
     if (!QFileInfo::exists(path))
         QSKIP("the build has not generated the keyword index");
-    const QByteArray bytes = TextFile::ReadAll(path);
+    const QByteArray bytes = TextFile::ReadAll(path, FileLimit::KeywordIndex);
     QVERIFY(!bytes.isEmpty());
     QVERIFY(bytes.endsWith("\r\n"));
     const QList<QByteArray> lines = bytes.chopped(1).split('\n');

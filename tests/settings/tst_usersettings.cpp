@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 class TestUserSettings : public QObject
 {
     Q_OBJECT
@@ -17,7 +19,26 @@ private slots:
     void historyRoundTrip();
     void historyMissingIsEmpty();
     void historyUnwritableThrows();
+    void historyPlace_data();
+    void historyPlace();
 };
+
+namespace {
+// A place no one can write to, not even the superuser: below a file.
+QString blockedFolder(const QTemporaryDir &dir)
+{
+    QFile file(dir.filePath(QStringLiteral("a-file")));
+    if (file.open(QIODevice::WriteOnly))
+        file.close();
+    return file.fileName() + QStringLiteral("/below/");
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
 
 void TestUserSettings::defaultsWithoutFile()
 {
@@ -80,8 +101,9 @@ void TestUserSettings::historyUnwritableThrows()
 {
     QTemporaryDir dir; // no data/system folder below it
     const QString folder = dir.path() + QLatin1Char('/');
+    const QString nowhere = blockedFolder(dir);
     try {
-        WriteSearchHistory(folder, {QStringLiteral("x")});
+        WriteSearchHistory(folder, {QStringLiteral("x")}, nowhere);
         QFAIL("no error");
     } catch (const IoError &e) {
         QCOMPARE(e.message(), QStringLiteral("Path not found"));
@@ -89,12 +111,79 @@ void TestUserSettings::historyUnwritableThrows()
     // A folder where the file should be cannot be written, nor read.
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("data/system/searchhistory.dat")));
     try {
-        WriteSearchHistory(folder, {QStringLiteral("x")});
+        WriteSearchHistory(folder, {QStringLiteral("x")}, nowhere);
         QFAIL("no error");
     } catch (const IoError &e) {
         QCOMPARE(e.message(), QStringLiteral("Access denied"));
     }
-    QVERIFY_THROWS_EXCEPTION(IoError, ReadSearchHistory(folder));
+    QVERIFY_THROWS_EXCEPTION(IoError, ReadSearchHistory(folder, nowhere));
+}
+
+void TestUserSettings::historyPlace_data()
+{
+    QTest::addColumn<QString>("dataFolder"); // "ok", "read-only" (mode 0555) or "blocked"
+    QTest::addColumn<bool>("userFolderWritable");
+    QTest::addColumn<QString>("writtenTo"); // "data", "user" or the error
+    QTest::newRow("writable data folder") << "ok" << true << "data";
+    QTest::newRow("read-only data folder") << "read-only" << true << "user";
+    QTest::newRow("data folder that cannot hold the file") << "blocked" << true << "user";
+    QTest::newRow("neither writable") << "blocked" << false << "Path not found";
+}
+
+void TestUserSettings::historyPlace()
+{
+    QFETCH(QString, dataFolder);
+    QFETCH(bool, userFolderWritable);
+    QFETCH(QString, writtenTo);
+    QTemporaryDir dir;
+    const QString data = dir.filePath(QStringLiteral("pt")) + QLatin1Char('/');
+    const QString user =
+        userFolderWritable ? dir.filePath(QStringLiteral("share/quenlor-periodic-table/")) : blockedFolder(dir);
+    const QString dataFile = data + QStringLiteral("data/system/searchhistory.dat");
+    const QString userFile = user + QStringLiteral("searchhistory.dat");
+    QVERIFY(QDir().mkpath(data + QStringLiteral("data")));
+    if (dataFolder == QLatin1String("blocked")) {
+        QFile block(data + QStringLiteral("data/system")); // a file where the folder should be
+        QVERIFY(block.open(QIODevice::WriteOnly));
+    } else {
+        QVERIFY(QDir().mkpath(data + QStringLiteral("data/system")));
+        QFile old(dataFile);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("older\r\n");
+    }
+    if (dataFolder == QLatin1String("read-only")) {
+        if (::geteuid() == 0)
+            QSKIP("the superuser writes to read-only folders");
+        QVERIFY(QFile::setPermissions(data + QStringLiteral("data/system"),
+                                      QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+    const QStringList entries{QStringLiteral("iron"), QStringLiteral("noble gas")};
+    try {
+        WriteSearchHistory(data, entries, user);
+        QVERIFY(writtenTo == QLatin1String("data") || writtenTo == QLatin1String("user"));
+    } catch (const IoError &e) {
+        QCOMPARE(e.message(), writtenTo);
+        QCOMPARE(e.detail(), dataFile);
+        return;
+    }
+    const QString written = writtenTo == QLatin1String("data") ? dataFile : userFile;
+    QCOMPARE(contents(written), QByteArray("iron\r\nnoble gas\r\n"));
+    QCOMPARE(ReadSearchHistory(data, user), entries); // the next start finds them
+    if (writtenTo == QLatin1String("user")) {
+        QVERIFY(!QFileInfo(dataFile).isFile() || contents(dataFile) == "older\r\n");
+        // Once the data folder can be written again, it takes the history
+        // back, and the user copy no longer hides it.
+        QFile::setPermissions(data + QStringLiteral("data/system"), QFile::permissions(data) | QFileDevice::WriteOwner);
+        if (dataFolder == QLatin1String("blocked")) {
+            QVERIFY(QFile::remove(data + QStringLiteral("data/system")));
+            QVERIFY(QDir().mkpath(data + QStringLiteral("data/system")));
+        }
+        WriteSearchHistory(data, {QStringLiteral("copper")}, user);
+        QVERIFY(!QFile::exists(userFile));
+        QCOMPARE(ReadSearchHistory(data, user), QStringList{QStringLiteral("copper")});
+    } else {
+        QVERIFY(!QFile::exists(userFile));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestUserSettings)
