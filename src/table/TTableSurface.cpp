@@ -208,7 +208,7 @@ void TTableSurface::paintFocusFrame(QPainter &p)
 {
     // Only while the keyboard is on the table: a dashed frame just inside
     // the outline, white under black so it shows on light and dark fills.
-    if (!hasFocus() || !IsElement(m_focusTile))
+    if (!hasFocus() || !m_keyboardFocus || !IsElement(m_focusTile))
         return;
     const QRect r = m_board.Tile(m_focusTile).rect.adjusted(2, 2, -3, -3);
     p.setBrush(Qt::NoBrush);
@@ -252,6 +252,7 @@ void TTableSurface::keyPressEvent(QKeyEvent *event)
 {
     using TileNavigation::Step;
     const int from = IsElement(m_focusTile) ? m_focusTile : 1;
+    m_keyboardFocus = true;
     switch (event->key()) {
     case Qt::Key_Left:
         SetFocusTile(TileNavigation::Neighbour(from, Step::Left));
@@ -280,13 +281,17 @@ void TTableSurface::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
         return;
     }
+    update(m_board.Tile(m_focusTile).rect);
     event->accept();
 }
 
 void TTableSurface::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    SetFocusTile(IsElement(m_focusTile) ? m_focusTile : 1);
+    const Qt::FocusReason reason = event->reason();
+    m_keyboardFocus = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    if (m_keyboardFocus)
+        SetFocusTile(IsElement(m_focusTile) ? m_focusTile : 1);
 }
 
 void TTableSurface::focusOutEvent(QFocusEvent *event)
@@ -317,6 +322,11 @@ void TTableSurface::mouseMoveEvent(QMouseEvent *event)
 
 void TTableSurface::mousePressEvent(QMouseEvent *event)
 {
+    if (m_keyboardFocus) {
+        m_keyboardFocus = false;
+        if (IsElement(m_focusTile))
+            update(m_board.Tile(m_focusTile).rect);
+    }
     const TTileHit hit = m_board.HitTest(event->position().toPoint());
     if (hit.element != 0)
         emit tileMouseDown(hit.element, hit.part, event->buttons());

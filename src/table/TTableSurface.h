@@ -99,5 +99,7 @@ private:
     QRegion m_tileRegion;
     bool m_handCursor = false;
     int m_focusTile = 0;
+    // The frame shows only while the keyboard drives the focus.
+    bool m_keyboardFocus = false;
     std::function<QString(int)> m_describe;
 };
