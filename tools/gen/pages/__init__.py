@@ -20,12 +20,15 @@ relative, or page commands such as "temp:1811" that the program acts on.
 import os
 import re
 
+from tsvtable import TableError
+
 from .allotrope import allotrope_page
 from .compound import compound_page
 from .element import FACT_GROUPS, element_page
 from .isotope import isotope_page
 from .lists import by_date_page, by_discoverer_page, by_name_page, by_number_page, numeric_list_page
 from .site import Site
+from .prose import check_prose
 from .sources import sources_page
 from .start import main_page
 from .tableview import table_view_page
@@ -40,7 +43,13 @@ GENERATED_DIRS = ("elements", "isotope", "compound", "allotrope")
 
 
 def build(site):
-    """Returns {relative path: page text} for every generated page."""
+    """Returns {relative path: page text} for every generated page.
+
+    Stops with a TableError when an element's note names another discovery
+    year, melting or boiling point than the element's table."""
+    problems = check_prose(site)
+    if problems:
+        raise TableError("element notes disagree with the facts:\n  " + "\n  ".join(problems))
     pages = {}
     for z in sorted(site.elements):
         pages["elements/%d.htm" % z] = element_page(site, z)

@@ -151,8 +151,8 @@ def element_page(site, z):
     out.append("<tr>")
     out.append('<td bgcolor="%s" align="center" valign="middle" width="90">'
                '<span style="font-size: 9pt;">%d</span><br>'
-               '<span style="font-size: 24pt; font-weight: bold;">%s</span><br>%s</td>'
-               % (site.colour(cat), z, esc(e["symbol"]), esc(e["name"])))
+               '<span style="font-size: 24pt; font-weight: bold;">%s</span></td>'
+               % (site.colour(cat), z, esc(e["symbol"])))
     config = esc(e["configuration"]) if e["configuration"] else "unknown"
     if config != "unknown":
         config = re.sub(r"([spdf])([0-9]+)", r"\1<sup>\2</sup>", config) + source_mark("configuration", p)

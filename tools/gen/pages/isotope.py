@@ -12,10 +12,6 @@ HALF_LIFE_NOTE = ("Units of half-life: y year, d day, h hour, min minute, s seco
 
 
 def decay_html(r):
-    if r["stable"]:
-        return "stable"
-    if not r["decays"]:
-        return "&nbsp;"
     parts, total = [], 0.0
     for mode_share in r["decays"]:
         parts.append(esc(" ".join(mode_share)))
@@ -46,25 +42,32 @@ def isotope_page(site, z):
     out.append("<p>%s The abundance is the share of each isotope among the %s atoms found in nature, in "
                "percent of atoms; an isotope without one does not occur in nature in measurable amounts.</p>"
                % (intro, name))
+    # Two columns, the nuclide and what is known of it, so that nothing needs
+    # to be squeezed into a narrow column.
     out.append(TABLE + ' width="100%">')
-    out.append('<tr><th>Nuclide</th><th>Mass (u)%s</th><th>Spin</th><th>Abundance or %s</th><th>Decay (%%)</th></tr>'
-               % (source_mark("isotopes", "../"), site.glossary_link("half-life", ["halflife"], "../")))
+    out.append('<tr><th>Nuclide</th><th>Mass, spin, %s and decay%s</th></tr>'
+               % (site.glossary_link("half-life", ["halflife"], "../"), source_mark("isotopes", "../")))
     for r in rows:
         most = top is not None and r["abundance"] and decimal(r["abundance"]) == top and top > 0
+        facts = []
+        if r["mass"]:
+            facts.append("mass %s u" % esc(r["mass"]))
+        if r["spin"]:
+            facts.append("spin %s" % esc(r["spin"]))
         if r["abundance"]:
-            life = "%s %%" % esc(r["abundance"])
-            if most:
-                life = "<b>%s</b> (most abundant)" % life
-            if not r["stable"] and r["half_life"]:
-                life += "; half-life %s" % half_life_html(r["half_life"])
+            facts.append(("<b>%s %% of natural %s</b> (most abundant)" if most else "%s %% of natural %s")
+                         % (esc(r["abundance"]), name))
+        if r["stable"]:
+            facts.append("stable")
         elif r["half_life"]:
-            life = half_life_html(r["half_life"])
+            facts.append("half-life %s" % half_life_html(r["half_life"]))
         else:
-            life = "half-life unknown"
+            facts.append("half-life unknown")
+        if r["decays"]:
+            facts.append("decay: %s" % decay_html(r))
         bg = ' bgcolor="%s"' % ABUNDANT_COLOUR if most else (' bgcolor="%s"' % STABLE_COLOUR if r["stable"] else "")
-        out.append('<tr%s><td><sup>%d</sup>%s</td><td align="right">%s</td><td>%s</td><td>%s</td><td>%s</td></tr>'
-                   % (bg, r["a"], esc(e["symbol"]), esc(r["mass"]) or "&nbsp;", esc(r["spin"]) or "&nbsp;", life,
-                      decay_html(r)))
+        out.append('<tr%s><td><sup>%d</sup>%s<br><span class="small">%d neutrons</span></td><td>%s</td></tr>'
+                   % (bg, r["a"], esc(e["symbol"]), r["a"] - z, "<br>".join(facts)))
     out.append("</table>")
     out.append('<p class="small"><span style="background-color: %s;">&nbsp;&nbsp;&nbsp;&nbsp;</span> stable isotope '
                '&nbsp; <span style="background-color: %s;">&nbsp;&nbsp;&nbsp;&nbsp;</span> most abundant isotope. %s</p>'
