@@ -53,7 +53,13 @@ class GeneratorTest(unittest.TestCase):
         for name in a:
             self.assertEqual(a[name], b[name], name)
         iron = a[os.path.join("data", "elements", "26.htm")].decode("utf-8")
-        self.assertIn('<a href="temp:1811">', iron)
+        # The melting point itself shows the solid, so the link goes one kelvin above it.
+        self.assertIn('<a href="temp:1812">', iron)
+        self.assertNotIn('<a href="temp:1811">', iron)
+        self.assertIn("1811 K (1538 °C)", iron)
+        self.assertIn("[Ar] 3d<sup>6</sup> 4s<sup>2</sup>", iron)
+        self.assertIn('href="../sources.htm#melting_K"', iron)
+        self.assertIn("[98]", a[os.path.join("data", "elements", "43.htm")].decode("utf-8"))
         self.assertIn('<a href="../glossary/tm.htm">', iron)
 
     def test_malformed_table_stops_the_run(self):
@@ -74,6 +80,25 @@ class GeneratorTest(unittest.TestCase):
         self.assertNotEqual(r.returncode, 0)
         self.assertIn("elements.tsv:27", r.stderr)
         self.assertFalse(os.path.exists(os.path.join(out, "data", "elements")))
+
+
+    def test_note_that_disagrees_with_its_table_stops_the_run(self):
+        repo = os.path.join(self.tmp, "repo")
+        shutil.copytree(os.path.join(REPO, "data", "facts"), os.path.join(repo, "data", "facts"))
+        shutil.copytree(os.path.join(REPO, "data", "text"), os.path.join(repo, "data", "text"))
+        path = os.path.join(repo, "data", "text", "element-notes.tsv")
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        for right, wrong in (("Wollaston discovered it in 1802", "Wollaston discovered it in 1803"),
+                             ("melts at just 29.8 °C", "melts at just 35 °C")):
+            self.assertIn(right, text)
+            text = text.replace(right, wrong)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+        r = run(GEN, "--repo", repo, "--table-facts", FACTS, "--out", os.path.join(self.tmp, "out"))
+        self.assertNotEqual(r.returncode, 0)
+        self.assertIn("element 46: the note says discovered in 1803, the table 1802", r.stderr)
+        self.assertIn("element 31: the note gives melts 35 °C", r.stderr)
 
 
 class CheckerTest(unittest.TestCase):

@@ -46,6 +46,8 @@ class TestRealData : public QObject
 private slots:
     void initTestCase();
     void elementValues();
+    void referenceValues_data();
+    void referenceValues();
     void languageFiles_data();
     void languageFiles();
     void catalogues();
@@ -93,6 +95,65 @@ void TestRealData::elementValues()
     QCOMPARE(m_db.MeltingPoint[26], 1811);
     QCOMPARE(m_db.NeutronCount[80], 122);
     QCOMPARE(m_db.IonisationEnergies[1][0], 1312);
+    QCOMPARE(m_db.ElectronShells[43], QStringLiteral("2,8,18,13,2,"));
+    QCOMPARE(m_db.BoilingPoint[31], 2673);
+}
+
+// Values checked against independent references (NIST, CRC Handbook, IUPAC,
+// NUBASE); each is a place where a source of the tables was once wrong.
+void TestRealData::referenceValues_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("expected");
+    const struct {
+        int n;
+        const char *column;
+        const char *expected;
+    } rows[] = {
+        {43, "shells", "2,8,18,13,2"},
+        {43, "configuration", "[Kr] 4d5 5s2"},
+        {12, "thermal_expansion_um_m_K", "24.8"},
+        {31, "thermal_expansion_um_m_K", "18"},
+        {17, "density_g_cm3", "0.003214"},
+        {31, "boiling_K", "2673"},
+        {84, "crystal_structure", "simple cubic"},
+        {25, "crystal_structure", "body-centred cubic"},
+        {83, "crystal_structure", "rhombohedral"},
+        {34, "crystal_structure", "trigonal"},
+        {52, "crystal_structure", "trigonal"},
+        {32, "crystal_structure", "diamond cubic"},
+        {2, "crystal_structure", "hexagonal"},
+        {86, "discovery_year", "1899"},
+        {113, "discovery_year", "2004"},
+        {46, "discovery_year", "1802"},
+        {76, "discovery_year", "1803"},
+        {77, "discovery_year", "1803"},
+        {90, "discovery_year", "1829"},
+        {95, "heat_capacity_J_mol_K", ""},
+        {91, "radius_vdw_pm", "243"},
+        {103, "atomic_weight", "266"},
+        {103, "neutrons", "163"},
+        {32, "atomic_weight", "72.63"},
+        {34, "atomic_weight", "78.971"},
+        {1, "heat_capacity_J_mol_K", "14.42"},
+        {1, "fusion_kJ_mol", "0.0585"},
+        {26, "melting_K", "1811"},
+        {26, "configuration", "[Ar] 3d6 4s2"},
+        {26, "oxidation_states", "2,3"},
+    };
+    for (const auto &row : rows)
+        QTest::addRow("%d %s", row.n, row.column) << row.n << QString::fromLatin1(row.column)
+                                                  << QString::fromLatin1(row.expected);
+}
+
+void TestRealData::referenceValues()
+{
+    QFETCH(int, n);
+    QFETCH(QString, column);
+    QFETCH(QString, expected);
+    QVERIFY(m_elements.value(n - 1).contains(column));
+    QCOMPARE(m_elements.value(n - 1).value(column), expected);
 }
 
 void TestRealData::languageFiles_data()

@@ -11,8 +11,14 @@ DISCOVERY_YEAR_FIXES and the names follow the credited discovery.
 # Z -> year, where elements.xml's discoveryDate is not the credited year.
 DISCOVERY_YEAR_FIXES = {
     2: 1868,    # helium: seen in the solar spectrum 1868 (1895 is isolation)
+    46: 1802,   # palladium: found by Wollaston in 1802, announced 1803
+    76: 1803,   # osmium: found by Tennant in 1803, published 1804
+    77: 1803,   # iridium: found with osmium in 1803
+    86: 1899,   # radon: Rutherford and Owens's thorium emanation, 1899
+    90: 1829,   # thorium: Berzelius's paper of 1829 (the mineral came 1828)
     95: 1944,   # americium: made late in 1944
     102: 1966,  # nobelium: credited to Dubna's 1966 work, not the 1958 claim
+    113: 2004,  # nihonium: RIKEN's first atom, 2004
     115: 2003,  # moscovium: first made in 2003
 }
 
@@ -90,7 +96,7 @@ DISCOVERERS = {
     81: "William Crookes",
     84: "Marie Curie; Pierre Curie",
     85: "Dale R. Corson; Kenneth Ross MacKenzie; Emilio Segrè",
-    86: "Friedrich Ernst Dorn",
+    86: "Ernest Rutherford; Robert B. Owens; Friedrich Ernst Dorn",
     87: "Marguerite Perey",
     88: "Marie Curie; Pierre Curie; Gustave Bémont",
     89: "André-Louis Debierne",

@@ -41,11 +41,14 @@ COLUMNS = [
     "thermal_conductivity_W_m_K", "thermal_expansion_um_m_K",
     "electronegativity", "crystal_structure", "discovery_year",
     "discoverers",
-] + ["ie%d" % i for i in range(1, 11)]
+] + ["ie%d" % i for i in range(1, 11)] + [
+    "configuration", "block", "oxidation_states", "electron_affinity_kJ_mol",
+]
 
-# Elements whose standard state is a diatomic molecule.  Their molar heat
-# capacity is given per mole of molecules (H2, N2, ...), as are libelemental's
-# enthalpies of fusion and vaporisation for them.
+# Elements whose standard state is a diatomic molecule.  libelemental's
+# enthalpies of fusion and vaporisation for them are per mole of molecules
+# (H2, N2, ...); they are halved so that every element's heat figures are
+# per mole of atoms, like its per-gram heat capacity times the atomic weight.
 DIATOMIC = {1, 7, 8, 9, 17, 35, 53}
 
 # ---------------------------------------------------------------------------
@@ -114,6 +117,31 @@ HALF_LIFE_UNUSABLE = {(54, 124), (62, 148)}
 # listed as stable.
 OBSERVATIONALLY_STABLE = {(62, 149), (76, 184)}
 
+# Values where every source here is wrong or out of date, each checked
+# against a second source (named in data/facts/README.md):
+# (Z, column) -> (value, reason).  An empty value means "not known".
+REFERENCE_FIXES = {
+    (32, "atomic_weight"): ("72.63", "IUPAC standard atomic weight 72.630(8); elements.xml 72.64 is the 2007 value"),
+    (34, "atomic_weight"): ("78.971", "IUPAC standard atomic weight 78.971(8); elements.xml 78.96 is the 2007 value"),
+    (103, "atomic_weight"): ("266", "longest-lived isotope lawrencium-266 (about 11 h, NUBASE2020); elements.xml 262"),
+    (43, "configuration"): ("[Kr] 4d5 5s2", "NIST ground state and pymatgen; elements.xml has [Kr] 4d6 5s1"),
+    (12, "thermal_expansion_um_m_K"): ("24.8", "CRC Handbook 24.8; pymatgen 8.2 is wrong"),
+    (31, "thermal_expansion_um_m_K"): ("18", "CRC Handbook 18; pymatgen 120 is wrong"),
+    (17, "density_g_cm3"): ("0.003214", "gas at 0 C and 1 atm (3.214 g/L, CRC), like the other gases; "
+                                        "libelemental's 1.5649 is the liquid"),
+    (31, "boiling_K"): ("2673", "CRC Handbook 2673 K (2400 C); libelemental 2477 K"),
+    (2, "crystal_structure"): ("hexagonal", "solid helium-4 is hexagonal close-packed; libelemental fcc"),
+    (25, "crystal_structure"): ("body-centred cubic", "alpha-manganese, space group I-43m; libelemental simple cubic"),
+    (32, "crystal_structure"): ("diamond cubic", "space group Fd-3m like silicon; libelemental fcc"),
+    (34, "crystal_structure"): ("trigonal", "grey selenium, space group P3121; libelemental monoclinic"),
+    (52, "crystal_structure"): ("trigonal", "space group P3121; libelemental rhombohedral"),
+    (83, "crystal_structure"): ("rhombohedral", "space group R-3m; libelemental monoclinic"),
+    (84, "crystal_structure"): ("simple cubic", "alpha-polonium, the only simple cubic element; libelemental bcc"),
+    (91, "radius_vdw_pm"): ("243", "Alvarez (2013) 243 pm, between thorium 245 and uranium 241; pymatgen 210"),
+    (95, "heat_capacity_J_mol_K"): ("", "libelemental's figure gives 62.69 J/(mol K), more than twice every "
+                                        "neighbour's and the Dulong-Petit value; no trustworthy second source"),
+}
+
 SHELL_ORDER = "spdfghi"
 
 
@@ -168,10 +196,14 @@ def expand_config(cfg, configs_by_symbol):
     return out
 
 
+def configuration_of(z, ex):
+    fix = REFERENCE_FIXES.get((z, "configuration"))
+    return fix[0] if fix else ex[z]["bo:electronicConfiguration"]
+
+
 def shells_of(z, ex):
-    by_symbol = {ex[k]["bo:symbol"]: ex[k]["bo:electronicConfiguration"]
-                 for k in ex}
-    orbitals = expand_config(ex[z]["bo:electronicConfiguration"], by_symbol)
+    by_symbol = {ex[k]["bo:symbol"]: configuration_of(k, ex) for k in ex}
+    orbitals = expand_config(configuration_of(z, ex), by_symbol)
     counts = {}
     for n, _l, e in orbitals:
         counts[n] = counts.get(n, 0) + e
@@ -233,6 +265,60 @@ def half_life_text(seconds):
     return compact(seconds, min(sig_digits_needed(seconds), 4)) + " s"
 
 
+# isotopes.xml's decay names, written the usual way (EC is electron capture,
+# SF spontaneous fission, n a neutron, p a proton).  The file's 258
+# "2betaplus" entries are alpha decays under the wrong name (californium-252:
+# 96.9 %, lead-210: 1.9e-6 %, platinum-172: 94 %, all alpha branches in
+# NUBASE), so they are read as alpha.  Seven isotopes list both; there the
+# "2betaplus" share is the current one (bismuth-210: alpha 1.32e-4 %, where
+# the "alpha" entry's 100 % belongs to the isomer 210mBi) and is kept.
+DECAY_NAMES = {
+    "alpha": "α", "betaminus": "β−", "betaplus": "β+", "ec": "EC",
+    "2betaminus": "2β−", "2betaplus": "α", "neutron": "n", "2neutron": "2n",
+    "proton": "p", "2proton": "2p", "betaminusneutron": "β−n",
+    "betaminus2neutron": "β−2n", "betaminus3neutron": "β−3n",
+    "betaminusalpha": "β−α", "betaminusalphaneutron": "β−αn",
+    "betaminusfission": "β−SF", "betaminus3alpha": "β−3α",
+    "alphabetaminus": "αβ−", "betaplus2alpha": "β+2α", "betaplus2proton": "β+2p",
+    "betaplusalpha": "β+α", "betaplusproton": "β+p", "ec2proton": "EC2p",
+    "ec3proton": "EC3p", "ecalpha": "ECα", "ecproton": "ECp",
+}
+SPIN_RE = re.compile(r"^[0-9/(),+-]+$")
+
+
+def spin_text(raw):
+    """Nuclear spin and parity as isotopes.xml gives it; brackets mark a
+    tentative assignment.  Anything unreadable is left out."""
+    text = (raw or "").replace(" ", "")
+    return text if SPIN_RE.match(text) and re.search(r"[0-9]", text) else ""
+
+
+def decay_text(decays, notes, iso):
+    """"mode share" pairs, largest share first, joined by "; "; the share
+    (per cent) is the leading number of isotopes.xml's likeliness text and
+    is left out where the file has none."""
+    parts = []
+    if any(mode == "2betaplus" for mode, _l in decays):
+        decays = [(mode, l) for mode, l in decays if mode != "alpha"]
+    for mode, likeliness in decays:
+        if mode not in DECAY_NAMES:
+            fail("unknown decay mode %r of %s-%d" % (mode, iso["symbol"], iso["A"]))
+        m = re.match(r"([0-9]+(?:\.[0-9]+)?)(?:·10−([0-9]+))?", likeliness or "")
+        share = None
+        if m:
+            share = to_float(m.group(1)) * (10.0 ** -int(m.group(2)) if m.group(2) else 1)
+            share = float("%.4g" % share)
+        if likeliness and (share is None or m.group(0) != likeliness) and not m.group(2):
+            notes.append("decay %s of %s-%d: likeliness %r read as %s"
+                         % (mode, iso["symbol"], iso["A"], likeliness, share))
+        parts.append((-(share or 0), DECAY_NAMES[mode], share))
+    parts.sort()
+    if len({name for _key, name, _share in parts}) != len(parts):
+        fail("%s-%d has a decay mode twice" % (iso["symbol"], iso["A"]))
+    return "; ".join(name if share is None else "%s %s" % (name, num(share))
+                     for _key, name, share in parts)
+
+
 def build_isotopes(raw, notes):
     rows = []
     seen = set()
@@ -267,6 +353,9 @@ def build_isotopes(raw, notes):
             "seconds": seconds,
             "half_life": half_life_text(seconds) if seconds else "",
             "stable": 1 if stable else 0,
+            "exact_mass": num(to_float(iso["exact_mass"])) if to_float(iso["exact_mass"]) else "",
+            "spin": spin_text(iso["spin"]),
+            "decay_modes": "" if stable else decay_text(iso["decays"], notes, iso),
         })
     rows.sort(key=lambda r: (r["Z"], r["A"]))
     return rows
@@ -381,16 +470,14 @@ def build_elements(ex, le, pm, cov, isotopes, decisions):
             d = DENSITY_FIXES[z][0]
         row["density_g_cm3"] = num(d, 8) if d else ""
 
-        row["fusion_kJ_mol"] = num(lf("fusion_kJ_mol"))
-        row["vaporisation_kJ_mol"] = "" if z in VAPORISATION_REJECT \
-            else num(lf("vaporization_kJ_mol"))
+        per_atom = 2 if z in DIATOMIC else 1
+        f = lf("fusion_kJ_mol")
+        row["fusion_kJ_mol"] = num(f / per_atom, 5) if f else ""
+        v = None if z in VAPORISATION_REJECT else lf("vaporization_kJ_mol")
+        row["vaporisation_kJ_mol"] = num(v / per_atom, 5) if v else ""
 
         c = lf("specific_heat_J_g_K")
-        if c and w:
-            factor = 2 if z in DIATOMIC else 1
-            row["heat_capacity_J_mol_K"] = num(c * w * factor, 2)
-        else:
-            row["heat_capacity_J_mol_K"] = ""
+        row["heat_capacity_J_mol_K"] = num(c * w, 2) if c and w else ""
 
         k = sources.pmg_number(p, "Thermal conductivity")
         if z in CONDUCTIVITY_FIXES or k is None:
@@ -423,6 +510,32 @@ def build_elements(ex, le, pm, cov, isotopes, decisions):
             val = ies[i] if i < len(ies) else None
             ok = isinstance(val, (int, float)) and math.isfinite(val)
             row["ie%d" % (i + 1)] = num(val * EV_TO_KJ_MOL, 1) if ok else ""
+
+        # configuration (noble-gas core) and block: elements.xml.
+        row["configuration"] = configuration_of(z, ex)
+        row["block"] = e.get("bo:periodTableBlock", "")
+
+        # common oxidation states: pymatgen; elements.xml for the noble
+        # gases that form compounds (pymatgen lists none for them).
+        ox = p.get("Common oxidation states") or []
+        if not ox and e.get("bo:oxidation"):
+            ox = [int(t) for t in e["bo:oxidation"].replace(" ", "").split(",")]
+            decisions.append("oxidation_states Z=%d: elements.xml %s (pymatgen has none)"
+                             % (z, ",".join(str(o) for o in ox)))
+        row["oxidation_states"] = ",".join(str(o) for o in sorted(ox))
+
+        # electron affinity: pymatgen, eV -> kJ/mol.  Negative values are
+        # estimates for atoms that do not bind an extra electron.
+        ea = p.get("Electron affinity")
+        ok = isinstance(ea, (int, float)) and math.isfinite(ea)
+        row["electron_affinity_kJ_mol"] = num(ea * EV_TO_KJ_MOL, 1) if ok else ""
+
+        for (fz, col), (val, why) in sorted(REFERENCE_FIXES.items()):
+            if fz == z and col != "configuration":
+                decisions.append("%s Z=%d: %s, not %s (%s)" % (col, z, val or "unknown", row[col] or "unknown", why))
+                row[col] = val
+        if (z, "atomic_weight") in REFERENCE_FIXES and z > 83:
+            row["neutrons"] = str(int(row["atomic_weight"]) - z)
         rows.append(row)
 
     for table, col in ((MELTING_FIXES, "melting_K"),
@@ -486,8 +599,9 @@ def main():
               [[r[c] for c in COLUMNS] for r in elements])
     write_tsv(os.path.join(args.out, "isotopes.tsv"),
               ["Z", "mass_number", "abundance_percent", "half_life",
-               "stable"],
-              [[r["Z"], r["A"], r["abundance"], r["half_life"], r["stable"]]
+               "stable", "exact_mass_u", "spin", "decay_modes"],
+              [[r["Z"], r["A"], r["abundance"], r["half_life"], r["stable"],
+                r["exact_mass"], r["spin"], r["decay_modes"]]
                for r in isotopes])
 
     symbols = {int(r["Z"]): r["symbol"] for r in elements}

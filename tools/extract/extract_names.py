@@ -81,6 +81,8 @@ HAND_CORRECTIONS = {
     ("pt", 110): ("Darmstadtio", "Darmstádio"),
     ("pt", 114): ("Flerovium", "Fleróvio"),
     ("pt", 116): ("Livermorium", "Livermório"),
+    # Swedish: "volfram"; "Wolfram" is the German spelling.
+    ("sw", 74): ("Wolfram", "Volfram"),
     # Czech, checked name by name: kalzium's catalogue has Slovak forms (bór,
     # chlór, jód), single letters where Czech doubles them, two wrong names
     # (oxygen, mercury), an old name for mendelevium, and lacks livermorium.

@@ -65,7 +65,8 @@ def read_elements_xml(path=os.path.join(KALZIUM_DIR, "elements.xml")):
 
 
 def read_isotopes_xml(path=os.path.join(KALZIUM_DIR, "isotopes.xml")):
-    """Return a list of dicts (Z, A, symbol, abundance, half_life_raw).
+    """Return a list of dicts (Z, A, symbol, abundance, half_life, exact_mass,
+    spin, decays: [(mode, likeliness text)]).
 
     The file is meant to be UTF-8 but a few lines carry Latin-1 bytes
     (a contributor's name, some decay likeliness values); such lines are
@@ -95,6 +96,10 @@ def read_isotopes_xml(path=os.path.join(KALZIUM_DIR, "isotopes.xml")):
             "symbol": iso.get("elementType"),
             "abundance": d.get("bo:relativeAbundance"),
             "half_life": d.get("bo:halfLife"),
+            "exact_mass": d.get("bo:exactMass"),
+            "spin": d.get("bo:spin"),
+            "decays": [(key[3:-len("Decay")], d.get(key + "Likeliness"))
+                       for key in sorted(d) if key.endswith("Decay")],
         })
     return out
 

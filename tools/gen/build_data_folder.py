@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Lays out the program's data folder below OUT from the sources in the repo.
 
-Static pages are copied as they are; everything else is generated from the
+Static pages are copied with the navigation bar of the generated pages put
+at the top of each; the title catalogues are written in the program's 8-bit
+code page; everything else is generated from the
 canonical tables in data/facts and data/text, and from the table facts that
 the program's pttablefacts tool exports, by the gen_*.py scripts beside this
 file. The build calls this once; it can also be run by hand after building
@@ -15,6 +17,10 @@ import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True  # keep the source tree free of caches
+sys.path.insert(0, HERE)
+
+from pages.site import nav_bar  # noqa: E402
 
 
 def run(script, *args):
@@ -30,7 +36,33 @@ def copy_tree(src, dst):
         target = os.path.join(dst, rel) if rel != "." else dst
         os.makedirs(target, exist_ok=True)
         for name in files:
-            shutil.copyfile(os.path.join(root, name), os.path.join(target, name))
+            if name.endswith(".htm"):
+                copy_page(os.path.join(root, name), os.path.join(target, name), "../" if rel != "." else "")
+            else:
+                shutil.copyfile(os.path.join(root, name), os.path.join(target, name))
+
+
+def copy_page(src, dst, prefix):
+    """Copies a static page with the site's navigation bar right after <body>."""
+    with open(src, encoding="utf-8") as f:
+        text = f.read()
+    if "<body>" not in text:
+        sys.exit("%s: no <body> tag to put the navigation bar after" % src)
+    text = text.replace("<body>", "<body>\n" + nav_bar(prefix), 1)
+    with open(dst, "w", encoding="utf-8", newline="") as f:
+        f.write(text)
+
+
+def copy_catalogue(src, dst):
+    """A title catalogue, kept as UTF-8 here, in the code page the program reads it with. Its letters must mean
+    the same in Windows-1252 and Windows-1250 (the Czech code page), since every language reads the same file."""
+    with open(src, encoding="utf-8") as f:
+        text = f.read()
+    data = text.encode("cp1252")
+    if data.decode("cp1250") != text:
+        sys.exit("%s: has letters that Windows-1250 reads differently" % src)
+    with open(dst, "wb") as f:
+        f.write(data)
 
 
 def main():
@@ -50,7 +82,7 @@ def main():
     for name in ("glossarytext.txt", "biographytext.txt", "documenttext.txt", "imagetext.txt"):
         src = os.path.join(a.repo, "data", "text", name)
         if os.path.exists(src):
-            shutil.copyfile(src, os.path.join(data_out, "language", name))
+            copy_catalogue(src, os.path.join(data_out, "language", name))
 
     facts = os.path.join(a.repo, "data", "facts", "elements.tsv")
     if os.path.exists(facts):

@@ -30,15 +30,7 @@ from decimal import Decimal, ROUND_HALF_EVEN
 
 from tsvtable import TableError, read_tsv
 
-COLUMNS = [
-    "Z", "symbol", "name", "atomic_weight", "shells", "neutrons",
-    "melting_K", "boiling_K", "radius_empirical_pm", "radius_calculated_pm",
-    "radius_covalent_pm", "radius_vdw_pm", "density_g_cm3", "fusion_kJ_mol",
-    "vaporisation_kJ_mol", "heat_capacity_J_mol_K",
-    "thermal_conductivity_W_m_K", "thermal_expansion_um_m_K",
-    "electronegativity", "crystal_structure", "discovery_year",
-    "discoverers",
-] + ["ie%d" % i for i in range(1, 11)]
+from pages.tables import ELEMENT_COLUMNS as COLUMNS
 
 ELEMENT_COUNT = 118
 DECIMAL = re.compile(r"^[0-9]+(\.[0-9]+)?$")

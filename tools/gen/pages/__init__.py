@@ -8,6 +8,7 @@
   lists       idx_by*.htm        the sorted lists
   start       idx_main.htm       the start page
   tableview   idx_tableview.htm  the periodic table as a page
+  sources     sources.htm        where each figure comes from (from the facts README)
 
 site holds the page frame and everything the pages are made from, tables
 loads and checks the input tables, markup the shared formatting rules.
@@ -19,22 +20,36 @@ relative, or page commands such as "temp:1811" that the program acts on.
 import os
 import re
 
+from tsvtable import TableError
+
 from .allotrope import allotrope_page
 from .compound import compound_page
-from .element import element_page
+from .element import FACT_GROUPS, element_page
 from .isotope import isotope_page
 from .lists import by_date_page, by_discoverer_page, by_name_page, by_number_page, numeric_list_page
 from .site import Site
+from .prose import check_prose
+from .sources import sources_page
 from .start import main_page
 from .tableview import table_view_page
 
 __all__ = ["Site", "build", "write_pages"]
 
+# The columns whose values carry a source mark.
+SOURCE_FIELDS = [field for _group, rows in FACT_GROUPS for field, *_rest in rows] + [
+    "configuration", "discovery_year", "ie1"]
+
 GENERATED_DIRS = ("elements", "isotope", "compound", "allotrope")
 
 
 def build(site):
-    """Returns {relative path: page text} for every generated page."""
+    """Returns {relative path: page text} for every generated page.
+
+    Stops with a TableError when an element's note names another discovery
+    year, melting or boiling point than the element's table."""
+    problems = check_prose(site)
+    if problems:
+        raise TableError("element notes disagree with the facts:\n  " + "\n  ".join(problems))
     pages = {}
     for z in sorted(site.elements):
         pages["elements/%d.htm" % z] = element_page(site, z)
@@ -67,6 +82,7 @@ def build(site):
         "The elements by the heat needed to warm one mole of them by one kelvin, from the least to the most.")
     pages["idx_main.htm"] = main_page(site)
     pages["idx_tableview.htm"] = table_view_page(site)
+    pages["sources.htm"] = sources_page(site.repo, SOURCE_FIELDS)
     return pages
 
 

@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """elements/<Z>.htm: one page per element."""
-from .markup import esc, kelvin_to_celsius, lower_name, rich, rounded_kelvin, shells_text, year_text
+import re
+
+from .markup import decimal, esc, kelvin_to_celsius, lower_name, rich, rounded_kelvin, shells_text, year_text
 from .site import LIST_OF_FIELD, TABLE, page
 
 ORDINALS = ["1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th"]
@@ -11,6 +13,8 @@ FACT_GROUPS = [
         ("atomic_weight", "Atomic weight", "", ["atomicweight"]),
         ("neutrons", "Neutrons", "", ["neutron"]),
         ("electronegativity", "Electronegativity (Pauling)", "", ["electronegativity"]),
+        ("electron_affinity_kJ_mol", "Electron affinity", "kJ/mol", ["electronaffinity"]),
+        ("oxidation_states", "Common oxidation states", "", ["oxidationstate"]),
     ]),
     ("Physical properties", [
         ("melting_K", "Melting point", "K", ["meltingpoint"]),
@@ -31,6 +35,44 @@ FACT_GROUPS = [
     ]),
 ]
 
+# Elements whose standard state is made of two-atom molecules: their heat
+# figures (per mole of atoms, like every element's) are also given per mole
+# of molecules.
+DIATOMIC = {1: "H<sub>2</sub>", 7: "N<sub>2</sub>", 8: "O<sub>2</sub>", 9: "F<sub>2</sub>",
+            17: "Cl<sub>2</sub>", 35: "Br<sub>2</sub>", 53: "I<sub>2</sub>"}
+HEAT_FIELDS = ("fusion_kJ_mol", "vaporisation_kJ_mol", "heat_capacity_J_mol_K")
+
+# Elements that go straight from solid to gas at normal pressure; the
+# program's temperature view knows only a melting and a boiling point.
+SUBLIMES = {
+    6: ("At normal pressure carbon does not melt: at about 3825 K it turns straight from solid to gas "
+        "(it sublimes). Liquid carbon exists only under high pressure, and the boiling point is an estimate."),
+    33: ("At normal pressure arsenic does not melt: at 887 K it turns straight from solid to gas "
+         "(it sublimes). It melts, at 1090 K, only under about 36 atmospheres."),
+}
+FACT_NOTES = {
+    (2, "melting_K"): "only under pressure (about 25 atm); at normal pressure helium stays liquid down to absolute zero",
+}
+
+SOURCE_PAGE = "sources.htm"
+
+
+def source_mark(field, prefix):
+    """A small link to the section of the sources page that names where a column comes from."""
+    return ' <a href="%s%s#%s" class="src"><sup>src</sup></a>' % (prefix, SOURCE_PAGE, field)
+
+
+def signed(text):
+    return text.replace("-", "−") if text.startswith("-") else "+" + text if text != "0" else text
+
+
+def atomic_weight_text(e):
+    """The standard atomic weight; an element without one shows its longest-lived isotope's mass number in brackets."""
+    w = e["atomic_weight"]
+    if not w:
+        return "unknown"
+    return "[%s]" % esc(w) if "." not in w else esc(w)
+
 
 def fact_value(e, field, unit):
     value = e[field]
@@ -38,8 +80,32 @@ def fact_value(e, field, unit):
         return "unknown"
     if field in ("melting_K", "boiling_K"):
         return "%s K (%s °C)" % (value, kelvin_to_celsius(value))
+    if field == "atomic_weight":
+        return atomic_weight_text(e)
+    if field == "oxidation_states":
+        return ", ".join(signed(v) for v in value.split(","))
+    if field == "electron_affinity_kJ_mol" and value.startswith("-"):
+        return ("%s %s (estimate; negative: the atom does not hold an extra electron)"
+                % (value.replace("-", "−"), unit))
     text = esc(value)
     return "%s %s" % (text, unit) if unit else text
+
+
+def fact_notes(e, field, unit):
+    """Small print under a value: per-molecule heat figures, sublimation."""
+    z = e["z"]
+    notes = []
+    if field in HEAT_FIELDS and e[field]:
+        if z in DIATOMIC:
+            twice = format((decimal(e[field]) * 2).normalize(), "f")
+            notes.append("per mole of atoms; per mole of %s molecules: %s %s" % (DIATOMIC[z], twice, unit))
+        else:
+            notes.append("per mole of atoms")
+    if (z, field) in FACT_NOTES:
+        notes.append(FACT_NOTES[(z, field)])
+    if z in SUBLIMES and field == "melting_K":
+        notes.append("sublimes at normal pressure, see below")
+    return notes
 
 
 def fact_compare(site, field):
@@ -48,7 +114,28 @@ def fact_compare(site, field):
         links.append('<a href="dm:%s">colour the table</a>' % site.mode_of_field[field])
     if field in LIST_OF_FIELD:
         links.append('<a href="../%s">sorted list</a>' % LIST_OF_FIELD[field])
-    return " | ".join(links) if links else "&nbsp;"
+    return " | ".join(links)
+
+
+def fact_row(site, e, field, label, unit, names, p):
+    value = fact_value(e, field, unit)
+    if value != "unknown":
+        value += source_mark(field, p)
+    extra = fact_notes(e, field, unit)
+    compare = fact_compare(site, field)
+    if compare:
+        extra.append(compare)
+    small = "".join('<br><span class="small">%s</span>' % x for x in extra)
+    return ('<tr><td class="label">%s</td><td>%s%s</td></tr>' % (site.glossary_link(label, names, p), value, small))
+
+
+def place_text(site, e):
+    z = e["z"]
+    group = site.table.group[z]
+    period = site.table.period[z]
+    block = ("%s-block" % e["block"]) if e["block"] else "block unknown"
+    where = "group %d" % group if group else "no group (%s)" % ("lanthanides" if period == 6 else "actinides")
+    return "%s, %s, period %d" % (block, where, period)
 
 
 def element_page(site, z):
@@ -64,15 +151,20 @@ def element_page(site, z):
     out.append("<tr>")
     out.append('<td bgcolor="%s" align="center" valign="middle" width="90">'
                '<span style="font-size: 9pt;">%d</span><br>'
-               '<span style="font-size: 24pt; font-weight: bold;">%s</span><br>%s</td>'
-               % (site.colour(cat), z, esc(e["symbol"]), esc(e["name"])))
+               '<span style="font-size: 24pt; font-weight: bold;">%s</span></td>'
+               % (site.colour(cat), z, esc(e["symbol"])))
+    config = esc(e["configuration"]) if e["configuration"] else "unknown"
+    if config != "unknown":
+        config = re.sub(r"([spdf])([0-9]+)", r"\1<sup>\2</sup>", config) + source_mark("configuration", p)
     quick = [
         ("Atomic number", str(z), ["atomicnumber"]),
         ("Symbol", esc(e["symbol"]), ["symbol"]),
         ("Category", '<a href="../glossary/%s.htm">%s</a>' % (cat_page, cat_name), ["category"]),
-        ("Atomic weight", esc(e["atomic_weight"]) or "unknown", ["atomicweight"]),
-        ("Electron shells", shells_text(e["shells"]) if e["shells"] else "unknown",
-         ["shell", "electronconfig"]),
+        ("Atomic weight", atomic_weight_text(e) + (source_mark("atomic_weight", p) if e["atomic_weight"] else ""),
+         ["atomicweight"]),
+        ("Electron shells", shells_text(e["shells"]) if e["shells"] else "unknown", ["shell", "electronconfig"]),
+        ("Configuration", config, ["electronconfig"]),
+        ("Place", place_text(site, e), ["block", "group", "period"]),
     ]
     out.append('<td valign="top"><table border="0" cellpadding="2" cellspacing="0">')
     for label, value, names in quick:
@@ -81,8 +173,12 @@ def element_page(site, z):
     out.append("</tr>")
     out.append("</table>")
 
+    if z in site.origins:
+        out.append('<p><b>Name:</b> %s</p>' % rich(site.origins[z]))
     if z in site.notes:
         out.append("<p>%s</p>" % rich(site.notes[z]))
+    if z in SUBLIMES:
+        out.append("<p>%s</p>" % esc(SUBLIMES[z]))
 
     # Pages about this element's isotopes, compounds and allotropes.
     more = []
@@ -97,17 +193,18 @@ def element_page(site, z):
 
     out.append(show_in_program(site, e))
 
-    # Every fact the tables hold.
+    # Every fact the tables hold, one label and one value per row so that
+    # the table reads well in a narrow page view.
     out.append("<h2>Facts</h2>")
-    out.append(TABLE + ' class="facts">')
+    out.append(TABLE + ' class="facts" width="100%">')
     for group, rows in FACT_GROUPS:
-        out.append('<tr><th colspan="3">%s</th></tr>' % group)
+        out.append('<tr><th colspan="2">%s</th></tr>' % group)
         for field, label, unit, names in rows:
-            out.append('<tr><td class="label">%s</td><td>%s</td><td class="small">%s</td></tr>'
-                       % (site.glossary_link(label, names, p), fact_value(e, field, unit), fact_compare(site, field)))
+            out.append(fact_row(site, e, field, label, unit, names, p))
     out.append("</table>")
-    out.append('<p class="small">%s: 0 K is absolute zero and 0 °C is 273.15 K.</p>'
-               % site.glossary_link("Temperatures in kelvin", ["kelvin"], p))
+    out.append('<p class="small">%s: 0 K is absolute zero and 0 °C is 273.15 K. Heat capacities and enthalpies '
+               'are per mole of atoms for every element. <a href="../%s">Where each figure comes from</a>.</p>'
+               % (site.glossary_link("Temperatures in kelvin", ["kelvin"], p), SOURCE_PAGE))
 
     # Ionisation energies.
     out.append("<h2>%s</h2>" % site.glossary_link("Ionisation energies", ["ionisation"], p))
@@ -118,9 +215,10 @@ def element_page(site, z):
     else:
         last = known[-1]
         out.append(TABLE + ">")
-        out.append("<tr><th>Electron removed</th><th>Energy (kJ/mol)</th></tr>")
+        out.append('<tr><th>Electron removed</th><th>Energy (kJ/mol)%s</th></tr>' % source_mark("ie1", p))
         for i in range(last + 1):
-            out.append('<tr><td>%s</td><td align="right">%s</td></tr>' % (ORDINALS[i], esc(ies[i]) or "unknown"))
+            value = ("%s kJ/mol" % esc(ies[i])) if ies[i] else "unknown"
+            out.append('<tr><td>%s</td><td align="right">%s</td></tr>' % (ORDINALS[i], value))
         out.append("</table>")
         if last < 9:
             out.append('<p class="small">Higher ionisation energies are unknown.</p>')
@@ -134,7 +232,8 @@ def element_page(site, z):
         who = "Nobody is credited with its discovery" if year == "0" else "unknown"
     out.append(TABLE + ' class="facts">')
     when = year_text(e)
-    out.append('<tr><td class="label">Discovered</td><td>%s</td></tr>' % esc(when[:1].upper() + when[1:]))
+    out.append('<tr><td class="label">Discovered</td><td>%s%s</td></tr>'
+               % (esc(when[:1].upper() + when[1:]), source_mark("discovery_year", p)))
     out.append('<tr><td class="label">Discovered by</td><td>%s</td></tr>' % who)
     out.append("</table>")
     out.append('<p class="small">See also the lists <a href="../idx_bydate.htm">by date of discovery</a> and '
@@ -142,6 +241,40 @@ def element_page(site, z):
 
     out.append(prev_next(site, z, p))
     return page("%s (%s)" % (e["name"], e["symbol"]), "\n".join(out), p)
+
+
+def state_at(t, melting, boiling):
+    """The state the program's temperature view shows at t kelvin (the melting and boiling points count as the
+    lower state)."""
+    if t <= melting:
+        return "solid"
+    return "liquid" if t <= boiling else "gas"
+
+
+def temperature_links(site, e):
+    """Links to the temperature view that show what they promise: a kelvin above each change of state."""
+    z = e["z"]
+    name = esc(lower_name(e))
+    if not e["melting_K"]:
+        return []
+    melting = rounded_kelvin(e["melting_K"])
+    boiling = rounded_kelvin(e["boiling_K"]) if e["boiling_K"] else None
+    in_range = lambda t: site.table.temperature_minimum <= t <= site.table.temperature_maximum  # noqa: E731
+    if z in SUBLIMES and boiling is not None:
+        t = max(melting, boiling) + 1
+        return ['<a href="temp:%d">The table at %d K</a>, the first temperature where the program shows %s as a gas; '
+                'at normal pressure it sublimes (see above)' % (t, t, name)] if in_range(t) else []
+    items = []
+    t = melting + 1
+    if in_range(t) and (boiling is None or state_at(t, melting, boiling) == "liquid"):
+        items.append('<a href="temp:%d">The table at %d K</a>, just above the melting point of %s, '
+                     'where it is liquid' % (t, t, name))
+    if boiling is not None:
+        t = boiling + 1
+        if in_range(t) and state_at(t, melting, boiling) == "gas":
+            items.append('<a href="temp:%d">The table at %d K</a>, just above the boiling point of %s, '
+                         'where it is a gas' % (t, t, name))
+    return items
 
 
 def show_in_program(site, e):
@@ -153,12 +286,7 @@ def show_in_program(site, e):
     if any(e["ie%d" % i] for i in range(1, 11)):
         items.append('<a href="ion:%d">Chart of its ionisation energies</a>' % z)
     items.append('<a href="flash:%d">Make its tile blink</a> in the periodic table' % z)
-    for field, what in (("melting_K", "melts"), ("boiling_K", "boils")):
-        if e[field]:
-            t = rounded_kelvin(e[field])
-            if site.table.temperature_minimum <= t <= site.table.temperature_maximum:
-                items.append('<a href="temp:%d">The table at %d K</a>, where %s %s'
-                             % (t, t, esc(lower_name(e)), what))
+    items.extend(temperature_links(site, e))
     modes = " | ".join('<a href="dm:%s">%s</a>' % (code, label) for code, label, _f in site.display_modes)
     items.append("Colour the table by %s | <a href=\"dm:%s\">categories</a>" % (modes, site.table.default_mode))
     rows = "\n".join('<tr><td class="seealso">%s</td></tr>' % item for item in items)

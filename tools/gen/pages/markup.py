@@ -3,7 +3,7 @@
 import html
 import re
 import unicodedata
-from decimal import ROUND_HALF_UP, Decimal, InvalidOperation
+from decimal import ROUND_HALF_EVEN, ROUND_HALF_UP, Decimal, InvalidOperation
 
 from tsvtable import TableError
 
@@ -44,13 +44,15 @@ def decimal(text):
 
 
 def kelvin_to_celsius(text):
+    """Degrees Celsius with as many decimals as the kelvin figure has: 1811 K is 1538 °C."""
     value = decimal(text) - Decimal("273.15")
-    places = max(2, -decimal(text).as_tuple().exponent)
-    return format(value.quantize(Decimal(1).scaleb(-places)), "f")
+    places = max(0, -decimal(text).as_tuple().exponent)
+    return format(value.quantize(Decimal(1).scaleb(-places), rounding=ROUND_HALF_UP), "f")
 
 
 def rounded_kelvin(text):
-    return int(decimal(text).quantize(Decimal(1), rounding=ROUND_HALF_UP))
+    """A temperature as the program stores it: whole kelvin, halves to the even neighbour."""
+    return int(decimal(text).quantize(Decimal(1), rounding=ROUND_HALF_EVEN))
 
 
 def shells_text(shells):

@@ -7,7 +7,7 @@ import re
 from tsvtable import TableError
 
 from .markup import attr, discoverer_anchor, esc, person_key, sort_text
-from .tables import load_allotropes, load_compounds, load_elements, load_isotopes, load_notes
+from .tables import ORIGIN_COLUMNS, load_allotropes, load_compounds, load_elements, load_isotopes, load_notes
 
 # Glossary page of each category of the program's legend, by its caption.
 CATEGORY_GLOSSARY = {
@@ -96,12 +96,14 @@ class Site:
         text = os.path.join(repo, "data", "text")
         count = table.element_count
         self.table = table
+        self.repo = repo
         self.static = os.path.join(repo, "data", "static")
         self.elements = load_elements(os.path.join(facts, "elements.tsv"), table)
         self.symbols = {e["symbol"]: z for z, e in self.elements.items()}
         self.isotopes = load_isotopes(os.path.join(facts, "isotopes.tsv"), count)
         self.compounds = load_compounds(os.path.join(facts, "compounds.tsv"), self.symbols, count)
         self.notes = load_notes(os.path.join(text, "element-notes.tsv"), count)
+        self.origins = load_notes(os.path.join(text, "name-origins.tsv"), count, ORIGIN_COLUMNS)
         self.allotropes = load_allotropes(os.path.join(text, "allotropes.tsv"), count)
         self._biographies = None
         for code, (caption, _colour) in table.categories.items():

@@ -11,18 +11,22 @@ ELEMENT_COLUMNS = [
     "density_g_cm3", "fusion_kJ_mol", "vaporisation_kJ_mol", "heat_capacity_J_mol_K",
     "thermal_conductivity_W_m_K", "thermal_expansion_um_m_K", "electronegativity",
     "crystal_structure", "discovery_year", "discoverers",
-] + ["ie%d" % i for i in range(1, 11)]
+] + ["ie%d" % i for i in range(1, 11)] + [
+    "configuration", "block", "oxidation_states", "electron_affinity_kJ_mol",
+]
 
 NUMBER_COLUMNS = [
     "atomic_weight", "melting_K", "boiling_K", "radius_empirical_pm", "radius_calculated_pm",
     "radius_covalent_pm", "radius_vdw_pm", "density_g_cm3", "fusion_kJ_mol",
     "vaporisation_kJ_mol", "heat_capacity_J_mol_K", "thermal_conductivity_W_m_K",
-    "thermal_expansion_um_m_K", "electronegativity",
+    "thermal_expansion_um_m_K", "electronegativity", "electron_affinity_kJ_mol",
 ] + ["ie%d" % i for i in range(1, 11)]
 
-ISOTOPE_COLUMNS = ["Z", "mass_number", "abundance_percent", "half_life", "stable"]
+ISOTOPE_COLUMNS = ["Z", "mass_number", "abundance_percent", "half_life", "stable", "exact_mass_u", "spin",
+                   "decay_modes"]
 COMPOUND_COLUMNS = ["Z", "formula", "name"]
 NOTE_COLUMNS = ["Z", "note"]
+ORIGIN_COLUMNS = ["Z", "origin"]
 ALLOTROPE_COLUMNS = ["Z", "allotrope", "description"]
 
 HALF_LIFE_UNITS = ["y", "d", "h", "min", "s", "ms", "µs", "ns"]
@@ -75,6 +79,13 @@ def load_elements(path, facts):
                 raise TableError("%s:%d: bad shells %r" % (path, line, row["shells"]))
             if sum(int(n) for n in row["shells"].split(",")) != z:
                 raise TableError("%s:%d: shells %s do not add up to %d" % (path, line, row["shells"], z))
+        if not re.fullmatch(r"(\[[A-Z][a-z]\] )?([1-7][spdf][0-9]{1,2}( |$))+", row["configuration"] + " ") \
+                and row["configuration"]:
+            raise TableError("%s:%d: bad configuration %r" % (path, line, row["configuration"]))
+        if row["block"] not in ("", "s", "p", "d", "f"):
+            raise TableError("%s:%d: bad block %r" % (path, line, row["block"]))
+        if row["oxidation_states"] and not re.fullmatch(r"-?[0-9](,-?[0-9])*", row["oxidation_states"]):
+            raise TableError("%s:%d: bad oxidation states %r" % (path, line, row["oxidation_states"]))
         if row["discovery_year"] and not re.fullmatch(r"[0-9]+", row["discovery_year"]):
             raise TableError("%s:%d: bad discovery year %r" % (path, line, row["discovery_year"]))
         discoverers = [d for d in row["discoverers"].split("; ")] if row["discoverers"] else []
@@ -115,8 +126,15 @@ def load_isotopes(path, count):
             raise TableError("%s:%d: stable must be 0 or 1, not %r" % (path, line, row["stable"]))
         if row["half_life"] and not HALF_LIFE_RE.match(row["half_life"]):
             raise TableError("%s:%d: bad half-life %r" % (path, line, row["half_life"]))
+        check_number(path, line, "exact_mass_u", row["exact_mass_u"])
+        if row["spin"] and not re.fullmatch(r"[0-9/(),+-]+", row["spin"]):
+            raise TableError("%s:%d: bad spin %r" % (path, line, row["spin"]))
+        modes = row["decay_modes"].split("; ") if row["decay_modes"] else []
+        if any(not re.fullmatch(r"[^ ;]+( [0-9.]+)?", m) for m in modes):
+            raise TableError("%s:%d: bad decay modes %r" % (path, line, row["decay_modes"]))
         isotopes.setdefault(z, []).append(
-            {"a": a, "abundance": abundance, "half_life": row["half_life"], "stable": row["stable"] == "1"})
+            {"a": a, "abundance": abundance, "half_life": row["half_life"], "stable": row["stable"] == "1",
+             "mass": row["exact_mass_u"], "spin": row["spin"], "decays": [m.split(" ") for m in modes]})
     for rows in isotopes.values():
         rows.sort(key=lambda r: r["a"])
     return isotopes
@@ -160,18 +178,20 @@ def formula_symbols(formula):
     return out
 
 
-def load_notes(path, count):
+def load_notes(path, count, columns=NOTE_COLUMNS):
+    """{Z: text} of a two-column table of per-element prose (notes, name origins)."""
     notes = {}
     if not os.path.exists(path):
         return notes
-    for line, row in read_tsv(path, NOTE_COLUMNS):
+    key = columns[1]
+    for line, row in read_tsv(path, columns):
         z = parse_z(path, line, row["Z"], count)
         if z in notes:
-            raise TableError("%s:%d: second note for element %d" % (path, line, z))
-        if not row["note"]:
-            raise TableError("%s:%d: empty note" % (path, line))
-        check_inline(path, line, row["note"])
-        notes[z] = row["note"]
+            raise TableError("%s:%d: second %s for element %d" % (path, line, key, z))
+        if not row[key]:
+            raise TableError("%s:%d: empty %s" % (path, line, key))
+        check_inline(path, line, row[key])
+        notes[z] = row[key]
     return notes
 
 
