@@ -41,12 +41,20 @@ TTableSurface::TTableSurface(const TTileBoard &board, QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Periodic table"));
+    // Assistive technology may have asked about this widget while it was
+    // still being built, and got a plain widget's interface: drop that, so
+    // the next question gets the table's.
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(TableAccessible::Factory);
         return true;
     }();
     Q_UNUSED(factoryInstalled)
+    if (QAccessible::isActive()) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(this);
+        if (iface && iface->role() != QAccessible::Table)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    }
+    setAccessibleName(QStringLiteral("Periodic table"));
     for (int n = 1; n <= ElementCount; ++n)
         m_tileRegion += TileRect(n);
     buildDecorations();

@@ -3,6 +3,7 @@
 // temperature panel, display modes and what ends up on the screen.
 #include "TableFixture.h"
 #include "widgets/ErrorBox.h"
+#include "table/TTableSurface.h"
 #include "table/TTableTab.h"
 #include "table/TableColours.h"
 #include "table/TableLayout.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QAccessible>
 #include <QTest>
 #include <QToolTip>
 #include <memory>
@@ -53,6 +55,10 @@ private slots:
     void displayModeControls();
     void flashWithTimer();
     void helpAndChartButtons();
+    void keyboard_data();
+    void keyboard();
+    void enterOpensThePage();
+    void accessibleTiles();
 
 private:
     QPoint labelPoint(int n, TilePart part) const;
@@ -450,6 +456,92 @@ void TestTableTab::helpAndChartButtons()
                              "tbTemperature", "lTemp", "lTempC", "lTempF", "pTemp", "lElementName",
                              "lLegendProperty", "iScale", "lSpectraLow", "lSpectraHigh", "lDisplayModeThing"})
         QVERIFY2(m_tab->findChild<QWidget *>(QString::fromLatin1(name)), name);
+}
+
+// Arrow keys move the focus over the table's shape; the caption follows.
+void TestTableTab::keyboard_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    QTest::newRow("right along a row") << 26 << int(Qt::Key_Right) << 27;
+    QTest::newRow("right over the gap of period 1") << 1 << int(Qt::Key_Right) << 2;
+    QTest::newRow("left over the gap of period 2") << 5 << int(Qt::Key_Left) << 4;
+    QTest::newRow("right at the row end stays") << 18 << int(Qt::Key_Right) << 18;
+    QTest::newRow("down a column") << 26 << int(Qt::Key_Down) << 44;
+    QTest::newRow("down over the gap") << 2 << int(Qt::Key_Down) << 10;
+    QTest::newRow("down from group 3 into the series") << 39 << int(Qt::Key_Down) << 57;
+    QTest::newRow("down out of period 7 into the lanthanides") << 104 << int(Qt::Key_Down) << 58;
+    QTest::newRow("down from actinium into the lanthanides") << 89 << int(Qt::Key_Down) << 58;
+    QTest::newRow("lanthanides down to actinides") << 60 << int(Qt::Key_Down) << 92;
+    QTest::newRow("actinides up to lanthanides") << 92 << int(Qt::Key_Up) << 60;
+    QTest::newRow("lanthanides up into period 7") << 58 << int(Qt::Key_Up) << 104;
+    QTest::newRow("up with nothing above stays") << 4 << int(Qt::Key_Up) << 4;
+    QTest::newRow("down at the bottom stays") << 103 << int(Qt::Key_Down) << 103;
+    QTest::newRow("right along the actinides") << 90 << int(Qt::Key_Right) << 91;
+}
+
+void TestTableTab::keyboard()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    auto *surface = child<TTableSurface>("tableSurface");
+    surface->setFocus(Qt::TabFocusReason);
+    surface->SetFocusTile(from);
+    QTest::keyClick(surface, Qt::Key(key));
+    QCOMPARE(surface->FocusTile(), to);
+    const QString symbol = m_tab->board().Tile(to).symbol.text;
+    QCOMPARE(m_tab->elementNameCaption(), m_db.ElementNames[to] + QStringLiteral(" (") + symbol + QStringLiteral(")"));
+}
+
+void TestTableTab::enterOpensThePage()
+{
+    auto *surface = child<TTableSurface>("tableSurface");
+    surface->setFocus(Qt::TabFocusReason);
+    surface->SetFocusTile(26);
+    QSignalSpy spy(m_tab.get(), &TTableTab::openPage);
+    QTest::keyClick(surface, Qt::Key_Return);
+    QTest::keyClick(surface, Qt::Key_Space);
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("data\\elements\\26.htm"));
+}
+
+// What assistive technology reads: a table of 118 named cells, each
+// described by what the tile shows in the current view.
+void TestTableTab::accessibleTiles()
+{
+    auto *surface = child<TTableSurface>("tableSurface");
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(surface);
+    QVERIFY(table);
+    QCOMPARE(table->role(), QAccessible::Table);
+    QCOMPARE(table->childCount(), ElementCount);
+    QAccessibleInterface *iron = table->child(25);
+    QCOMPARE(iron->role(), QAccessible::Cell);
+    QCOMPARE(iron->text(QAccessible::Name), QStringLiteral("Iron, Fe, 26"));
+    QCOMPARE(iron->text(QAccessible::Description), QStringLiteral("Transition Metals, atomic weight 55.845"));
+    auto *cell = iron->tableCellInterface();
+    QVERIFY(cell);
+    QCOMPARE(cell->rowIndex(), 3);    // period 4
+    QCOMPARE(cell->columnIndex(), 7); // group 8
+    QCOMPARE(table->indexOfChild(iron), 25);
+    QCOMPARE(table->tableInterface()->cellAt(3, 7), iron);
+
+    m_tab->selectDisplayMode(1);
+    QCOMPARE(iron->text(QAccessible::Description), QStringLiteral("melting point (K): 780"));
+    m_tab->sbDynamicClick();
+    m_tab->setTemperature(1000); // iron of the fixture melts at 780 K and boils at 1280 K
+    QCOMPARE(iron->text(QAccessible::Description), QStringLiteral("liquid at 1000 K"));
+    QCOMPARE(table->child(99)->text(QAccessible::Description), QStringLiteral("no state data"));
+
+    // The press action opens the page, as a click does.
+    QSignalSpy spy(m_tab.get(), &TTableTab::openPage);
+    iron->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(spy.count(), 1);
+    // Names follow the language of the element names.
+    m_db.ElementNames[26] = QStringLiteral("Eisen");
+    m_tab->RefreshElementNames();
+    QCOMPARE(iron->text(QAccessible::Name), QStringLiteral("Eisen, Fe, 26"));
 }
 
 QTEST_MAIN(TestTableTab)
