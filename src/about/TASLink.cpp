@@ -1,23 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TASLink.h"
 
+#include "widgets/DesktopOpen.h"
 #include "widgets/ErrorBox.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QEnterEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcutEvent>
+#include <QUrl>
 
 namespace {
-
-TASLink::OpenUrlHook &openUrlHook()
-{
-    static TASLink::OpenUrlHook hook;
-    return hook;
-}
 
 constexpr int kUnbounded = 1 << 20;
 
@@ -50,11 +45,6 @@ TASLink::TASLink(QWidget *parent) : QWidget(parent)
 TASLink::~TASLink()
 {
     disconnect(m_focusWatch);
-}
-
-void TASLink::SetOpenUrlHook(OpenUrlHook hook)
-{
-    openUrlHook() = std::move(hook);
 }
 
 void TASLink::setCaption(const QString &caption)
@@ -191,9 +181,7 @@ bool TASLink::ExecuteURL()
     const QUrl url(LinkTarget(m_caption, m_urlType, m_urlTypeAdd), QUrl::TolerantMode);
     if (!url.isValid() || url.isEmpty())
         return false;
-    if (const OpenUrlHook &hook = openUrlHook())
-        return hook(url);
-    return QDesktopServices::openUrl(url);
+    return pt::DesktopOpen::Open(url);
 }
 
 void TASLink::Click()

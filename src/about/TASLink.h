@@ -6,9 +6,7 @@
 
 #include <QColor>
 #include <QPointer>
-#include <QUrl>
 #include <QWidget>
-#include <functional>
 
 /// A label that draws its caption with a one-colour drop shadow, turns to
 /// LinkColor while the mouse is over it and, when clicked, opens its
@@ -67,10 +65,6 @@ public:
     /// Opens the link: false when the caption is empty, the link is off or
     /// the desktop refused the target.
     bool ExecuteURL();
-
-    using OpenUrlHook = std::function<bool(const QUrl &)>;
-    /// Replaces the desktop's open call (tests; nullptr restores it).
-    static void SetOpenUrlHook(OpenUrlHook hook);
 
 signals:
     void clicked(); ///< OnClick, before the link opens

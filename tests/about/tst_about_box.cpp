@@ -2,6 +2,7 @@
 // The about box: its layout, the cube's frames and when the animation runs.
 #include "about/TASLink.h"
 #include "about/TfrmAbout.h"
+#include "widgets/DesktopOpen.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -122,17 +123,14 @@ void TestAboutBox::animatesOnlyWhileShown()
 void TestAboutBox::linksOpenProjectPages()
 {
     QList<QUrl> opened;
-    TASLink::SetOpenUrlHook([&opened](const QUrl &url) {
-        opened.append(url);
-        return true;
-    });
+    pt::DesktopOpen::SetTestHook([&opened](const QUrl &url) { opened.append(url); });
     TfrmAbout box;
     box.ShowModal();
     for (const char *name : {"ASLink1", "ASLink2", "ASLink3"}) {
         auto *link = box.findChild<TASLink *>(QString::fromLatin1(name));
         QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(2, 2));
     }
-    TASLink::SetOpenUrlHook(nullptr);
+    pt::DesktopOpen::SetTestHook(nullptr);
     QCOMPARE(opened.size(), 3);
     QCOMPARE(opened[0].toString(), QStringLiteral("https://github.com/quenlor/PeriodicTable"));
     QCOMPARE(opened[1].toString(), QStringLiteral("https://github.com/quenlor/PeriodicTable/issues"));

@@ -2,6 +2,7 @@
 // The link label: what a click opens, how the shadow and the size follow
 // the properties, the hover colour and the accelerator.
 #include "about/TASLink.h"
+#include "widgets/DesktopOpen.h"
 
 #include <QEnterEvent>
 #include <QLineEdit>
@@ -60,7 +61,7 @@ class TestASLink : public QObject
     Q_OBJECT
 private slots:
     void init();
-    void cleanup() { TASLink::SetOpenUrlHook(nullptr); }
+    void cleanup() { pt::DesktopOpen::SetTestHook(nullptr); }
     void defaults();
     void click_data();
     void click();
@@ -80,10 +81,7 @@ private:
 void TestASLink::init()
 {
     m_opened.clear();
-    TASLink::SetOpenUrlHook([this](const QUrl &url) {
-        m_opened.append(url);
-        return true;
-    });
+    pt::DesktopOpen::SetTestHook([this](const QUrl &url) { m_opened.append(url); });
 }
 
 void TestASLink::defaults()
