@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TfrmMain.h"
 
+#include "about/TfrmAbout.h"
 #include "charts/TChartTab.h"
 #include "i18n/Languages.h"
 #include "media/TMediaTab.h"
@@ -120,6 +121,7 @@ void TfrmMain::buildRightStrip(QWidget *strip)
     bHelp->setGeometry(72, 27, 80, 23);
     bAbout = Named(new QPushButton(QStringLiteral("&about"), strip), "bAbout");
     bAbout->setGeometry(156, 27, 80, 23);
+    connect(bAbout, &QPushButton::clicked, this, [this] { Guarded([this] { ShowAboutBox(this); }, this); });
     sbLanguage = Named(new QToolButton(strip), "sbLanguage");
     sbLanguage->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     sbLanguage->setGeometry(252, 27, 120, 23);

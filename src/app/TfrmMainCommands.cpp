@@ -3,8 +3,10 @@
 // link is read in the core, and each kind maps to a view's entry point.
 #include "TfrmMain.h"
 
+#include "about/TfrmCheckVersion.h"
 #include "charts/TChartTab.h"
 #include "model/RunError.h"
+#include "model/Version.h"
 #include "pages/PageCommand.h"
 #include "radius/TRadiusTab.h"
 #include "shells/TShellTab.h"
@@ -93,8 +95,10 @@ void TfrmMain::runPageCommand(const TPageCommand &command)
         m_chartTab->BuildIonisationGraph(n[0]);
         showTab(pcMain->indexOf(m_chartTab));
         break;
-    case PageCommandKind::Graph: // done above
     case PageCommandKind::Check:
+        ShowVersionCheck(pt::Version::Text(), pt::Version::Date(), QStringLiteral("pt.dat"), this);
+        break;
+    case PageCommandKind::Graph: // done above
     case PageCommandKind::None:
         break;
     }

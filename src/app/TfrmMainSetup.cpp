@@ -2,6 +2,7 @@
 // Start-up and shutdown of the main window.
 #include "TfrmMain.h"
 
+#include "about/UpdateServer.h"
 #include "charts/TChartTab.h"
 #include "media/TMediaTab.h"
 #include "model/DataPaths.h"
@@ -64,6 +65,7 @@ void TfrmMain::runSetupStep(int step)
     case 8: {
         const QString ini = m_programFolder + QStringLiteral("custom.ini");
         m_dataFolder = QFileInfo::exists(ini) ? LoadCustomSettings(ini) : m_programFolder;
+        UpdateServer::SetHost(UpdateServer::ReadHost(ini));
         for (TViewTab *tab : std::as_const(m_tabs))
             tab->SetDataFolder(m_dataFolder);
         for (TPageView *view : findChildren<TPageView *>())

@@ -13,13 +13,13 @@ Hook &hook()
 }
 } // namespace
 
-void Open(const QUrl &url)
+bool Open(const QUrl &url)
 {
     if (hook()) {
         hook()(url);
-        return;
+        return true;
     }
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }
 
 void SetTestHook(Hook h) { hook() = std::move(h); }

@@ -9,8 +9,9 @@
 /// that receives the address instead.
 namespace pt::DesktopOpen {
 
-/// Opens url; a failure of the desktop is ignored.
-void Open(const QUrl &url);
+/// Opens url. True when the desktop (or the test hook) took it; callers
+/// that give no message on a failure may ignore the result.
+bool Open(const QUrl &url);
 
 using Hook = std::function<void(const QUrl &url)>;
 /// Replaces the desktop by hook (nullptr restores it).

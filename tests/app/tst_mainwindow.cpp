@@ -4,6 +4,9 @@
 #include "widgets/DesktopOpen.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/TViewTab.h"
+#include "about/TfrmAbout.h"
+#include "about/TfrmCheckVersion.h"
+#include "about/UpdateServer.h"
 #include "app/TfrmMain.h"
 #include "model/RunError.h"
 #include "pages/TPageView.h"
@@ -15,6 +18,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -70,6 +74,7 @@ private slots:
     void widthLimits();
     void pageCommandsDriveTheTable();
     void documentsTab();
+    void checkCommandAndAboutButton();
     void editedGeometryStaysSane_data();
     void editedGeometryStaysSane();
     void failedSetupKeepsTheFiles();
@@ -339,6 +344,38 @@ void TestMainWindow::pageCommandsDriveTheTable()
     QVERIFY(!tableTab(w)->flashTimerActive());
     emit wbMain(w)->anchorClicked(QUrl(QStringLiteral("flash:26")));
     QVERIFY(tableTab(w)->flashTimerActive());
+}
+
+void TestMainWindow::checkCommandAndAboutButton()
+{
+    // custom.ini names the update server: here a closed port on this machine.
+    QFile ini(m_program->filePath(QStringLiteral("custom.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Main]\r\ndatafolder=" + programFolder().toLocal8Bit() + "\r\nupdatehost=127.0.0.1:1\r\n");
+    ini.close();
+    TfrmMain w(programFolder());
+    const QString start = wbMain(w)->currentUrl();
+    emit wbMain(w)->anchorClicked(QUrl(QStringLiteral("check:")));
+    emit wbMain(w)->anchorClicked(QUrl(QStringLiteral("check:anything")));
+    const QList<TfrmCheckVersion *> dialogs = w.findChildren<TfrmCheckVersion *>();
+    QCOMPARE(dialogs.size(), 2);
+    QCOMPARE(wbMain(w)->currentUrl(), start);
+    QPointer<TfrmCheckVersion> first = dialogs.first();
+    QCOMPARE(first->lIVVersion->text(), QStringLiteral("v2.9"));
+    QCOMPARE(first->lIVDate->text(), QStringLiteral("January 20 2007"));
+    QCOMPARE(first->VersionFileName, QStringLiteral("pt.dat"));
+    QTRY_COMPARE(first->lWhat->text(), QStringLiteral("Unable to connect to 127.0.0.1:1!"));
+    first->close();
+    QTRY_VERIFY(first.isNull());
+    QCOMPARE(w.findChildren<TfrmCheckVersion *>().size(), 1);
+    UpdateServer::SetHost(QString());
+
+    QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("bAbout")), Qt::LeftButton);
+    auto *about = w.findChild<TfrmAbout *>();
+    QVERIFY(about && about->isVisible() && about->isAnimating());
+    about->close();
+    QVERIFY(!about->isAnimating());
+    QCOMPARE(m_boxes, QStringList());
 }
 
 void TestMainWindow::documentsTab()

@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TfrmAbout.h"
+
+#include "AboutArtwork.h"
+#include "AboutCredits.h"
+#include "TASLink.h"
+#include "model/Version.h"
+#include "widgets/ErrorBox.h"
+#include "widgets/Fonts.h"
+#include "widgets/Named.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+using pt::Named;
+
+namespace {
+
+QLabel *textLabel(QWidget *parent, const char *name, const QString &text, int x, int y, bool bold = false)
+{
+    auto *l = Named(new QLabel(text, parent), name);
+    l->setFont(pt::UiFont(11, bold));
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+void panel(QWidget *parent, const char *name, int x, int y, int w, int h)
+{
+    auto *f = Named(new QFrame(parent), name);
+    f->setGeometry(x, y, w, h);
+    f->setFrameShape(QFrame::Box);
+    f->setStyleSheet(QStringLiteral("QFrame { background: white; border: 1px solid black; }"));
+}
+
+} // namespace
+
+TfrmAbout::TfrmAbout(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QString::fromLatin1(pt::Version::ProductName));
+    setFixedSize(Width, Height);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    setPalette(white);
+    setAutoFillBackground(true);
+    FormCreate();
+}
+
+void TfrmAbout::FormCreate()
+{
+    auto *banner = Named(new QLabel(this), "Image1");
+    banner->setGeometry(0, 0, Width, 153);
+    banner->setPixmap(AboutArtwork::Banner());
+    // Later controls lie on top of earlier ones, as the panels frame them.
+    panel(this, "Shape1", 0, 152, Width, 145);
+    panel(this, "Shape3", 0, 296, Width, 114);
+    panel(this, "Shape2", 0, 409, Width, 30);
+    buildUpperBlock();
+    buildCredits();
+    buildBottomStrip();
+
+    m_sprite = AboutArtwork::Ball();
+    m_frame = QImage(TAboutCube::BoxSize, TAboutCube::BoxSize, QImage::Format_RGB32);
+    m_frame.fill(Qt::white);
+    m_timer.setInterval(FrameInterval);
+    connect(&m_timer, &QTimer::timeout, this, [this] { Guarded([this] { Timer1Timer(); }, this); });
+}
+
+void TfrmAbout::buildUpperBlock()
+{
+    pbAbout = Named(new QWidget(this), "pbAbout");
+    pbAbout->setGeometry(8, 160, TAboutCube::BoxSize, TAboutCube::BoxSize);
+    pbAbout->setAttribute(Qt::WA_OpaquePaintEvent);
+    pbAbout->installEventFilter(this);
+
+    textLabel(this, "lDate", pt::Version::Date(), 152, 232);
+    textLabel(this, "lVersion", pt::Version::Text(), 152, 248);
+
+    // The project has no mailbox: its issue tracker is the way to reach it.
+    // Its address is longer than a mail address, so both links start at
+    // LinkColumn, and their captions end just left of it.
+    addressRow("Label2", QStringLiteral("contact:"), "ASLink2", QString::fromLatin1(AboutCredits::IssuesAddress), 184,
+               Qt::red);
+    addressRow("Label1", QStringLiteral("web:"), "ASLink1", QString::fromLatin1(AboutCredits::HomeAddress), 200,
+               Qt::blue);
+
+    auto *ok = Named(new QPushButton(QStringLiteral("&ok"), this), "SpeedButton1");
+    ok->setGeometry(512, 264, 81, 25);
+    ok->setFont(pt::UiFont(11));
+    connect(ok, &QPushButton::clicked, this, [this] { Guarded([this] { close(); }, this); });
+}
+
+void TfrmAbout::buildCredits()
+{
+    textLabel(this, "Label5", QStringLiteral("Image Credits"), 4, 302, true);
+    // Condensed, so the whole thanks fits on its line.
+    auto *thanks =
+        textLabel(this, "Label7",
+                  QStringLiteral("Without the permission of these fine fellows and companies this software would be "
+                                 "severely lacking. Many thanks to you all."),
+                  8, 320);
+    thanks->setFont(pt::UiCondensedFont(10));
+    thanks->adjustSize();
+    const char *labelNames[] = {"Label6", "Label8", "Label9", "Label10"};
+    const char *linkNames[] = {"ASLink4", "ASLink5", "ASLink6", "ASLink7"};
+    for (int i = 0; i < AboutCredits::CreditCount; ++i) {
+        const AboutCredits::TCredit &credit = AboutCredits::Credits[i];
+        const int y = 344 + 16 * i;
+        textLabel(this, labelNames[i], QString::fromUtf8(credit.text), 32, y);
+        link(linkNames[i], QString::fromLatin1(credit.site), 335, y, QColor(128, 0, 128));
+    }
+}
+
+void TfrmAbout::buildBottomStrip()
+{
+    auto *logo = Named(new QLabel(this), "Image2");
+    logo->setGeometry(80, 416, 80, 15);
+    logo->setPixmap(AboutArtwork::Logo());
+    textLabel(this, "Label4", QStringLiteral("Free software (GPL 3 or later) from"), 168, 416);
+    link("ASLink3", QString::fromLatin1(AboutCredits::HomeAddress), 391, 415, QColor(128, 0, 0));
+}
+
+void TfrmAbout::addressRow(const char *labelName, const QString &caption, const char *linkName, const QString &address,
+                           int y, const QColor &hover)
+{
+    auto *l = textLabel(this, labelName, caption, 0, y);
+    l->setGeometry(LinkColumn - 62, y, 58, l->height());
+    l->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    link(linkName, address, LinkColumn, y, hover);
+}
+
+TASLink *TfrmAbout::link(const char *name, const QString &caption, int x, int y, const QColor &hover)
+{
+    auto *l = Named(new TASLink(this), name);
+    l->setFont(pt::UiFont(11));
+    l->move(x, y);
+    l->setFontColor(Qt::black);
+    l->setShadowColor(QColor(218, 218, 218));
+    l->setURLType(utHttps);
+    l->setLinkColor(hover);
+    l->setCaption(caption);
+    return l;
+}
+
+void TfrmAbout::ShowModal()
+{
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+}
+
+void TfrmAbout::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    m_timer.start(); // FormShow
+}
+
+void TfrmAbout::hideEvent(QHideEvent *event)
+{
+    m_timer.stop(); // FormClose, whichever way the box went away
+    QDialog::hideEvent(event);
+}
+
+void TfrmAbout::Timer1Timer()
+{
+    m_cube.Step();
+    m_frame.fill(Qt::white);
+    {
+        QPainter p(&m_frame);
+        for (int slot = 1; slot <= TAboutCube::CornerCount; ++slot)
+            p.drawImage(m_cube.ScreenPosition(m_cube.DrawingSlot(slot)), m_sprite);
+    }
+    pbAbout->update();
+}
+
+bool TfrmAbout::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == pbAbout && event->type() == QEvent::Paint) {
+        // The frame is composed off-screen and copied in one step.
+        QPainter p(pbAbout);
+        p.drawImage(0, 0, m_frame);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ShowAboutBox(QWidget *owner)
+{
+    auto *box = owner ? owner->findChild<TfrmAbout *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!box)
+        box = new TfrmAbout(owner);
+    box->ShowModal();
+}

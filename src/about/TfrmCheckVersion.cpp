@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TfrmCheckVersion.h"
+
+#include "TVersionFetcher.h"
+#include "UpdateServer.h"
+#include "widgets/ErrorBox.h"
+#include "widgets/Fonts.h"
+#include "widgets/Named.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+using pt::Named;
+
+namespace {
+
+const QString kWaiting = QStringLiteral("......");
+const QString kError = QStringLiteral("Error");
+
+QLabel *label(QWidget *parent, const char *name, const QString &text, int x, int y, bool bold = false)
+{
+    auto *l = Named(new QLabel(text, parent), name);
+    l->setFont(pt::UiFont(11, bold));
+    l->move(x, y);
+    l->resize(120, 16);
+    return l;
+}
+
+} // namespace
+
+TfrmCheckVersion::TfrmCheckVersion(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmCheckVersion"));
+    setWindowTitle(QStringLiteral("New version check"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+    setFixedSize(ClientWidth, OpenHeight);
+    UpdateServerHost = UpdateServer::Host();
+    m_fetcher = new TVersionFetcher(this);
+    connect(m_fetcher, &TVersionFetcher::latestRelease, this, &TfrmCheckVersion::latestRelease);
+    connect(m_fetcher, &TVersionFetcher::historyArrived, this,
+            [this](const QString &history) { mHistory->setPlainText(history); });
+    connect(m_fetcher, &TVersionFetcher::failed, this, &TfrmCheckVersion::checkFailed);
+    buildControls();
+}
+
+void TfrmCheckVersion::buildControls()
+{
+    auto *image = Named(new QLabel(this), "Image1");
+    image->setGeometry(8, 8, 48, 48);
+    image->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(48, 48));
+
+    label(this, "Label1", QStringLiteral("Installed Version"), 120, 16, true);
+    label(this, "Label2", QStringLiteral("Latest Available"), 250, 16, true);
+    for (QLabel *heading : {label(this, "Label3", QStringLiteral("Date"), 70, 40),
+                            label(this, "Label4", QStringLiteral("Version"), 70, 60)}) {
+        QPalette p = heading->palette();
+        p.setColor(QPalette::WindowText, QColor(128, 0, 255));
+        heading->setPalette(p);
+    }
+    lIVDate = label(this, "lIVDate", kWaiting, 120, 40);
+    lIVVersion = label(this, "lIVVersion", kWaiting, 120, 60);
+    lLADate = label(this, "lLADate", kWaiting, 250, 40);
+    lLAVersion = label(this, "lLAVersion", kWaiting, 250, 60);
+    lWhat = label(this, "lWhat", QStringLiteral("...."), 70, 100, true);
+    lWhat->resize(ClientWidth - 78, 16);
+
+    auto *close = Named(new QPushButton(QStringLiteral("&Close"), this), "BitBtn1");
+    close->setGeometry(ClientWidth - 98, 188, 90, 25);
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, [this] { Guarded([this] { accept(); }, this); });
+
+    bHistory = Named(new QPushButton(QStringLiteral("&History >>"), this), "bHistory");
+    bHistory->setGeometry(8, 188, 90, 25);
+    bHistory->setEnabled(false);
+    connect(bHistory, &QPushButton::clicked, this, [this] { Guarded([this] { bHistoryClick(); }, this); });
+
+    // Below the visible area until the history is unfolded; shown as plain
+    // text, whatever markup the server's file holds.
+    mHistory = Named(new QPlainTextEdit(this), "mHistory");
+    mHistory->setGeometry(6, 230, 361, 217);
+    mHistory->setReadOnly(true);
+    mHistory->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    mHistory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    mHistory->setLineWrapMode(QPlainTextEdit::NoWrap);
+}
+
+void TfrmCheckVersion::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    Guarded([this] { FormShow(); }, this);
+}
+
+void TfrmCheckVersion::FormShow()
+{
+    lLADate->setText(kWaiting);
+    lLAVersion->setText(kWaiting);
+    lWhat->setText(VerdictText(TCheckVerdict::Pending, UpdateServerHost));
+    m_fetcher->Start(UpdateServerHost, VersionFileName, lIVDate->text(), lIVVersion->text());
+}
+
+void TfrmCheckVersion::latestRelease(const TVersionFile &latest, bool same)
+{
+    lLADate->setText(latest.date);
+    lLAVersion->setText(latest.version);
+    lWhat->setText(VerdictText(same ? TCheckVerdict::SameRelease : TCheckVerdict::NewRelease, UpdateServerHost));
+    if (!same)
+        bHistory->setEnabled(true);
+}
+
+void TfrmCheckVersion::checkFailed()
+{
+    lLADate->setText(kError);
+    lLAVersion->setText(kError);
+    lWhat->setText(VerdictText(TCheckVerdict::Failed, UpdateServerHost));
+}
+
+void TfrmCheckVersion::bHistoryClick()
+{
+    if (m_historyTag == 0) {
+        m_historyTag = 1;
+        bHistory->setText(QStringLiteral("History <<"));
+        setFixedSize(ClientWidth, UnfoldedHeight);
+    } else {
+        m_historyTag = 0;
+        bHistory->setText(QStringLiteral("History >>"));
+        setFixedSize(ClientWidth, FoldedHeight);
+    }
+}
+
+TfrmCheckVersion *ShowVersionCheck(const QString &installedVersion, const QString &installedDate,
+                                   const QString &fileName, QWidget *parent)
+{
+    auto *dialog = new TfrmCheckVersion(parent);
+    dialog->VersionFileName = fileName;
+    dialog->lIVDate->setText(installedDate);
+    dialog->lIVVersion->setText(installedVersion);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+    return dialog;
+}

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class TVersionFetcher;
+struct TVersionFile;
+
+/// "New version check": shows the installed release beside the latest one
+/// the update server names, says whether a new version is out and, when
+/// one is, lets the user unfold its release history. The dialog appears at
+/// once with "......" in the latest-release labels; the requests run on the
+/// event loop while the dialog stays modal, and give up after a time-out.
+class TfrmCheckVersion : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmCheckVersion(QWidget *parent = nullptr);
+
+    static constexpr int ClientWidth = 374;
+    static constexpr int OpenHeight = 226;
+    static constexpr int FoldedHeight = 224;
+    static constexpr int UnfoldedHeight = 455;
+
+    /// The name of the version file on the server ("pt.dat").
+    QString VersionFileName;
+    /// The host asked (the update-server setting unless changed).
+    QString UpdateServerHost;
+
+    QLabel *lIVDate = nullptr;
+    QLabel *lIVVersion = nullptr;
+    QLabel *lLADate = nullptr;
+    QLabel *lLAVersion = nullptr;
+    QLabel *lWhat = nullptr;
+    QPushButton *bHistory = nullptr;
+    QPlainTextEdit *mHistory = nullptr;
+
+    /// The check's network side (tests shorten its time-out).
+    TVersionFetcher *Fetcher() const { return m_fetcher; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildControls();
+    void FormShow();
+    void bHistoryClick();
+    void latestRelease(const TVersionFile &latest, bool same);
+    void checkFailed();
+
+    TVersionFetcher *m_fetcher = nullptr;
+    int m_historyTag = 0;
+};
+
+/// Creates a version-check dialog for the installed version and date and
+/// the server's version file, shows it modally without blocking the event
+/// loop, and lets it delete itself when closed. Returns the dialog.
+TfrmCheckVersion *ShowVersionCheck(const QString &installedVersion, const QString &installedDate,
+                                   const QString &fileName, QWidget *parent = nullptr);

@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The version-check dialog against a small HTTP server on the loopback.
+#include "HttpStub.h"
+#include "about/TVersionFetcher.h"
+#include "about/TfrmCheckVersion.h"
+#include "about/UpdateServer.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+const QString kDate = QStringLiteral("January 20 2007");
+const QString kVersion = QStringLiteral("v2.9");
+const QString kWaiting = QStringLiteral("......");
+} // namespace
+
+class TestVersionCheck : public QObject
+{
+    Q_OBJECT
+private slots:
+    void check_data();
+    void check();
+    void requestHeaders();
+    void refusedConnection();
+    void historyToggle();
+    void closingDestroys();
+};
+
+void TestVersionCheck::check_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<int>("historyStatus");
+    QTest::addColumn<QString>("laDate");
+    QTest::addColumn<QString>("laVersion");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<bool>("historyEnabled");
+    QTest::addColumn<QString>("history");
+
+    const QString none = QStringLiteral("No new version is available!");
+    const QString newer = QStringLiteral("A new version is available!");
+    const QString failed = QStringLiteral("Unable to connect to %1!");
+    const QString notes = QStringLiteral("v3.0: <b>new</b> charts\n");
+    QTest::newRow("same") << 200 << QByteArray("January 20 2007\r\nv2.9\r\n") << false << 200 << kDate << kVersion
+                          << none << false << "";
+    QTest::newRow("older, with history") << 200 << QByteArray("March 2 2006\nv2.8\n") << false << 200 << "March 2 2006"
+                                         << "v2.8" << newer << true << notes;
+    QTest::newRow("trailing blank") << 200 << QByteArray("January 20 2007\nv2.9 ") << false << 200 << kDate << "v2.9 "
+                                    << newer << true << notes;
+    QTest::newRow("one line") << 200 << QByteArray("January 20 2007\r\n") << false << 200 << "Error"
+                              << "Error" << failed << false << "";
+    QTest::newRow("404") << 404 << QByteArray("gone") << false << 200 << "Error"
+                         << "Error" << failed << false << "";
+    QTest::newRow("never answers") << 200 << QByteArray() << true << 200 << "Error"
+                                   << "Error" << failed << false << "";
+    QTest::newRow("2 MiB body") << 200 << QByteArray(2 << 20, 'x').replace(0, 3, "a\nb") << false << 200 << "Error"
+                                << "Error" << failed << false << "";
+    QTest::newRow("history fails") << 200 << QByteArray("May 1 2009\nv3.0\n") << false << 500 << "Error"
+                                   << "Error" << failed << true << "";
+}
+
+void TestVersionCheck::check()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, silent);
+    HttpStub server;
+    QVERIFY(server.isListening());
+    server.set("/versions/pt.dat", {status, body, silent});
+    QFETCH(int, historyStatus);
+    server.set("/versions/historypt.dat", {historyStatus, "v3.0: <b>new</b> charts\n", false});
+    UpdateServer::SetHost(server.host());
+
+    QPointer<TfrmCheckVersion> dialog = ShowVersionCheck(kVersion, kDate, QStringLiteral("pt.dat"));
+    dialog->Fetcher()->setTimeout(300);
+    // Shown at once, before any answer.
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->lLADate->text(), kWaiting);
+    QCOMPARE(dialog->lIVDate->text(), kDate);
+    QCOMPARE(dialog->lIVVersion->text(), kVersion);
+
+    QFETCH(QString, what);
+    if (what.contains(QLatin1String("%1")))
+        what = what.arg(server.host());
+    QTRY_COMPARE(dialog->lWhat->text(), what);
+    QTRY_VERIFY(!dialog->Fetcher()->isRunning());
+    QFETCH(QString, laDate);
+    QFETCH(QString, laVersion);
+    QFETCH(bool, historyEnabled);
+    QFETCH(QString, history);
+    QCOMPARE(dialog->lLADate->text(), laDate);
+    QCOMPARE(dialog->lLAVersion->text(), laVersion);
+    QCOMPARE(dialog->bHistory->isEnabled(), historyEnabled);
+    QCOMPARE(dialog->mHistory->toPlainText(), history);
+    dialog->close();
+    QTRY_VERIFY(dialog.isNull());
+}
+
+void TestVersionCheck::requestHeaders()
+{
+    HttpStub server;
+    server.set("/versions/pt.dat", {200, "January 20 2007\nv2.9\n", false});
+    UpdateServer::SetHost(server.host());
+    QPointer<TfrmCheckVersion> dialog = ShowVersionCheck(kVersion, kDate, QStringLiteral("pt.dat"));
+    QTRY_COMPARE(server.requests.size(), 1);
+    const QByteArray head = server.requests.first();
+    QVERIFY(head.startsWith("GET /versions/pt.dat HTTP/1.1\r\n"));
+    QVERIFY(head.contains("\r\nAccept: text/html, */*\r\n"));
+    QVERIFY(head.contains("\r\nUser-Agent: Mozilla/3.0 (compatible; Indy Library)\r\n"));
+    delete dialog;
+}
+
+void TestVersionCheck::refusedConnection()
+{
+    quint16 port = 0;
+    {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        port = closed.serverPort();
+    }
+    const QString host = QStringLiteral("127.0.0.1:%1").arg(port);
+    UpdateServer::SetHost(host);
+    QPointer<TfrmCheckVersion> dialog = ShowVersionCheck(kVersion, kDate, QStringLiteral("pt.dat"));
+    QTRY_COMPARE(dialog->lWhat->text(), QStringLiteral("Unable to connect to %1!").arg(host));
+    QCOMPARE(dialog->lLAVersion->text(), QStringLiteral("Error"));
+    delete dialog;
+}
+
+void TestVersionCheck::historyToggle()
+{
+    UpdateServer::SetHost(QStringLiteral("bad host"));
+    TfrmCheckVersion dialog;
+    QCOMPARE(dialog.height(), TfrmCheckVersion::OpenHeight);
+    QCOMPARE(dialog.width(), TfrmCheckVersion::ClientWidth);
+    QCOMPARE(dialog.bHistory->text(), QStringLiteral("&History >>"));
+    dialog.bHistory->setEnabled(true);
+    QTest::mouseClick(dialog.bHistory, Qt::LeftButton);
+    QCOMPARE(dialog.bHistory->text(), QStringLiteral("History <<"));
+    QCOMPARE(dialog.height(), TfrmCheckVersion::UnfoldedHeight);
+    QVERIFY(dialog.mHistory->geometry().bottom() < dialog.height());
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(dialog.bHistory, Qt::LeftButton);
+    QCOMPARE(dialog.bHistory->text(), QStringLiteral("History >>"));
+    QCOMPARE(dialog.height(), TfrmCheckVersion::FoldedHeight);
+    QVERIFY(dialog.mHistory->geometry().top() > dialog.height());
+}
+
+void TestVersionCheck::closingDestroys()
+{
+    // A host that is not a host name fails at once, without a request.
+    UpdateServer::SetHost(QStringLiteral("a@b"));
+    QPointer<TfrmCheckVersion> first = ShowVersionCheck(kVersion, kDate, QStringLiteral("pt.dat"));
+    QPointer<TfrmCheckVersion> second = ShowVersionCheck(kVersion, kDate, QStringLiteral("pt.dat"));
+    QVERIFY(first != second);
+    QCOMPARE(first->windowModality(), Qt::ApplicationModal);
+    QTRY_COMPARE(first->lWhat->text(), QStringLiteral("Unable to connect to a@b!"));
+    QTest::mouseClick(first->findChild<QPushButton *>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+    QTRY_VERIFY(first.isNull());
+    QVERIFY(!second.isNull());
+    second->close();
+    QTRY_VERIFY(second.isNull());
+}
+
+QTEST_MAIN(TestVersionCheck)
+#include "tst_version_check.moc"
