@@ -6,12 +6,14 @@
 #include "i18n/Languages.h"
 #include "media/TMediaTab.h"
 #include "model/DataPaths.h"
+#include "pages/HelpPages.h"
 #include "pages/TDocumentsTab.h"
 #include "pages/TPageView.h"
 #include "radius/TRadiusTab.h"
 #include "search/TSearchTab.h"
 #include "shells/TShellTab.h"
 #include "table/TTableTab.h"
+#include "widgets/AccessibleNames.h"
 #include "widgets/Artwork.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/Fonts.h"
@@ -21,7 +23,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QResizeEvent>
 #include <QShortcut>
 #include <QTabWidget>
@@ -73,6 +77,7 @@ void TfrmMain::buildControls()
 
     buildOverlay();
     buildMenus();
+    buildShortcuts();
     resizeEvent(nullptr);
 }
 
@@ -110,11 +115,13 @@ void TfrmMain::buildRightStrip(QWidget *strip)
     sbWebPrevious->setArrowType(Qt::LeftArrow);
     sbWebPrevious->setGeometry(4, 27, 30, 23);
     sbWebPrevious->setEnabled(false);
+    pt::SetAccessibleWord(sbWebPrevious, AccessibleWords::Back);
     connect(sbWebPrevious, &QToolButton::clicked, this, [this] { Guarded([this] { wbMain->GoBack(); }, this); });
     sbWebNext = Named(new QToolButton(strip), "sbWebNext");
     sbWebNext->setArrowType(Qt::RightArrow);
     sbWebNext->setGeometry(36, 27, 30, 23);
     sbWebNext->setEnabled(false);
+    pt::SetAccessibleWord(sbWebNext, AccessibleWords::Forward);
     connect(sbWebNext, &QToolButton::clicked, this, [this] { Guarded([this] { wbMain->GoForward(); }, this); });
 
     bHelp = Named(new QPushButton(QStringLiteral("help"), strip), "bHelp");
@@ -195,6 +202,45 @@ void TfrmMain::resizeEvent(QResizeEvent *event)
     // The overlay covers the whole client area whatever its width.
     pExtraCharts->resize(w, h);
     pcExtraCharts->resize(w, h);
+}
+
+void TfrmMain::buildShortcuts()
+{
+    // Back and forward act on the page view that has the keyboard, else on
+    // the main one; Ctrl+F goes to the keyword search; F1 opens the help of
+    // the tab in front.
+    auto pageView = [this] {
+        auto *focused = qobject_cast<TPageView *>(QApplication::focusWidget());
+        return focused ? focused : wbMain;
+    };
+    auto *back = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), this);
+    connect(back, &QShortcut::activated, this, [this, pageView] { Guarded([&] { pageView()->GoBack(); }, this); });
+    auto *forward = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Right), this);
+    connect(forward, &QShortcut::activated, this, [this, pageView] { Guarded([&] { pageView()->GoForward(); }, this); });
+    auto *find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, this, [this] {
+        pcMain->setCurrentWidget(m_searchTab);
+        if (auto *query = m_searchTab->findChild<QWidget *>(QStringLiteral("eSearchQuery")))
+            query->setFocus(Qt::ShortcutFocusReason);
+    });
+    auto *help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, [this] {
+        Guarded(
+            [this] {
+                // The help button of the tab in front; tabs without one open
+                // the guide.
+                static const QHash<QString, int> tags = {
+                    {QStringLiteral("tsMain"), HelpPages::Temperature}, {QStringLiteral("tsGraph"), HelpPages::Chart},
+                    {QStringLiteral("tsSearch"), HelpPages::Search},    {QStringLiteral("tsAtomicRadius"), HelpPages::Radius},
+                    {QStringLiteral("tsAtomicStructure"), HelpPages::Shells}};
+                const int tag = tags.value(pcMain->currentWidget()->objectName());
+                if (tag)
+                    SpeedButton1Click(tag);
+                else
+                    bHelpClick();
+            },
+            this);
+    });
 }
 
 void TfrmMain::showOverlay()

@@ -68,6 +68,7 @@ private:
     void buildTabs();
     void buildRightStrip(QWidget *strip);
     void buildOverlay();
+    void buildShortcuts();
     void navigateMain(const QString &relativePath);
     void wbMainCommandStateChange(int command, bool enable);
     void showOverlay();

@@ -9,6 +9,7 @@
 #include "search/TSearchTab.h"
 #include "settings/UserSettings.h"
 #include "table/TTableTab.h"
+#include "widgets/AccessibleNames.h"
 #include "widgets/Artwork.h"
 #include "widgets/CaptionFit.h"
 #include "widgets/DesktopOpen.h"
@@ -155,6 +156,7 @@ void TfrmMain::LoadLanguageDetails(int index)
                 applyCaption(name, lines[line]);
     }
     pcMain->FitTabs();
+    pt::NameAccessibleControls(this, index);
     for (TViewTab *tab : std::as_const(m_tabs))
         tab->CaptionsChanged();
 }

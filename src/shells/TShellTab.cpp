@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TShellTab.h"
 
+#include "widgets/AccessibleNames.h"
 #include "widgets/Artwork.h"
 #include "widgets/Named.h"
 
@@ -19,6 +20,7 @@ TShellTab::TShellTab(const TElementDatabase &db, QWidget *parent) : TViewTab(db,
     iAtomicStructure = Named(new QLabel(this), "iAtomicStructure");
     iAtomicStructure->setGeometry(8, 8, 449, 449);
     sbPause = Named(new QToolButton(this), "sbPause");
+    pt::SetAccessibleWord(sbPause, AccessibleWords::Pause);
     sbPause->setGeometry(8, 464, 25, 25);
     lbElectronShell = Named(new QListWidget(this), "lbElectronShell");
     lbElectronShell->setGeometry(464, 8, 160, 600);

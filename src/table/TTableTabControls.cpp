@@ -9,6 +9,7 @@
 #include "TableArtwork.h"
 #include "TableLayout.h"
 #include "Temperature.h"
+#include "widgets/AccessibleNames.h"
 #include "widgets/Artwork.h"
 #include "widgets/CaptionFit.h"
 #include "widgets/ErrorBox.h"
@@ -254,6 +255,7 @@ void TTableTab::buildTemperaturePanel()
     }
 
     auto *help = flatButton(pTemp, "SpeedButton5", QString(), QRect(x0 + 469, 48, 23, 22));
+    pt::SetAccessibleWord(help, AccessibleWords::Help);
     help->setIcon(QIcon(Artwork::SmallIcon(Artwork::IconHelp)));
     help->setIconSize(QSize(16, 16));
     help->setProperty("tag", 5);
