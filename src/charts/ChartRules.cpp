@@ -56,17 +56,32 @@ constexpr std::array<RangeRow, RangeCount> kRanges = {{
     {"* Custom", 0},
 }};
 
-QString symbol(int n) { return QString::fromLatin1(ElementSymbol(n)); }
+QString symbol(int n)
+{
+    return QString::fromLatin1(ElementSymbol(n));
+}
 
-bool isTemperature(int p) { return p == PropMeltingPoint || p == PropBoilingPoint; }
+bool isTemperature(int p)
+{
+    return p == PropMeltingPoint || p == PropBoilingPoint;
+}
 
 } // namespace
 
-QString PropertyItem(int p) { return IsProperty(p) ? QString::fromLatin1(kProperties[p].item) : QString(); }
+QString PropertyItem(int p)
+{
+    return IsProperty(p) ? QString::fromLatin1(kProperties[p].item) : QString();
+}
 
-QString RangeItem(int r) { return IsRange(r) ? QString::fromLatin1(kRanges[r].item) : QString(); }
+QString RangeItem(int r)
+{
+    return IsRange(r) ? QString::fromLatin1(kRanges[r].item) : QString();
+}
 
-int RangeCategory(int r) { return IsRange(r) ? kRanges[r].category : 0; }
+int RangeCategory(int r)
+{
+    return IsRange(r) ? kRanges[r].category : 0;
+}
 
 bool RangeHolds(int r, int n)
 {
@@ -96,7 +111,10 @@ QString CustomLabel(const QString &entry, int labelChoice)
     return symbol(StrToIntDef(entry, 0));
 }
 
-QString IonisationLabel(int i) { return QStringLiteral("->M") + QString::number(i) + QLatin1Char('+'); }
+QString IonisationLabel(int i)
+{
+    return QStringLiteral("->M") + QString::number(i) + QLatin1Char('+');
+}
 
 double StoredValue(const TElementDatabase &db, int p, int n)
 {

@@ -44,8 +44,14 @@ constexpr const char *ElementAxisTitle = "Element - Atomic Number [Symbol]";
 constexpr const char *IonisationValueTitle = "Ionisation Energy (kJ/mol)";
 constexpr const char *IonisationAxisTitle = "Transition";
 
-constexpr bool IsProperty(int p) { return p >= 0 && p < PropertyCount; }
-constexpr bool IsRange(int r) { return r >= 0 && r < RangeCount; }
+constexpr bool IsProperty(int p)
+{
+    return p >= 0 && p < PropertyCount;
+}
+constexpr bool IsRange(int r)
+{
+    return r >= 0 && r < RangeCount;
+}
 
 /// Item text of property p; "" outside the list.
 QString PropertyItem(int p);

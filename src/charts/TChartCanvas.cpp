@@ -11,6 +11,7 @@
 #include <QCursor>
 #include <QFontMetrics>
 #include <QGraphicsLayout>
+#include <QHelpEvent>
 #include <QLineSeries>
 #include <QSet>
 #include <QToolTip>
@@ -24,7 +25,7 @@ const QColor kSeriesColour(37, 75, 139);
 const QColor kGradientEnd(219, 238, 253);
 
 // Space below the plot for the element labels before they stand upright.
-constexpr int kLabelGap = 8;
+constexpr int kLabelGap = 12;
 
 // A category axis keeps one label per text; repeated texts (iron added
 // twice, or several empty labels) get invisible zero-width tails.
@@ -72,6 +73,7 @@ void TChartCanvas::Rebuild()
 {
     QChart *c = chart();
     QToolTip::hideText();
+    m_hovered = -1;
     c->removeAllSeries();
     m_series = nullptr;
     for (QAbstractAxis *axis : c->axes()) {
@@ -136,6 +138,7 @@ void TChartCanvas::buildAxes()
         high = low + 1;
     values->setRange(low, high);
     values->applyNiceNumbers();
+    values->setLabelFormat(QStringLiteral("%g"));
     values->setTitleText(m_model.ValueTitle());
 
     QValueAxis *elements = nullptr;
@@ -151,7 +154,8 @@ void TChartCanvas::buildAxes()
             widest = std::max(widest, metrics.horizontalAdvance(points[i].label));
         }
         // Upright labels once they would run into each other.
-        if (count * (widest + kLabelGap) > width())
+        const qreal plotWidth = c->plotArea().width() > 0 ? c->plotArea().width() : width() - 60;
+        if (count * (widest + kLabelGap) > plotWidth)
             categories->setLabelsAngle(-90);
         categories->setGridLineVisible(false);
         elements = categories;
@@ -174,17 +178,31 @@ void TChartCanvas::buildAxes()
     m_elementAxis = elements;
 }
 
-QString TChartCanvas::PointTip(int i) const { return m_model.Tooltip(i, locale()); }
+QString TChartCanvas::PointTip(int i) const
+{
+    return m_model.Tooltip(i, locale());
+}
 
 void TChartCanvas::showTip(int index, bool entered)
 {
-    if (!entered) {
-        QToolTip::hideText();
-        return;
-    }
-    const QString tip = PointTip(index);
+    m_hovered = entered ? index : -1;
+    const QString tip = PointTip(m_hovered);
     if (tip.isEmpty())
         QToolTip::hideText();
     else
         QToolTip::showText(QCursor::pos(), tip, this);
+}
+
+bool TChartCanvas::viewportEvent(QEvent *event)
+{
+    // The scene would answer a resting pointer with "no tooltip" and hide
+    // the point's; answer it here instead.
+    if (event->type() != QEvent::ToolTip)
+        return QChartView::viewportEvent(event);
+    const QString tip = PointTip(m_hovered);
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), tip, this);
+    return true;
 }

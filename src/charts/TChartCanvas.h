@@ -27,6 +27,9 @@ public:
     /// Point i's tooltip text as the pointer would show it.
     QString PointTip(int i) const;
 
+protected:
+    bool viewportEvent(QEvent *event) override;
+
 private:
     void buildSeries();
     void buildAxes();
@@ -36,4 +39,5 @@ private:
     QAbstractSeries *m_series = nullptr;
     QAbstractAxis *m_valueAxis = nullptr;
     QAbstractAxis *m_elementAxis = nullptr;
+    int m_hovered = -1; ///< the point under the pointer, or -1
 };

@@ -68,7 +68,8 @@ void TChartModel::AddToCustomList(QStringList &customList, const TChartChoices &
     const int n = choices.element;
     if (!IsElement(n))
         return;
-    const QString label = choices.labelChoice == LabelSymbol ? QString::fromLatin1(ElementSymbol(n)) : QString::number(n);
+    const QString label =
+        choices.labelChoice == LabelSymbol ? QString::fromLatin1(ElementSymbol(n)) : QString::number(n);
     customList.append(QString::number(n));
     AddElement(n, label, choices);
 }

@@ -18,8 +18,8 @@ struct TChartPoint
 {
     double value = 0;
     QString label;
-    int element = 0;    ///< the atomic number the point stands for
-    int property = 0;   ///< ChartRules::Property the value was taken from
+    int element = 0;  ///< the atomic number the point stands for
+    int property = 0; ///< ChartRules::Property the value was taken from
     int scale = ChartRules::Kelvin;
     int ionisation = 0; ///< 1..10 on an ionisation chart, otherwise 0
     bool known = true;  ///< false where the database holds no value

@@ -106,26 +106,26 @@ void TChartTab::buildChoiceBoxes()
 {
     const auto redraw = [this] { Guarded([this] { cbGraphSelectionChange(); }, this); };
     cbGraphSelection = Named(new QComboBox(this), "cbGraphSelection");
-    cbGraphSelection->setGeometry(4, kStripTop + 4, 170, 24);
+    cbGraphSelection->setGeometry(4, kStripTop + 4, 160, 24);
     for (int p = 0; p < PropertyCount; ++p)
         cbGraphSelection->addItem(PropertyItem(p));
     cbGraphSelection->setMaxVisibleItems(PropertyCount);
     connect(cbGraphSelection, &QComboBox::activated, this, redraw);
 
     cbGraphRange = Named(new QComboBox(this), "cbGraphRange");
-    cbGraphRange->setGeometry(4, kStripTop + 32, 170, 24);
+    cbGraphRange->setGeometry(4, kStripTop + 32, 160, 24);
     for (int r = 0; r < RangeCount; ++r)
         cbGraphRange->addItem(RangeItem(r));
     cbGraphRange->setMaxVisibleItems(RangeCount);
     connect(cbGraphRange, &QComboBox::activated, this, redraw);
 
     rgDisplay = Named(new QGroupBox(QStringLiteral("X-Axis label"), this), "rgDisplay");
-    rgDisplay->setGeometry(180, kStripTop, 112, 60);
+    rgDisplay->setGeometry(170, kStripTop, 126, 60);
     m_displayGroup = radioGroup(rgDisplay, {QStringLiteral("Atomic Number"), QStringLiteral("Symbol")}, LabelNumber);
     connect(m_displayGroup, &QButtonGroup::idClicked, this, redraw);
 
     rgTemp = Named(new QGroupBox(QStringLiteral("Temperature"), this), "rgTemp");
-    rgTemp->setGeometry(296, kStripTop, 92, 60);
+    rgTemp->setGeometry(300, kStripTop, 88, 60);
     m_tempGroup = radioGroup(rgTemp, {QStringLiteral("Celsius"), QStringLiteral("Kelvin")}, Kelvin);
     connect(m_tempGroup, &QButtonGroup::idClicked, this, redraw);
 }
@@ -170,8 +170,8 @@ void TChartTab::buildKindButtons()
     QToolButton **buttons[] = {&sbBar, &sbLine, &sbArea};
     for (int i = 0; i < 3; ++i) {
         const Kind &k = kinds[i];
-        QToolButton *b = speedButton(box, k.name, QString::fromLatin1(k.hint), glyphIcon(k.glyph),
-                                     QRect(8 + 34 * i, 22, 30, 28));
+        QToolButton *b =
+            speedButton(box, k.name, QString::fromLatin1(k.hint), glyphIcon(k.glyph), QRect(8 + 34 * i, 22, 30, 28));
         b->setCheckable(true);
         group->addButton(b);
         const SeriesKind kind = k.kind;

@@ -41,7 +41,10 @@ void TestChartCommands::initTestCase()
     ErrorBox::SetTestHook([this](const QString &text) { m_boxes.append(text); });
 }
 
-void TestChartCommands::cleanupTestCase() { ErrorBox::SetTestHook(nullptr); }
+void TestChartCommands::cleanupTestCase()
+{
+    ErrorBox::SetTestHook(nullptr);
+}
 
 void TestChartCommands::commands_data()
 {
@@ -56,7 +59,8 @@ void TestChartCommands::commands_data()
     QTest::newRow("graph:03/11, empty list") << "graph:03/11" << 1 << 3 << 11 << 0 << "";
     QTest::newRow("graph:03 stops on the missing field")
         << "graph:03" << 1 << 3 << 0 << 103 << "'' is not a valid integer value.";
-    QTest::newRow("graph:3,1 fails at once") << "graph:3,1" << 2 << 0 << 0 << 103 << "'3,' is not a valid integer value.";
+    QTest::newRow("graph:3,1 fails at once")
+        << "graph:3,1" << 2 << 0 << 0 << 103 << "'3,' is not a valid integer value.";
     QTest::newRow("graph:03,xx") << "graph:03,xx" << 1 << 3 << 0 << 103 << "'xx' is not a valid integer value.";
     QTest::newRow("property beyond the list") << "graph:15,01" << 1 << -1 << 1 << 0 << "";
     QTest::newRow("range beyond the list") << "graph:02,99" << 1 << 2 << -1 << 0 << "";

@@ -64,14 +64,13 @@ void TestChartModel::redraw_data()
     QTest::addColumn<QString>("valueTitle");
     QTest::addColumn<QString>("elementTitle");
     const QString elementTitle = QString::fromLatin1(ElementAxisTitle);
-    QTest::newRow("halogens with Symbol")
-        << choose(PropDensity, 3, LabelSymbol) << QStringList()
-        << QStringList{"9 [F]", "17 [Cl]", "35 [Br]", "53 [I]", "85 [At]"} << QList<double>{9, 17, 35, 53, 85}
-        << "g/cm^3" << elementTitle;
-    QTest::newRow("noble gases, celsius") << choose(PropMeltingPoint, 6, LabelNumber, Celsius) << QStringList()
-                                          << QStringList{"2 [He]", "10 [Ne]", "18 [Ar]", "36 [Kr]", "54 [Xe]", "86 [Rn]"}
-                                          << QList<double>{-248, -168, -88, 92, 272, 592} << "Melting Point ('C)"
-                                          << elementTitle;
+    QTest::newRow("halogens with Symbol") << choose(PropDensity, 3, LabelSymbol) << QStringList()
+                                          << QStringList{"9 [F]", "17 [Cl]", "35 [Br]", "53 [I]", "85 [At]"}
+                                          << QList<double>{9, 17, 35, 53, 85} << "g/cm^3" << elementTitle;
+    QTest::newRow("noble gases, celsius")
+        << choose(PropMeltingPoint, 6, LabelNumber, Celsius) << QStringList()
+        << QStringList{"2 [He]", "10 [Ne]", "18 [Ar]", "36 [Kr]", "54 [Xe]", "86 [Rn]"}
+        << QList<double>{-248, -168, -88, 92, 272, 592} << "Melting Point ('C)" << elementTitle;
     QTest::newRow("transition metals with Symbol")
         << choose(PropAtomicWeight, 1, LabelSymbol) << QStringList()
         << QStringList{"Sc", "Ti", "V",  "Cr", "Mn", "Fe", "Co", "Ni", "Cu", "Zn", "Y",  "Zr", "Nb", "Mo", "Tc",
@@ -91,19 +90,19 @@ void TestChartModel::redraw_data()
     QTest::newRow("custom, empty") << choose(PropBoilingPoint, RangeCustom) << QStringList() << QStringList{}
                                    << QList<double>{} << "Boiling Point (K)" << elementTitle;
     QTest::newRow("heat capacity clears the title")
-        << choose(PropHeatCapacity, 2) << QStringList() << QStringList{"4 [Be]", "12 [Mg]", "20 [Ca]", "38 [Sr]",
-                                                                        "56 [Ba]", "88 [Ra]"}
+        << choose(PropHeatCapacity, 2) << QStringList()
+        << QStringList{"4 [Be]", "12 [Mg]", "20 [Ca]", "38 [Sr]", "56 [Ba]", "88 [Ra]"}
         << QList<double>{1, 3, 5, 9.5, 14, 22} << "" << elementTitle;
-    QTest::newRow("range beyond the list") << choose(PropDensity, 12) << QStringList{"26"} << QStringList{}
-                                           << QList<double>{} << "g/cm^3" << elementTitle;
+    QTest::newRow("range beyond the list")
+        << choose(PropDensity, 12) << QStringList{"26"} << QStringList{} << QList<double>{} << "g/cm^3" << elementTitle;
     QTest::newRow("ionisation, fourth missing")
         << choose(PropIonisation, 3, LabelNumber, Kelvin, 26) << QStringList()
         << QStringList{"->M1+", "->M2+", "->M3+", "->M5+", "->M6+", "->M7+", "->M8+", "->M9+", "->M10+"}
         << QList<double>{762, 1561, 2957, 7240, 9560, 12060, 14580, 22540, 25290} << IonisationValueTitle
         << IonisationAxisTitle;
-    QTest::newRow("ionisation, first only") << choose(PropIonisation, 0, LabelNumber, Kelvin, 3) << QStringList()
-                                            << QStringList{"->M1+"} << QList<double>{520} << IonisationValueTitle
-                                            << IonisationAxisTitle;
+    QTest::newRow("ionisation, first only")
+        << choose(PropIonisation, 0, LabelNumber, Kelvin, 3) << QStringList() << QStringList{"->M1+"}
+        << QList<double>{520} << IonisationValueTitle << IonisationAxisTitle;
     QTest::newRow("ionisation, none on record")
         << choose(PropIonisation, 0, LabelNumber, Kelvin, 10) << QStringList() << QStringList{} << QList<double>{}
         << IonisationValueTitle << IonisationAxisTitle;

@@ -165,10 +165,14 @@ void TestChartRules::valueTexts_data()
     QTest::addColumn<bool>("known");
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("text");
-    QTest::newRow("whole") << 1811.0 << true << "K" << "1,811 K";
-    QTest::newRow("fraction") << 0.1805 << true << "" << "0.1805";
-    QTest::newRow("negative") << -259.0 << true << "\u00b0C" << "-259 \u00b0C";
-    QTest::newRow("unknown is not a zero") << 0.0 << false << "K" << "unknown";
+    QTest::newRow("whole") << 1811.0 << true << "K"
+                           << "1,811 K";
+    QTest::newRow("fraction") << 0.1805 << true << ""
+                              << "0.1805";
+    QTest::newRow("negative") << -259.0 << true << "\u00b0C"
+                              << "-259 \u00b0C";
+    QTest::newRow("unknown is not a zero") << 0.0 << false << "K"
+                                           << "unknown";
 }
 
 void TestChartRules::valueTexts()

@@ -8,15 +8,18 @@
 
 #include <QAbstractAxis>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAreaSeries>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLineSeries>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <memory>
 
 using namespace ChartRules;
@@ -35,6 +38,7 @@ private slots:
     void ionisationFromOutside();
     void outOfRangeItems();
     void showOpensThePage();
+    void pointTooltip();
 
 private:
     template <typename W> W *child(const char *name) const
@@ -240,6 +244,23 @@ void TestChartTab::showOpensThePage()
     QCOMPARE(pages.size(), 1);
     QCOMPARE(pages.first().first().toString(), QStringLiteral("data\\elements\\26.htm"));
     QCOMPARE(shownCount(), 0);
+}
+
+// Resting the pointer on a bar names the element and its value.
+void TestChartTab::pointTooltip()
+{
+    m_tab->BuildIonisationGraph(26);
+    TChartCanvas *canvas = m_tab->Canvas();
+    const QPointF bar = canvas->chart()->mapToPosition(QPointF(3, 1000), canvas->Series());
+    const QPoint at = canvas->mapFromScene(canvas->chart()->mapToScene(bar));
+    QTest::mouseMove(canvas->viewport(), at - QPoint(0, 400));
+    QTest::mouseMove(canvas->viewport(), at);
+    QTRY_VERIFY(QToolTip::isVisible());
+    // The resting pointer's tooltip event keeps it up.
+    QHelpEvent rest(QEvent::ToolTip, at, canvas->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(canvas->viewport(), &rest);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Iron (26) ->M5+: 7240 kJ/mol"));
 }
 
 QTEST_MAIN(TestChartTab)
