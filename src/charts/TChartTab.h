@@ -40,10 +40,6 @@ public:
     const QStringList &CustomGraphList() const { return m_customGraphList; }
     TChartCanvas *Canvas() const { return graphMain; }
 
-signals:
-    /// The help button of the given tag was pressed.
-    void helpRequested(int tag);
-
 private:
     void buildControls();
     void buildChoiceBoxes();

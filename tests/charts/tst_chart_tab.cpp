@@ -244,6 +244,10 @@ void TestChartTab::showOpensThePage()
     QCOMPARE(pages.size(), 1);
     QCOMPARE(pages.first().first().toString(), QStringLiteral("data\\elements\\26.htm"));
     QCOMPARE(shownCount(), 0);
+    QSignalSpy help(m_tab.get(), &TViewTab::helpRequested);
+    click("SpeedButton1");
+    QCOMPARE(help.size(), 1);
+    QCOMPARE(help.first().first().toInt(), 1);
 }
 
 // Resting the pointer on a bar names the element and its value.
