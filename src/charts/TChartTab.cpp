@@ -1,32 +1,117 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The chart tab's handlers: each reads the controls, asks the model for
+// the new content and hands it to the chart widget.
 #include "TChartTab.h"
 
-#include "widgets/Named.h"
+#include "TChartCanvas.h"
+#include "model/ElementDatabase.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QComboBox>
+#include <QSignalBlocker>
+#include <QToolButton>
 
-using pt::Named;
+using namespace ChartRules;
 
-TChartTab::TChartTab(const TElementDatabase &db, QWidget *parent) : TViewTab(db, parent)
+TChartTab::TChartTab(const TElementDatabase &db, QWidget *parent) : TViewTab(db, parent), m_model(db)
 {
     setObjectName(QStringLiteral("tsGraph"));
-    cbGraphElement = Named(new QComboBox(this), "cbGraphElement");
-    cbGraphElement->setGeometry(8, 8, 160, 24);
+    buildControls();
 }
 
 void TChartTab::RefreshElementNames()
 {
+    const QSignalBlocker quiet(cbGraphElement);
     cbGraphElement->clear();
     cbGraphElement->addItems(ElementNameList());
     cbGraphElement->setCurrentIndex(0);
 }
 
-void TChartTab::SetupView() {}
+void TChartTab::SetupView()
+{
+    SelectGraphProperty(PropMeltingPoint);
+    cbGraphSelectionChange();
+}
 
-void TChartTab::SelectGraphProperty(int) {}
+void TChartTab::SelectGraphProperty(int a)
+{
+    const QSignalBlocker quiet(cbGraphSelection);
+    cbGraphSelection->setCurrentIndex(IsProperty(a) ? a : -1);
+}
 
-void TChartTab::SelectGraphRange(int) {}
+void TChartTab::SelectGraphRange(int b)
+{
+    const QSignalBlocker quiet(cbGraphRange);
+    cbGraphRange->setCurrentIndex(IsRange(b) ? b : -1);
+}
 
-void TChartTab::cbGraphSelectionChange() {}
+TChartChoices TChartTab::choices() const
+{
+    TChartChoices c;
+    c.property = cbGraphSelection->currentIndex();
+    c.range = cbGraphRange->currentIndex();
+    c.labelChoice = m_displayGroup->checkedId();
+    c.scale = m_tempGroup->checkedId();
+    c.element = cbGraphElement->currentIndex() + 1;
+    return c;
+}
 
-void TChartTab::BuildIonisationGraph(int) {}
+void TChartTab::applyControlStates(const TChartControlStates &states)
+{
+    cbGraphElement->setEnabled(states.elementList);
+    cbGraphElementGo->setEnabled(states.show);
+    cbGraphRange->setEnabled(states.rangeList);
+    sbAddToGraph->setEnabled(states.addToGraph);
+    cbClearGraph->setEnabled(states.clearGraph);
+}
+
+void TChartTab::cbGraphSelectionChange()
+{
+    const TChartChoices c = choices();
+    applyControlStates(TChartModel::ControlStates(c.property, c.range));
+    m_model.Redraw(c, m_customGraphList);
+    graphMain->Rebuild();
+}
+
+void TChartTab::BuildIonisationGraph(int n)
+{
+    if (!IsElement(n))
+        return;
+    m_model.BuildIonisation(n);
+    graphMain->Rebuild();
+}
+
+void TChartTab::cbGraphElementChange()
+{
+    if (cbGraphSelection->currentIndex() == PropIonisation)
+        BuildIonisationGraph(cbGraphElement->currentIndex() + 1);
+}
+
+void TChartTab::sbAddToGraphClick()
+{
+    m_model.AddToCustomList(m_customGraphList, choices());
+    graphMain->Rebuild();
+}
+
+void TChartTab::cbClearGraphClick()
+{
+    m_model.ClearPoints();
+    m_customGraphList.clear();
+    graphMain->Rebuild();
+}
+
+void TChartTab::cbGraphElementGoClick()
+{
+    const int n = cbGraphElement->currentIndex() + 1;
+    if (IsElement(n))
+        emit openPage(QStringLiteral("data\\elements\\") + QString::number(n) + QStringLiteral(".htm"));
+}
+
+void TChartTab::setSeriesKind(SeriesKind kind)
+{
+    if (m_model.Kind() == kind)
+        return;
+    m_model.SetKind(kind);
+    graphMain->Rebuild();
+}

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TChartModel.h"
+
+#include "model/ElementDatabase.h"
+#include "model/NumberParsing.h"
+
+#include <algorithm>
+
+using namespace ChartRules;
+
+bool TChartModel::HasLabels() const
+{
+    return std::any_of(m_points.cbegin(), m_points.cend(), [](const TChartPoint &p) { return !p.label.isEmpty(); });
+}
+
+TChartControlStates TChartModel::ControlStates(int property, int range)
+{
+    TChartControlStates s;
+    if (property == PropIonisation) {
+        s.elementList = s.show = true;
+        s.rangeList = false;
+        return s;
+    }
+    const bool custom = range == RangeCustom;
+    s.elementList = s.show = s.addToGraph = s.clearGraph = custom;
+    return s;
+}
+
+void TChartModel::Redraw(const TChartChoices &choices, const QStringList &customList)
+{
+    m_points.clear();
+    if (choices.property == PropIonisation) {
+        BuildIonisation(choices.element);
+        return;
+    }
+    if (choices.range == RangeCustom) {
+        for (const QString &entry : customList)
+            AddElement(StrToIntDef(entry, 0), CustomLabel(entry, choices.labelChoice), choices);
+    } else {
+        for (int n = 1; n <= LastRangedElement; ++n) {
+            if (RangeHolds(choices.range, n))
+                AddElement(n, PointLabel(choices.range, choices.labelChoice, n), choices);
+        }
+    }
+    // With no property chosen the value title stays as it was.
+    if (IsProperty(choices.property))
+        m_valueTitle = ChartRules::ValueTitle(choices.property, choices.scale);
+    m_elementTitle = QString::fromLatin1(ElementAxisTitle);
+}
+
+void TChartModel::AddElement(int n, const QString &label, const TChartChoices &choices)
+{
+    const int p = choices.property;
+    if (!IsProperty(p) || p == PropIonisation || !IsElement(n))
+        return;
+    TChartPoint point;
+    point.value = PointValue(m_db, p, n, choices.scale);
+    point.label = label;
+    point.element = n;
+    point.property = p;
+    point.scale = choices.scale;
+    point.known = StoredValue(m_db, p, n) != 0;
+    m_points.append(point);
+}
+
+void TChartModel::AddToCustomList(QStringList &customList, const TChartChoices &choices)
+{
+    const int n = choices.element;
+    if (!IsElement(n))
+        return;
+    const QString label =
+        choices.labelChoice == LabelSymbol ? QString::fromLatin1(ElementSymbol(n)) : QString::number(n);
+    customList.append(QString::number(n));
+    AddElement(n, label, choices);
+}
+
+void TChartModel::BuildIonisation(int n)
+{
+    if (!IsElement(n))
+        return;
+    m_points.clear();
+    const auto &energies = m_db.IonisationEnergies[n];
+    for (int i = 1; i <= IonisationCount; ++i) {
+        const int v = energies[i - 1];
+        if (v == 0)
+            continue; // packed: no gap for a missing energy
+        TChartPoint point;
+        point.value = v;
+        point.label = IonisationLabel(i);
+        point.element = n;
+        point.property = PropIonisation;
+        point.ionisation = i;
+        m_points.append(point);
+    }
+    m_valueTitle = QString::fromLatin1(IonisationValueTitle);
+    m_elementTitle = QString::fromLatin1(IonisationAxisTitle);
+}
+
+QString TChartModel::Tooltip(int i, const QLocale &locale) const
+{
+    if (i < 0 || i >= m_points.size())
+        return {};
+    const TChartPoint &p = m_points[i];
+    QString name = m_db.ElementNames[p.element];
+    if (name.isEmpty())
+        name = QString::fromLatin1(ElementSymbol(p.element));
+    QString head = name + QStringLiteral(" (") + QString::number(p.element) + QLatin1Char(')');
+    if (p.ionisation > 0)
+        head += QLatin1Char(' ') + IonisationLabel(p.ionisation);
+    else
+        head += QStringLiteral(", ") + PropertyItem(p.property).toLower();
+    return head + QStringLiteral(": ") + ValueText(p.value, p.known, ValueUnit(p.property, p.scale), locale);
+}
