@@ -88,6 +88,7 @@ int main(int argc, char **argv)
     tab->SetDataFolder(kData);
     tab->SetGalleryShown(true);
     g_tab = tab.get();
+    g_tab->RefreshElementNames();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -121,17 +121,15 @@ std::optional<Picture> CellPicture(const ElementFacts &element)
     p.end();
 
     const bool coldSolid = element.meltingK > 0 && element.meltingK < 293;
-    pic.text = coldSolid ? QStringLiteral("Solid %1, below its melting point of %2 K, crystallises in a %3 lattice.")
+    pic.text = coldSolid ? QStringLiteral("Solid %1 (below %2 K) crystallises in a %3 lattice.")
                                .arg(element.name.toLower())
                                .arg(element.meltingK)
                                .arg(lattice->type)
                          : QStringLiteral("%1 crystallises in a %2 lattice.").arg(element.name, lattice->type);
-    pic.text += QStringLiteral(" The drawing shows one unit cell, the smallest block that builds the whole crystal "
-                               "when repeated in all three directions; the spheres mark lattice points (%1). "
-                               "The cell edges are %2, the angles %3.")
-                    .arg(lattice->points, lattice->edges, lattice->angles);
+    pic.text += QStringLiteral(" One unit cell, the block that repeated builds the crystal; lattice points sit %1.")
+                    .arg(lattice->points);
     if (!lattice->toScale)
-        pic.text += QStringLiteral(" The lengths and angles are drawn to show the kind of cell, not measured values.");
-    pic.text += QStringLiteral(" Lattice type from the libelemental element data.");
+        pic.text += QStringLiteral(" Shape not to scale.");
+    pic.text += QStringLiteral(" Lattice type from libelemental.");
     return pic;
 }

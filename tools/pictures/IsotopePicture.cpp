@@ -158,16 +158,23 @@ std::optional<Picture> IsotopePicture(const ElementFacts &element, const std::ve
         QPainter p(&pic.image);
         p.setRenderHint(QPainter::Antialiasing);
         drawAbundance(p, element, natural);
-        QStringList shares, radioactive;
-        for (const Isotope &iso : natural) {
-            shares << QStringLiteral("%1 %2 per cent").arg(isotopeName(element, iso.mass)).arg(iso.abundance);
-            if (!iso.halfLife.isEmpty())
-                radioactive << QStringLiteral("%1 (half-life %2)").arg(isotopeName(element, iso.mass), halfLifeWords(iso.halfLife));
-        }
-        pic.text = QStringLiteral("The isotopes of %1 found in nature, by their share of its atoms, %2.")
-                       .arg(element.name.toLower(), shares.join(QStringLiteral(", ")));
-        if (!radioactive.isEmpty())
-            pic.text += QStringLiteral(" Radioactive among them, drawn in orange, %1.").arg(radioactive.join(QStringLiteral(", ")));
+        const Isotope &common = *std::max_element(natural.begin(), natural.end(), [](auto &a, auto &b) {
+            return a.abundance < b.abundance;
+        });
+        pic.text = natural.size() == 1
+                       ? QStringLiteral("%1 found in nature is all %2.").arg(element.name, isotopeName(element, common.mass))
+                       : QStringLiteral("The %1 isotopes of %2 found in nature, by their share of its atoms; the most "
+                                        "common is %3 (%4 per cent).")
+                             .arg(natural.size())
+                             .arg(element.name.toLower(), isotopeName(element, common.mass))
+                             .arg(common.abundance);
+        for (const Isotope &iso : natural)
+            if (!iso.halfLife.isEmpty()) {
+                QString name = isotopeName(element, iso.mass);
+                name[0] = name[0].toUpper();
+                pic.text += QStringLiteral(" %1 is radioactive (half-life %2).").arg(name, halfLifeWords(iso.halfLife));
+                break;
+            }
     } else if (!timed.empty()) {
         std::stable_sort(timed.begin(), timed.end(),
                          [](const Isotope &a, const Isotope &b) { return seconds(a.halfLife) > seconds(b.halfLife); });
@@ -177,14 +184,14 @@ std::optional<Picture> IsotopePicture(const ElementFacts &element, const std::ve
         QPainter p(&pic.image);
         p.setRenderHint(QPainter::Antialiasing);
         drawHalfLives(p, element, timed);
-        pic.text = QStringLiteral("%1 has no stable isotope, and none of its isotopes has a natural abundance in the isotope data. "
-                                  "Its longest-lived isotope, %2, has a half-life of %3; the bars compare the "
-                                  "half-lives of its %4 longest-lived isotopes on a logarithmic scale.")
-                       .arg(element.name, isotopeName(element, timed.front().mass), halfLifeWords(timed.front().halfLife))
-                       .arg(timed.size());
+        pic.text = QStringLiteral("%1 has no stable isotope. The bars compare the half-lives of its %2 longest-lived "
+                                  "isotopes; the longest, %3, lasts %4.")
+                       .arg(element.name)
+                       .arg(timed.size())
+                       .arg(isotopeName(element, timed.front().mass), halfLifeWords(timed.front().halfLife));
     } else {
         return std::nullopt;
     }
-    pic.text += QStringLiteral(" Isotope data from the Blue Obelisk Data Repository.");
+    pic.text += QStringLiteral(" Blue Obelisk isotope data.");
     return pic;
 }

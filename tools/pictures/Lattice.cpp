@@ -62,7 +62,7 @@ Lattice cubic(const QString &type, const QString &points)
 Lattice primitive(const QString &type, const QString &edges, const QString &angles, double b, double c,
                   double alpha, double beta, double gamma)
 {
-    Lattice l{type, edges, angles, QStringLiteral("one at each corner"), {}, {}, {}, false};
+    Lattice l{type, edges, angles, QStringLiteral("at each corner"), {}, {}, {}, false};
     const auto v = cellVectors(1, b, c, alpha, beta, gamma);
     addParallelepiped(l, v);
     addFractional(l, v, corners());
@@ -99,7 +99,7 @@ Lattice hexagonal()
 std::optional<Lattice> LatticeFor(const QString &type)
 {
     if (type == QLatin1String("simple cubic"))
-        return cubic(type, QStringLiteral("one at each corner"));
+        return cubic(type, QStringLiteral("at each corner"));
     if (type == QLatin1String("body-centred cubic")) {
         Lattice l = cubic(type, QStringLiteral("at the corners and one in the centre"));
         l.atoms.emplace_back(0.5f, 0.5f, 0.5f);
@@ -110,7 +110,7 @@ std::optional<Lattice> LatticeFor(const QString &type)
         const auto v = cellVectors(1, 1, 1, 90, 90, 90);
         addFractional(l, v, faceCentres());
         if (type == QLatin1String("diamond cubic")) {
-            l.points = QStringLiteral("as face-centred cubic, plus four atoms inside");
+            l.points = QStringLiteral("at the corners and face middles, with four more atoms inside");
             const std::vector<QVector3D> inner = {
                 {0.25f, 0.25f, 0.25f}, {0.75f, 0.75f, 0.25f}, {0.75f, 0.25f, 0.75f}, {0.25f, 0.75f, 0.75f}};
             const std::vector<QVector3D> outer = l.atoms;

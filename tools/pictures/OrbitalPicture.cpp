@@ -114,24 +114,14 @@ std::optional<Picture> OrbitalPicture(const ElementFacts &element)
     p.drawText(QPointF(20, textTop + 42), legend);
     p.end();
 
-    const QString name = element.name;
-    pic.text = QStringLiteral("Orbital-box diagram of %1 in its ground state, %2. Each box stands for one orbital, "
-                              "which holds at most two electrons of opposite spin; within a subshell every "
-                              "orbital takes one electron before any takes a second (Hund's rule), so %1 has %3 "
-                              "unpaired electron%4. The shells hold %5 electrons.")
-                   .arg(name, c.Text(false))
-                   .arg(c.Unpaired())
-                   .arg(c.Unpaired() == 1 ? QString() : QStringLiteral("s"))
-                   .arg([&element] {
-                       QStringList counts;
-                       for (int count : element.shells)
-                           counts << QString::number(count);
-                       return counts.join(QStringLiteral(", "));
-                   }());
+    pic.text = QStringLiteral("%1 in its ground state, %2. A box is an orbital, holding up to two electrons of "
+                              "opposite spin; boxes fill singly first (Hund's rule)%3.")
+                   .arg(element.name, c.Text(false))
+                   .arg(c.Unpaired() == 0 ? QStringLiteral(", and here every electron is paired")
+                                          : QStringLiteral(", leaving %1 unpaired").arg(c.Unpaired()));
     const Configuration expected = Configuration::Aufbau(element.z, c.coreSymbol);
     if (expected.occupied != c.occupied)
-        pic.text += QStringLiteral(" The ground state departs from the simple filling order, which would give %1.")
-                        .arg(expected.Text(false));
-    pic.text += QStringLiteral(" Configuration from the Blue Obelisk element data.");
+        pic.text += QStringLiteral(" Simple filling would give %1.").arg(expected.Text(false));
+    pic.text += QStringLiteral(" Blue Obelisk element data.");
     return pic;
 }

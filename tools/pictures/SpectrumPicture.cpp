@@ -131,10 +131,10 @@ std::optional<Picture> SpectrumPicture(const ElementFacts &element, const std::v
     if (lines.empty())
         return std::nullopt;
     int strongest = 1, strongestVisible = 0;
-    double strongestNm = lines.front().nm, lowest = 1e9, highest = 0;
+    double lowest = 1e9, highest = 0;
     for (const SpectralLine &line : lines) {
         if (line.intensity > strongest)
-            strongest = line.intensity, strongestNm = line.nm;
+            strongest = line.intensity;
         if (visible(line.nm))
             ++strongestVisible;
         lowest = std::min(lowest, line.nm), highest = std::max(highest, line.nm);
@@ -152,21 +152,18 @@ std::optional<Picture> SpectrumPicture(const ElementFacts &element, const std::v
     drawChart(p, lines, strongest, picture::Top + 150, 210);
     p.end();
 
-    pic.text = QStringLiteral("The strongest emission lines of %1 atoms and ions, %2 lines between %3 and %4 nm. ")
+    pic.text = QStringLiteral("The %2 strongest listed lines of %1 atoms and ions, from %3 to %4 nm. ")
                    .arg(element.name.toLower())
                    .arg(lines.size())
                    .arg(nmText(lowest), nmText(highest));
     if (visibleCount == 0)
-        pic.text += QStringLiteral("None of them lies in the visible range from 380 to 750 nm, so the band at the "
-                                   "top stays dark. ");
+        pic.text += QStringLiteral("None is visible, so the top band stays dark. ");
     else
-        pic.text += QStringLiteral("%1 of them lie%2 in the visible range from 380 to 750 nm and appear in the band "
-                                   "at the top in their own colour, brighter for stronger lines. ")
+        pic.text += QStringLiteral("%1 %2 visible and glow%3 in the top band in %4 own colour. ")
                         .arg(visibleCount)
-                        .arg(visibleCount == 1 ? QStringLiteral("s") : QString());
-    pic.text += QStringLiteral("The chart below places every line on a logarithmic wavelength scale, its height "
-                               "showing its relative intensity; the strongest is at %1 nm. Lines from the Blue "
-                               "Obelisk spectral data.")
-                    .arg(nmText(strongestNm));
+                        .arg(visibleCount == 1 ? QStringLiteral("is") : QStringLiteral("are"))
+                        .arg(visibleCount == 1 ? QStringLiteral("s") : QString())
+                        .arg(visibleCount == 1 ? QStringLiteral("its") : QStringLiteral("their"));
+    pic.text += QStringLiteral("Below, every line by wavelength and strength. Blue Obelisk spectral data.");
     return pic;
 }

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <cstdio>
 #include <stdexcept>
@@ -26,6 +27,17 @@ void checkField(const QString &field, const QString &picture)
             c.unicode() < 0x20 || c.unicode() > 0x7E)
             throw std::runtime_error(picture.toStdString() + ": the catalogue text holds '" +
                                      QString(c).toStdString() + "'");
+}
+
+// The gallery shows the text in a 377 x 129 label in a 16-pixel font.
+void checkTextFits(const Picture &pic)
+{
+    const QRect room(0, 0, 377, 129);
+    const QRect needed = QFontMetrics(picture::Font(16)).boundingRect(QRect(0, 0, room.width(), 10000),
+                                                                       Qt::TextWordWrap, pic.text);
+    if (needed.height() > room.height() || needed.width() > room.width())
+        throw std::runtime_error(pic.name.toStdString() + ": the text needs " + std::to_string(needed.height()) +
+                                 " pixels of height: " + pic.text.toStdString());
 }
 
 std::vector<Picture> picturesOf(const FactTables &facts, const ElementFacts &element)
@@ -68,6 +80,7 @@ void run(const QString &factsFolder, const QString &root)
         for (const Picture &pic : pictures) {
             for (const QString &field : {pic.name, pic.title, pic.text})
                 checkField(field, pic.name);
+            checkTextFits(pic);
             WriteJpeg(pic.image, folder.filePath(pic.name + QStringLiteral(".jpg")), kQuality);
             catalogue += pic.name.toLatin1() + ':' + pic.title.toLatin1() + '*' + pic.text.toLatin1() + '@';
             ++count;
