@@ -2,9 +2,15 @@
 #include "TMediaTab.h"
 
 #include "model/TitleCatalogues.h"
+#include "widgets/Artwork.h"
+#include "widgets/ErrorBox.h"
+#include "widgets/Fonts.h"
 #include "widgets/Named.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QToolButton>
 
 using pt::Named;
 
@@ -12,14 +18,63 @@ TMediaTab::TMediaTab(const TElementDatabase &db, const TTitleCatalogues &titles,
     : TViewTab(db, parent), m_titles(titles)
 {
     setObjectName(QStringLiteral("tsMedia"));
+    buildControls();
+}
+
+void TMediaTab::buildControls()
+{
+    // The picture at its own size from the top-left corner, clipped to the area.
+    iMedia = Named(new QLabel(this), "iMedia");
+    iMedia->setGeometry(4, 4, 625, 469);
+    iMedia->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    iMedia->setScaledContents(false);
+
+    Label42 = Named(new QLabel(QStringLiteral("Images by Element"), this), "Label42");
+    Label42->setGeometry(8, 480, 200, 16);
     cmMIBE = Named(new QComboBox(this), "cmMIBE");
-    cmMIBE->setGeometry(8, 8, 160, 24);
+    cmMIBE->setGeometry(8, 498, 196, 24);
+    cmMIBE->setMaxVisibleItems(20);
+    SpeedButton6 = Named(new QToolButton(this), "SpeedButton6");
+    SpeedButton6->setGeometry(208, 498, 26, 24);
+    SpeedButton6->setIcon(QIcon(Artwork::SmallIcon(Artwork::IconBook)));
+    SpeedButton6->setToolTip(QStringLiteral("show"));
+    SpeedButton6->setAutoRaise(true);
+
+    lMAIC = Named(new QLabel(QStringLiteral("Available Image"), this), "lMAIC");
+    lMAIC->setGeometry(8, 528, 226, 16);
+    cmMAI = Named(new QListWidget(this), "cmMAI");
+    cmMAI->setGeometry(8, 546, 226, 96);
+
+    lMText = Named(new QLabel(this), "lMText");
+    lMText->setGeometry(244, 480, 377, 129);
+    lMText->setFont(pt::UiFont(16));
+    lMText->setWordWrap(true);
+    lMText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lMText->setTextFormat(Qt::PlainText);
+    lCopyright = Named(new QLabel(QStringLiteral("...."), this), "lCopyright");
+    lCopyright->setGeometry(244, 614, 377, 16);
+    lCopyright->setFont(pt::UiFont(11));
+    lCopyright->setStyleSheet(QStringLiteral("color: rgb(128, 128, 128)"));
+    lCopyright->setTextFormat(Qt::PlainText);
+
+    connect(cmMIBE, &QComboBox::activated, this, [this] { Guarded([this] { cmMIBEChange(); }, this); });
+    connect(cmMAI, &QListWidget::itemClicked, this, [this] { Guarded([this] { cmMAIChange(); }, this); });
+    connect(SpeedButton6, &QToolButton::clicked, this, [this] { Guarded([this] { SpeedButton6Click(); }, this); });
 }
 
 void TMediaTab::RefreshElementNames()
 {
     cmMIBE->clear();
     cmMIBE->addItems(ElementNameList().mid(0, ImageElementCount));
-    if (m_shown)
-        cmMIBE->setCurrentIndex(0);
+    if (!m_shown)
+        return;
+    cmMIBE->setCurrentIndex(0);
+    // A picture that cannot be shown is reported here, so the rest of the
+    // language load goes on.
+    Guarded(
+        [this] {
+            cmMIBEChange();
+            cmMAIChange();
+        },
+        this);
 }

@@ -4,10 +4,13 @@
 #include "widgets/TViewTab.h"
 
 class QComboBox;
+class QLabel;
+class QListWidget;
+class QToolButton;
 struct TTitleCatalogues;
 
-/// The media tab: photographs of element samples with their titles,
-/// descriptions and credits.
+/// The media tab: pictures of the elements with their titles, descriptions
+/// and credit lines, chosen by element and then by title.
 class TMediaTab : public TViewTab
 {
     Q_OBJECT
@@ -17,10 +20,29 @@ public:
     /// Whether the data folder has pictures, so the tab is shown at all.
     void SetGalleryShown(bool shown) { m_shown = shown; }
     bool GalleryShown() const { return m_shown; }
+    /// Refills the element list in the current language; with the gallery
+    /// shown, hydrogen's first picture follows.
     void RefreshElementNames() override;
 
+    /// The element list changed: lists the element's pictures and shows the first.
+    void cmMIBEChange();
+    /// A picture was chosen: shows it with its description and credit line.
+    /// Throws when the picture cannot be shown; what was shown stays.
+    void cmMAIChange();
+    /// The "show" button: asks for the chosen element's page.
+    void SpeedButton6Click();
+
 private:
+    void buildControls();
+
     const TTitleCatalogues &m_titles;
     bool m_shown = false;
+    QLabel *iMedia = nullptr;
+    QLabel *Label42 = nullptr;
     QComboBox *cmMIBE = nullptr;
+    QToolButton *SpeedButton6 = nullptr;
+    QLabel *lMAIC = nullptr;
+    QListWidget *cmMAI = nullptr;
+    QLabel *lMText = nullptr;
+    QLabel *lCopyright = nullptr;
 };

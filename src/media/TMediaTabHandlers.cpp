@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The media tab's handlers: element chosen, picture chosen, "show".
+#include "TMediaTab.h"
+
+#include "media/JpegDecoder.h"
+#include "media/MediaGallery.h"
+#include "model/RunError.h"
+#include "model/TitleCatalogues.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+
+namespace {
+
+QImage toImage(const TDecodedImage &decoded)
+{
+    const QImage::Format format = decoded.Channels == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB888;
+    const QImage view(reinterpret_cast<const uchar *>(decoded.Pixels.constData()), decoded.Width, decoded.Height,
+                      qsizetype(decoded.Width) * decoded.Channels, format);
+    return view.copy(); // the pixels outlive the decoder's buffer
+}
+
+// Entry k of list, or the list-index error when the catalogue is short.
+const QString &entry(const QStringList &list, int k)
+{
+    if (k < 0 || k >= list.size())
+        throw RunError(QStringLiteral("List index out of bounds (%1)").arg(k));
+    return list[k];
+}
+
+} // namespace
+
+void TMediaTab::cmMIBEChange()
+{
+    cmMAI->clear();
+    const int element = cmMIBE->currentIndex() + 1;
+    const QStringList titles = MediaGallery::ImageTitleList(m_titles.Images, element);
+    cmMAI->addItems(titles);
+    if (!titles.isEmpty()) {
+        cmMAI->setCurrentRow(0);
+        cmMAIChange();
+    }
+    lMAIC->setText(MediaGallery::ImageCountCaption(int(titles.size())));
+}
+
+void TMediaTab::cmMAIChange()
+{
+    const int element = cmMIBE->currentIndex() + 1;
+    const int k = cmMAI->currentRow();
+    if (element < 1 || element > ImageElementCount || k < 0)
+        return;
+    const QString &name = entry(m_titles.Images.ImageFileNames[element], k);
+    const QImage picture = toImage(LoadJpegFile(MediaGallery::ImagePath(DataFolder(), name)));
+    iMedia->setPixmap(QPixmap::fromImage(picture));
+    lMText->setText(entry(m_titles.Images.ImageTexts[element], k));
+    lCopyright->setText(MediaGallery::CreditLine(name));
+}
+
+void TMediaTab::SpeedButton6Click()
+{
+    if (cmMIBE->currentIndex() >= 0)
+        emit openPage(MediaGallery::ElementPage(cmMIBE->currentIndex() + 1));
+}
