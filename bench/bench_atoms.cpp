@@ -15,7 +15,10 @@ namespace {
 TShellTab *g_shells = nullptr;
 TRadiusTab *g_radius = nullptr;
 
-void paintPending() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); }
+void paintPending()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
 
 TElementDatabase benchData()
 {
@@ -54,8 +57,20 @@ void BM_ShellNewAtom(benchmark::State &state)
 }
 BENCHMARK(BM_ShellNewAtom)->Unit(benchmark::kMicrosecond);
 
-// A new atom A from the list: caption, circles and the repaint.
+// The radius picture redrawn (two large circles) and painted.
 void BM_RadiusRedraw(benchmark::State &state)
+{
+    g_radius->ShowElementA(45);
+    paintPending();
+    for (auto _ : state) {
+        g_radius->ConfigureAtomicRadius();
+        paintPending();
+    }
+}
+BENCHMARK(BM_RadiusRedraw)->Unit(benchmark::kMicrosecond);
+
+// A new atom A picked in the list: list, caption, circles, all repainted.
+void BM_RadiusPickA(benchmark::State &state)
 {
     auto *list = g_radius->findChild<QListWidget *>(QStringLiteral("lbAtomicRadiusA"));
     int row = 0;
@@ -65,7 +80,7 @@ void BM_RadiusRedraw(benchmark::State &state)
         row = (row + 37) % ElementCount;
     }
 }
-BENCHMARK(BM_RadiusRedraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RadiusPickA)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char **argv)

@@ -17,7 +17,10 @@ QString FormatRadius(int r)
     return r != 0 ? QString::number(r) + QStringLiteral(" pm") : QStringLiteral("unknown");
 }
 
-QString Caption(const QString &name, int r) { return name + QStringLiteral(" (") + FormatRadius(r) + QLatin1Char(')'); }
+QString Caption(const QString &name, int r)
+{
+    return name + QStringLiteral(" (") + FormatRadius(r) + QLatin1Char(')');
+}
 
 int Radius(const TElementDatabase &db, int kind, int n)
 {

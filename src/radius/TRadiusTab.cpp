@@ -46,6 +46,10 @@ TRadiusTab::TRadiusTab(const TElementDatabase &db, QWidget *parent) : TViewTab(d
 void TRadiusTab::buildControls()
 {
     using namespace RadiusComparison;
+    // First, so that a long caption runs over the picture's white corner
+    // rather than under it.
+    iAtomicRadius = Named(new TRadiusPicture(this), "iAtomicRadius");
+    iAtomicRadius->move(148, 8);
     auto caption = [this](const char *name, int y, QListWidget *&list, const char *listName, int listY, int listH) {
         auto *label = Named(new TClickLabel(QString(), this), name);
         label->setFont(pt::UiFont(16));
@@ -71,9 +75,6 @@ void TRadiusTab::buildControls()
     SpeedButton3->setIconSize(QSize(16, 16));
     SpeedButton3->setProperty("tag", 3);
 
-    iAtomicRadius = Named(new TRadiusPicture(this), "iAtomicRadius");
-    iAtomicRadius->move(148, 8);
-
     connect(lbAtomicRadiusA, &QListWidget::currentRowChanged, this,
             [this] { Guarded([this] { lbAtomicRadiusAClick(); }, this); });
     connect(lbAtomicRadiusB, &QListWidget::currentRowChanged, this,
@@ -87,7 +88,10 @@ void TRadiusTab::buildControls()
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { Guarded([this] { emit helpRequested(3); }, this); });
 }
 
-void TRadiusTab::PrepareCanvas() { iAtomicRadius->SetCircles({}); }
+void TRadiusTab::PrepareCanvas()
+{
+    iAtomicRadius->SetCircles({});
+}
 
 void TRadiusTab::RefreshElementNames()
 {
@@ -133,9 +137,15 @@ void TRadiusTab::selectAtom(QListWidget *list, TClickLabel *caption, int &elemen
     ConfigureAtomicRadius();
 }
 
-void TRadiusTab::lbAtomicRadiusAClick() { selectAtom(lbAtomicRadiusA, lAtomicRadiusA, m_elementA); }
+void TRadiusTab::lbAtomicRadiusAClick()
+{
+    selectAtom(lbAtomicRadiusA, lAtomicRadiusA, m_elementA);
+}
 
-void TRadiusTab::lbAtomicRadiusBClick() { selectAtom(lbAtomicRadiusB, lAtomicRadiusB, m_elementB); }
+void TRadiusTab::lbAtomicRadiusBClick()
+{
+    selectAtom(lbAtomicRadiusB, lAtomicRadiusB, m_elementB);
+}
 
 void TRadiusTab::cbAtomicRadiusTypeChange()
 {

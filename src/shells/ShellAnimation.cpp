@@ -16,7 +16,10 @@ constexpr int TextSpan = 455;
 
 // Nearest whole number, halves to the even neighbour (the default rounding
 // mode, which nothing in the program changes).
-int nearest(double v) { return static_cast<int>(std::nearbyint(v)); }
+int nearest(double v)
+{
+    return static_cast<int>(std::nearbyint(v));
+}
 
 QPoint onCircle(const TAngleTables &t, int r, int angle, double origin)
 {

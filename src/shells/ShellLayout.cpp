@@ -6,7 +6,10 @@
 
 namespace ShellRules {
 
-int StartAngle(int c, int j) { return static_cast<int>(RoundHalfEvenDouble(360.0 / c * j)); }
+int StartAngle(int c, int j)
+{
+    return static_cast<int>(RoundHalfEvenDouble(360.0 / c * j));
+}
 
 std::optional<TShellLayout> ReadShells(const QString &text)
 {
@@ -39,6 +42,9 @@ QString NameCaption(const QString &name, const QString &symbol)
     return name + QStringLiteral(" (") + symbol + QLatin1Char(')');
 }
 
-QString ConfigCaption(const QString &shells) { return QLatin1Char('(') + shells.chopped(shells.isEmpty() ? 0 : 1) + QLatin1Char(')'); }
+QString ConfigCaption(const QString &shells)
+{
+    return QLatin1Char('(') + shells.chopped(shells.isEmpty() ? 0 : 1) + QLatin1Char(')');
+}
 
 } // namespace ShellRules

@@ -28,7 +28,10 @@ namespace ShellRules {
 constexpr int MaxElectrons = 118;
 
 /// The orbit radius of shell s (0 = innermost): 24, 54, 84, ...
-constexpr int OrbitRadius(int s) { return 30 * s + 24; }
+constexpr int OrbitRadius(int s)
+{
+    return 30 * s + 24;
+}
 /// The start angle of electron j of a shell with c electrons: 360 / c x j
 /// rounded to the nearest degree, halves to the even neighbour.
 int StartAngle(int c, int j);

@@ -14,7 +14,10 @@ TShellPicture::TShellPicture(QWidget *parent) : QWidget(parent), m_font(pt::UiFo
     m_ascent = QFontMetrics(m_font).ascent();
 }
 
-int TShellPicture::TextWidth(const QString &text) const { return QFontMetrics(m_font).horizontalAdvance(text); }
+int TShellPicture::TextWidth(const QString &text) const
+{
+    return QFontMetrics(m_font).horizontalAdvance(text);
+}
 
 void TShellPicture::SetFrame(TShellFrame frame)
 {

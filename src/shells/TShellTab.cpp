@@ -58,7 +58,8 @@ void TShellTab::buildControls()
             [this] { Guarded([this] { lbElectronShellDblClick(); }, this); });
     connect(sbPause, &QToolButton::clicked, this, [this] { Guarded([this] { sbPauseClick(); }, this); });
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { Guarded([this] { emit helpRequested(4); }, this); });
-    connect(TimerElectronShell, &QTimer::timeout, this, [this] { Guarded([this] { TimerElectronShellTimer(); }, this); });
+    connect(TimerElectronShell, &QTimer::timeout, this,
+            [this] { Guarded([this] { TimerElectronShellTimer(); }, this); });
 }
 
 void TShellTab::PrepareCanvas()
@@ -88,8 +89,7 @@ void TShellTab::ConfigureElectronDisplay(int n)
         return;
     if (!m_animation.Configure(n, m_db.ElectronShells[n], m_db.NeutronCount[n], m_tables))
         return;
-    lElectronShellName->setText(
-        ShellRules::NameCaption(m_db.ElementNames[n], QString::fromLatin1(ElementSymbol(n))));
+    lElectronShellName->setText(ShellRules::NameCaption(m_db.ElementNames[n], QString::fromLatin1(ElementSymbol(n))));
     lElectronShellName->adjustSize();
     lElectronShellConfig->setText(ShellRules::ConfigCaption(m_db.ElectronShells[n]));
     lElectronShellConfig->adjustSize();
@@ -102,7 +102,10 @@ void TShellTab::ElectronShellDrawFrame()
     m_animation.Step();
 }
 
-void TShellTab::TimerElectronShellTimer() { ElectronShellDrawFrame(); }
+void TShellTab::TimerElectronShellTimer()
+{
+    ElectronShellDrawFrame();
+}
 
 void TShellTab::ShowElement(int n)
 {

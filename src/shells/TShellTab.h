@@ -46,7 +46,6 @@ public:
     /// Pauses or resumes.
     void sbPauseClick();
 
-    const TAngleTables &AngleTables() const { return m_tables; }
     const std::array<double, 360> &SinTable() const { return m_tables.Sin; }
     const std::array<double, 360> &CosTable() const { return m_tables.Cos; }
     const TShellAnimation &Animation() const { return m_animation; }

@@ -18,7 +18,10 @@ void TShellTab::sbPauseClick()
     setTimerEnabled(running);
 }
 
-bool TShellTab::TimerActive() const { return TimerElectronShell->isActive(); }
+bool TShellTab::TimerActive() const
+{
+    return TimerElectronShell->isActive();
+}
 
 void TShellTab::setTimerEnabled(bool enabled)
 {

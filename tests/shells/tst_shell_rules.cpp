@@ -55,11 +55,11 @@ void TestShellRules::startPositions_data()
     QTest::newRow("1") << "1," << 1 << shell({0}, 24);
     QTest::newRow("3") << "3," << 1 << shell({0, 120, 240}, 24);
     QTest::newRow("7") << "7," << 1 << shell({0, 51, 103, 154, 206, 257, 309}, 24);
-    QTest::newRow("32, halves to even")
-        << "32," << 1
-        << shell({0,   11,  22,  34,  45,  56,  68,  79,  90,  101, 112, 124, 135, 146, 158, 169,
-                  180, 191, 202, 214, 225, 236, 248, 259, 270, 281, 292, 304, 315, 326, 338, 349},
-                 24);
+    QTest::newRow("32, halves to even") << "32," << 1
+                                        << shell({0,   11,  22,  34,  45,  56,  68,  79,  90,  101, 112,
+                                                  124, 135, 146, 158, 169, 180, 191, 202, 214, 225, 236,
+                                                  248, 259, 270, 281, 292, 304, 315, 326, 338, 349},
+                                                 24);
     QTest::newRow("empty shell keeps the next radii") << "2,0,1," << 3 << shell({0, 180}, 24) + shell({0}, 84);
     QTest::newRow("sodium") << "2,8,1," << 3
                             << shell({0, 180}, 24) + shell({0, 45, 90, 135, 180, 225, 270, 315}, 54) + shell({0}, 84);
@@ -138,7 +138,7 @@ void TestShellRules::nucleusTextsCentre_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("x");
     QTest::newRow("exact") << 15 << 220;
-    QTest::newRow("half up to even") << 16 << 220;  // 219.5
+    QTest::newRow("half up to even") << 16 << 220;   // 219.5
     QTest::newRow("half down to even") << 14 << 220; // 220.5
     QTest::newRow("wider") << 41 << 207;
 }

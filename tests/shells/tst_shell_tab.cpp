@@ -112,9 +112,9 @@ void TestShellTab::hydrogenFirstFrame()
     const QImage img = child<QWidget>("iAtomicStructure")->grab().toImage();
     QCOMPARE(img.size(), QSize(449, 449));
     const QColor grey(238, 238, 238);
-    QCOMPARE(img.pixelColor(251, 227), grey); // 90 degrees
-    QCOMPARE(img.pixelColor(203, 227), grey); // 270
-    QCOMPARE(img.pixelColor(227, 203), grey); // 180
+    QCOMPARE(img.pixelColor(251, 227), grey);                   // 90 degrees
+    QCOMPARE(img.pixelColor(203, 227), grey);                   // 270
+    QCOMPARE(img.pixelColor(227, 203), grey);                   // 180
     QCOMPARE(img.pixelColor(227 + 40, 227), QColor(Qt::black)); // off the ring
     QCOMPARE(img.pixelColor(227 + 23, 227), QColor(Qt::black)); // a dot, not a line
     // The electron marker, straight below the nucleus.
