@@ -49,6 +49,8 @@ bool TShellAnimation::Configure(int n, const QString &shells, int neutrons, cons
 TShellFrame TShellAnimation::Frame(const TAngleTables &tables, const TextWidth &width) const
 {
     TShellFrame f;
+    if (!IsElement(m_element))
+        return f; // no atom yet: a black picture
     const QString neutrons = QString::number(m_neutrons) + QLatin1Char('N');
     const QString protons = QString::number(m_element) + QLatin1Char('P');
     f.Nucleus[0] = {neutrons, QPoint(nearest((TextSpan - width(neutrons)) / 2.0), NeutronRow)};

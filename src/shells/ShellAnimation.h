@@ -45,7 +45,8 @@ public:
     /// nothing, when n is not an element or the text is not a shell text.
     bool Configure(int n, const QString &shells, int neutrons, const TAngleTables &tables);
 
-    /// The frame as it stands now (angles are not advanced).
+    /// The frame as it stands now (angles are not advanced); empty before
+    /// the first atom.
     TShellFrame Frame(const TAngleTables &tables, const TextWidth &width) const;
     /// One degree further for every electron when running; 359 wraps to 0.
     void Step();

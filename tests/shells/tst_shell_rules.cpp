@@ -188,6 +188,8 @@ void TestShellRules::stepping()
 void TestShellRules::badInputKeepsTheModel()
 {
     TShellAnimation a;
+    const TShellFrame blank = a.Frame(m_tables, [](const QString &) { return 0; });
+    QVERIFY(blank.Nucleus[0].text.isEmpty() && blank.RingDots.isEmpty() && blank.Electrons.isEmpty());
     QVERIFY(a.Configure(3, QStringLiteral("2,1,"), 4, m_tables));
     a.Step();
     for (int n : {0, 119, -1})
