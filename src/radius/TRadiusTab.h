@@ -40,10 +40,6 @@ public:
     int ElementA() const { return m_elementA; }
     int ElementB() const { return m_elementB; }
 
-signals:
-    /// The help button of the given tag was pressed.
-    void helpRequested(int tag);
-
 private:
     void buildControls();
     void cbAtomicRadiusTypeChange();

@@ -54,10 +54,6 @@ public:
     /// Whether the timer is actually ticking.
     bool TimerActive() const;
 
-signals:
-    /// The help button of the given tag was pressed.
-    void helpRequested(int tag);
-
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;

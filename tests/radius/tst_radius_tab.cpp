@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 #include <memory>
 
 namespace {
@@ -153,6 +154,10 @@ void TestRadiusTab::captionOpensItsOwnPage()
     QCOMPARE(pages.size(), 2);
     QCOMPARE(pages[0][0].toString(), QStringLiteral("data\\elements\\8.htm"));
     QCOMPARE(pages[1][0].toString(), QStringLiteral("data\\elements\\1.htm"));
+    QSignalSpy help(m_tab.get(), &TViewTab::helpRequested);
+    QTest::mouseClick(child<QToolButton>("SpeedButton3"), Qt::LeftButton);
+    QCOMPARE(help.size(), 1);
+    QCOMPARE(help[0][0].toInt(), 3);
 }
 
 void TestRadiusTab::showElementA()

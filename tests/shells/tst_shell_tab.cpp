@@ -229,6 +229,10 @@ void TestShellTab::doubleClickWithoutSelection()
     QCOMPARE(pages.size(), 0);
     QCOMPARE(m_tab->Animation().Element(), 1);
     QCOMPARE(m_errors, QStringList());
+    QSignalSpy help(m_tab, &TViewTab::helpRequested);
+    QTest::mouseClick(child<QToolButton>("SpeedButton4"), Qt::LeftButton);
+    QCOMPARE(help.size(), 1);
+    QCOMPARE(help[0][0].toInt(), 4);
 }
 
 void TestShellTab::damagedShellTextKeepsTheView()
