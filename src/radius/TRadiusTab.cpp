@@ -1,51 +1,166 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TRadiusTab.h"
 
+#include "RadiusComparison.h"
+#include "TRadiusPicture.h"
+#include "model/ElementDatabase.h"
+#include "widgets/Artwork.h"
+#include "widgets/Colours.h"
+#include "widgets/ErrorBox.h"
+#include "widgets/Fonts.h"
 #include "widgets/Named.h"
+#include "widgets/TClickLabel.h"
+#include "widgets/TColourSwatch.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QPixmap>
+#include <QSignalBlocker>
+#include <QToolButton>
 
 using pt::Named;
+
+namespace {
+constexpr int ListWidth = 137;
+// Rows of the atoms shown at start: hydrogen as A, oxygen as B.
+constexpr int StartRowA = 0;
+constexpr int StartRowB = 7;
+
+// Selects a row as the program does: the list's own change handler stays
+// quiet (-1 leaves the list without a selection).
+void selectRow(QListWidget *list, int row)
+{
+    const QSignalBlocker quiet(list);
+    list->setCurrentRow(row);
+    if (row < 0)
+        list->clearSelection();
+}
+} // namespace
 
 TRadiusTab::TRadiusTab(const TElementDatabase &db, QWidget *parent) : TViewTab(db, parent)
 {
     setObjectName(QStringLiteral("tsAtomicRadius"));
-    iAtomicRadius = Named(new QLabel(this), "iAtomicRadius");
-    iAtomicRadius->setGeometry(8, 8, 449, 449);
-    lbAtomicRadiusA = Named(new QListWidget(this), "lbAtomicRadiusA");
-    lbAtomicRadiusA->setGeometry(464, 8, 160, 300);
-    lbAtomicRadiusB = Named(new QListWidget(this), "lbAtomicRadiusB");
-    lbAtomicRadiusB->setGeometry(464, 316, 160, 300);
+    buildControls();
+}
+
+void TRadiusTab::buildControls()
+{
+    using namespace RadiusComparison;
+    // First, so that a long caption runs over the picture's white corner
+    // rather than under it.
+    iAtomicRadius = Named(new TRadiusPicture(this), "iAtomicRadius");
+    iAtomicRadius->move(148, 8);
+    auto caption = [this](const char *name, int y, QListWidget *&list, const char *listName, int listY, int listH) {
+        auto *label = Named(new TClickLabel(QString(), this), name);
+        label->setFont(pt::UiFont(16));
+        label->move(29, y);
+        list = Named(new QListWidget(this), listName);
+        list->setGeometry(0, listY, ListWidth, listH);
+        return label;
+    };
+    Named(new TColourSwatch(pt::ToQColor(ColourA), this), "Shape5")->setGeometry(1, 5, 22, 20);
+    lAtomicRadiusA = caption("lAtomicRadiusA", 7, lbAtomicRadiusA, "lbAtomicRadiusA", 32, 129);
+    Named(new TColourSwatch(pt::ToQColor(ColourB), this), "Shape4")->setGeometry(1, 173, 22, 20);
+    lAtomicRadiusB = caption("lAtomicRadiusB", 174, lbAtomicRadiusB, "lbAtomicRadiusB", 200, 145);
+
+    Named(new QLabel(QStringLiteral("Display Type"), this), "lDisplayType")->move(0, 360);
+    cbAtomicRadiusType = Named(new QComboBox(this), "cbAtomicRadiusType");
+    for (int k = 0; k < RadiusKindCount; ++k)
+        cbAtomicRadiusType->addItem(KindCaption(k));
+    cbAtomicRadiusType->setGeometry(0, 376, ListWidth, cbAtomicRadiusType->sizeHint().height());
+
+    SpeedButton3 = Named(new QToolButton(this), "SpeedButton3");
+    SpeedButton3->setGeometry(0, 408, ListWidth, 22);
+    SpeedButton3->setIcon(QIcon(Artwork::SmallIcon(Artwork::IconHelp)));
+    SpeedButton3->setIconSize(QSize(16, 16));
+    SpeedButton3->setProperty("tag", 3);
+
+    connect(lbAtomicRadiusA, &QListWidget::currentRowChanged, this,
+            [this] { Guarded([this] { lbAtomicRadiusAClick(); }, this); });
+    connect(lbAtomicRadiusB, &QListWidget::currentRowChanged, this,
+            [this] { Guarded([this] { lbAtomicRadiusBClick(); }, this); });
+    connect(cbAtomicRadiusType, &QComboBox::currentIndexChanged, this,
+            [this] { Guarded([this] { cbAtomicRadiusTypeChange(); }, this); });
+    connect(lAtomicRadiusA, &TClickLabel::clicked, this,
+            [this] { Guarded([this] { lAtomicRadiusAClick(m_elementA); }, this); });
+    connect(lAtomicRadiusB, &TClickLabel::clicked, this,
+            [this] { Guarded([this] { lAtomicRadiusAClick(m_elementB); }, this); });
+    connect(SpeedButton3, &QToolButton::clicked, this, [this] { Guarded([this] { emit helpRequested(3); }, this); });
 }
 
 void TRadiusTab::PrepareCanvas()
 {
-    QPixmap canvas(449, 449);
-    canvas.fill(Qt::white);
-    iAtomicRadius->setPixmap(canvas);
+    iAtomicRadius->SetCircles({});
 }
 
 void TRadiusTab::RefreshElementNames()
 {
     const QStringList names = ElementNameList();
-    lbAtomicRadiusA->clear();
-    lbAtomicRadiusB->clear();
-    lbAtomicRadiusA->addItems(names);
-    lbAtomicRadiusB->addItems(names);
+    for (QListWidget *list : {lbAtomicRadiusA, lbAtomicRadiusB}) {
+        const QSignalBlocker quiet(list);
+        list->clear();
+        list->addItems(names);
+        selectRow(list, -1);
+    }
 }
 
 void TRadiusTab::SetupView()
 {
-    if (lbAtomicRadiusA->count() > 7) {
-        lbAtomicRadiusA->setCurrentRow(0);
-        lbAtomicRadiusB->setCurrentRow(7);
-    }
+    selectRow(lbAtomicRadiusA, StartRowA);
+    selectRow(lbAtomicRadiusB, StartRowB);
+    lbAtomicRadiusAClick();
+    lbAtomicRadiusBClick();
 }
 
 void TRadiusTab::ShowElementA(int n)
 {
-    if (n >= 1 && n <= lbAtomicRadiusA->count())
-        lbAtomicRadiusA->setCurrentRow(n - 1);
+    if (!IsElement(n) || n > lbAtomicRadiusA->count())
+        return;
+    selectRow(lbAtomicRadiusA, n - 1);
+    lbAtomicRadiusAClick();
+    ConfigureAtomicRadius();
+}
+
+void TRadiusTab::selectAtom(QListWidget *list, TClickLabel *caption, int &element)
+{
+    // With no selected item (after the names were reloaded) the atom shown
+    // so far stays, and only its caption follows the radius kind.
+    const int row = list->currentRow();
+    const int n = row >= 0 && row < ElementCount ? row + 1 : element;
+    if (!IsElement(n))
+        return;
+    const QString name = row >= 0 ? list->item(row)->text() : m_db.ElementNames[n];
+    caption->setText(
+        RadiusComparison::Caption(name, RadiusComparison::Radius(m_db, cbAtomicRadiusType->currentIndex(), n)));
+    caption->adjustSize();
+    element = n;
+    ConfigureAtomicRadius();
+}
+
+void TRadiusTab::lbAtomicRadiusAClick()
+{
+    selectAtom(lbAtomicRadiusA, lAtomicRadiusA, m_elementA);
+}
+
+void TRadiusTab::lbAtomicRadiusBClick()
+{
+    selectAtom(lbAtomicRadiusB, lAtomicRadiusB, m_elementB);
+}
+
+void TRadiusTab::cbAtomicRadiusTypeChange()
+{
+    lbAtomicRadiusAClick();
+    lbAtomicRadiusBClick();
+}
+
+void TRadiusTab::ConfigureAtomicRadius()
+{
+    iAtomicRadius->SetCircles(
+        RadiusComparison::Drawing(m_db, cbAtomicRadiusType->currentIndex(), m_elementA, m_elementB));
+}
+
+void TRadiusTab::lAtomicRadiusAClick(int element)
+{
+    if (element != 0)
+        emit openPage(QStringLiteral("data\\elements\\%1.htm").arg(element));
 }

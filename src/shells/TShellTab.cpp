@@ -1,61 +1,132 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TShellTab.h"
 
+#include "TShellPicture.h"
+#include "model/ElementDatabase.h"
 #include "widgets/AccessibleNames.h"
 #include "widgets/Artwork.h"
+#include "widgets/ErrorBox.h"
+#include "widgets/Fonts.h"
 #include "widgets/Named.h"
 
 #include <QLabel>
 #include <QListWidget>
-#include <QPixmap>
+#include <QSignalBlocker>
+#include <QTimer>
 #include <QToolButton>
-#include <cmath>
-#include <numbers>
 
 using pt::Named;
+
+namespace {
+constexpr int ListWidth = 137;
+} // namespace
 
 TShellTab::TShellTab(const TElementDatabase &db, QWidget *parent) : TViewTab(db, parent)
 {
     setObjectName(QStringLiteral("tsAtomicStructure"));
-    iAtomicStructure = Named(new QLabel(this), "iAtomicStructure");
-    iAtomicStructure->setGeometry(8, 8, 449, 449);
+    buildControls();
+}
+
+void TShellTab::buildControls()
+{
+    lbElectronShell = Named(new QListWidget(this), "lbElectronShell");
+    lbElectronShell->setGeometry(8, 8, ListWidth, 585);
+    lElectronShellName = Named(new QLabel(this), "lElectronShellName");
+    lElectronShellName->setFont(pt::UiFont(19));
+    lElectronShellName->move(160, 8);
+    Named(new QLabel(QStringLiteral("shell structure"), this), "lShellStructure")->move(488, 4);
+    lElectronShellConfig = Named(new QLabel(this), "lElectronShellConfig");
+    lElectronShellConfig->move(488, 18);
+    iAtomicStructure = Named(new TShellPicture(this), "iAtomicStructure");
+    iAtomicStructure->move(160, 40);
+
     sbPause = Named(new QToolButton(this), "sbPause");
     pt::SetAccessibleWord(sbPause, AccessibleWords::Pause);
-    sbPause->setGeometry(8, 464, 25, 25);
-    lbElectronShell = Named(new QListWidget(this), "lbElectronShell");
-    lbElectronShell->setGeometry(464, 8, 160, 600);
+    sbPause->setAutoRaise(true);
+    sbPause->setGeometry(160, 496, 33, 25);
+    sbPause->setIconSize(QSize(16, 16));
+    sbPause->setProperty("tag", 1);
+    SpeedButton4 = Named(new QToolButton(this), "SpeedButton4");
+    SpeedButton4->setGeometry(8, 600, ListWidth, 22);
+    SpeedButton4->setIcon(QIcon(Artwork::SmallIcon(Artwork::IconHelp)));
+    SpeedButton4->setIconSize(QSize(16, 16));
+    SpeedButton4->setProperty("tag", 4);
+
+    TimerElectronShell = new QTimer(this);
+    TimerElectronShell->setObjectName(QStringLiteral("TimerElectronShell"));
+    TimerElectronShell->setInterval(FrameIntervalMs);
+
+    connect(lbElectronShell, &QListWidget::itemDoubleClicked, this,
+            [this] { Guarded([this] { lbElectronShellDblClick(); }, this); });
+    connect(sbPause, &QToolButton::clicked, this, [this] { Guarded([this] { sbPauseClick(); }, this); });
+    connect(SpeedButton4, &QToolButton::clicked, this, [this] { Guarded([this] { emit helpRequested(4); }, this); });
+    connect(TimerElectronShell, &QTimer::timeout, this,
+            [this] { Guarded([this] { TimerElectronShellTimer(); }, this); });
 }
 
 void TShellTab::PrepareCanvas()
 {
-    QPixmap canvas(449, 449);
-    canvas.fill(Qt::black);
-    iAtomicStructure->setPixmap(canvas);
+    iAtomicStructure->SetFrame(TShellFrame{});
     sbPause->setIcon(QIcon(Artwork::SmallIcon(Artwork::IconPause)));
-    for (int i = 0; i < 360; ++i) {
-        const double rad = i * std::numbers::pi / 180.0;
-        m_sin[i] = std::sin(rad);
-        m_cos[i] = std::cos(rad);
-    }
+    m_tables = BuildAngleTables();
 }
 
 void TShellTab::RefreshElementNames()
 {
+    const QSignalBlocker quiet(lbElectronShell);
     lbElectronShell->clear();
     lbElectronShell->addItems(ElementNameList());
+    lbElectronShell->setCurrentRow(-1);
 }
 
 void TShellTab::SetupView()
 {
-    if (lbElectronShell->count() > 0)
-        lbElectronShell->setCurrentRow(0);
+    const QSignalBlocker quiet(lbElectronShell);
+    lbElectronShell->setCurrentRow(0);
 }
 
-void TShellTab::ConfigureElectronDisplay(int) {}
+void TShellTab::ConfigureElectronDisplay(int n)
+{
+    if (!IsElement(n))
+        return;
+    if (!m_animation.Configure(n, m_db.ElectronShells[n], m_db.NeutronCount[n], m_tables))
+        return;
+    lElectronShellName->setText(ShellRules::NameCaption(m_db.ElementNames[n], QString::fromLatin1(ElementSymbol(n))));
+    lElectronShellName->adjustSize();
+    lElectronShellConfig->setText(ShellRules::ConfigCaption(m_db.ElectronShells[n]));
+    lElectronShellConfig->adjustSize();
+}
+
+void TShellTab::ElectronShellDrawFrame()
+{
+    iAtomicStructure->SetFrame(
+        m_animation.Frame(m_tables, [this](const QString &text) { return iAtomicStructure->TextWidth(text); }));
+    m_animation.Step();
+}
+
+void TShellTab::TimerElectronShellTimer()
+{
+    ElectronShellDrawFrame();
+}
 
 void TShellTab::ShowElement(int n)
 {
-    if (n >= 1 && n <= lbElectronShell->count())
+    if (!IsElement(n) || n > lbElectronShell->count())
+        return;
+    {
+        const QSignalBlocker quiet(lbElectronShell);
         lbElectronShell->setCurrentRow(n - 1);
+    }
     ConfigureElectronDisplay(n);
+    setTimerEnabled(true);
+}
+
+void TShellTab::lbElectronShellDblClick()
+{
+    const int n = lbElectronShell->currentRow() + 1;
+    if (!IsElement(n))
+        return; // no selected item
+    ConfigureElectronDisplay(n);
+    ElectronShellDrawFrame();
+    emit openPage(QStringLiteral("data\\elements\\%1.htm").arg(n));
 }

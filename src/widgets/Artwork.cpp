@@ -171,9 +171,10 @@ QIcon TabIcon(int index)
     return QIcon(pm);
 }
 
-QPixmap SmallIcon(int index)
+QPixmap SmallIcon(int index, qreal devicePixelRatio)
 {
-    QPixmap pm = canvas(16, 16);
+    QPixmap pm = canvas(qRound(16 * devicePixelRatio), qRound(16 * devicePixelRatio));
+    pm.setDevicePixelRatio(devicePixelRatio);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     switch (index) {

@@ -18,7 +18,9 @@ QIcon TabIcon(int index);
 /// 16 x 16 icon i of the shared icon list (0..11): 0 orange ball, 1 pause,
 /// 2 play, 3 green lamp, 4 person, 5 question mark, 6 atom, 7 atom with a
 /// magenta nucleus, 8 red lamp, 9 red and blue dots, 10 help, 11 book.
-QPixmap SmallIcon(int index);
+/// devicePixelRatio > 1 gives the same picture in more pixels, for sharp
+/// painting on high-density screens.
+QPixmap SmallIcon(int index, qreal devicePixelRatio = 1.0);
 constexpr int SmallIconCount = 12;
 /// Indexes of the shared icon list.
 enum SmallIconIndex {

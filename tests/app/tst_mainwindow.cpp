@@ -10,6 +10,7 @@
 #include "app/TfrmMain.h"
 #include "model/RunError.h"
 #include "pages/TPageView.h"
+#include "shells/TShellTab.h"
 #include "table/TTableTab.h"
 
 #include <QComboBox>
@@ -73,6 +74,7 @@ private slots:
     void readOnlyInstallKeepsHistory();
     void widthLimits();
     void pageCommandsDriveTheTable();
+    void pageCommandsDriveTheAtomViews();
     void documentsTab();
     void checkCommandAndAboutButton();
     void editedGeometryStaysSane_data();
@@ -375,6 +377,41 @@ void TestMainWindow::checkCommandAndAboutButton()
     QVERIFY(about && about->isVisible() && about->isAnimating());
     about->close();
     QVERIFY(!about->isAnimating());
+    QCOMPARE(m_boxes, QStringList());
+}
+
+void TestMainWindow::pageCommandsDriveTheAtomViews()
+{
+    TfrmMain w(programFolder());
+    auto *listA = control<QListWidget>(w, "lbAtomicRadiusA");
+    auto *listB = control<QListWidget>(w, "lbAtomicRadiusB");
+    auto *shells = control<QListWidget>(w, "lbElectronShell");
+    const QString captionB = control<QLabel>(w, "lAtomicRadiusB")->text();
+    QCOMPARE(listB->currentRow(), 7);
+
+    emit wbMain(w)->anchorClicked(QUrl(QStringLiteral("atomicradius:26")));
+    QCOMPARE(pcMain(w)->currentIndex(), 3);
+    QCOMPARE(listA->currentRow(), 25);
+    QVERIFY(control<QLabel>(w, "lAtomicRadiusA")->text().endsWith(QStringLiteral(" (140 pm)")));
+    QCOMPARE(listB->currentRow(), 7);
+    QCOMPARE(control<QLabel>(w, "lAtomicRadiusB")->text(), captionB);
+
+    // Atomic numbers outside the table change nothing.
+    for (const char *url : {"atomicradius:0", "atomicradius:119", "electron:0", "electron:119"})
+        emit wbMain(w)->anchorClicked(QUrl(QString::fromLatin1(url)));
+    QCOMPARE(listA->currentRow(), 25);
+    QCOMPARE(shells->currentRow(), 0);
+    QCOMPARE(control<QLabel>(w, "lElectronShellName")->text(), QStringLiteral("Hydrogen (H)"));
+
+    // "electron:" starts the timer even on a paused view.
+    pcMain(w)->setCurrentIndex(4);
+    QTest::mouseClick(control<QToolButton>(w, "sbPause"), Qt::LeftButton);
+    pcMain(w)->setCurrentIndex(0);
+    emit wbMain(w)->anchorClicked(QUrl(QStringLiteral("electron:3")));
+    QCOMPARE(pcMain(w)->currentIndex(), 4);
+    QCOMPARE(shells->currentRow(), 2);
+    QCOMPARE(control<QLabel>(w, "lElectronShellConfig")->text(), QStringLiteral("(2,1)"));
+    QVERIFY(control<TShellTab>(w, "tsAtomicStructure")->TimerEnabled());
     QCOMPARE(m_boxes, QStringList());
 }
 

@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The radius tab as a user meets it: the lists, the captions, the radius
+// kinds and the picture they produce.
+#include "model/ElementDatabase.h"
+#include "radius/TRadiusTab.h"
+#include "widgets/ErrorBox.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+namespace {
+const QColor Yellow(249, 254, 156);
+const QColor Pink(236, 149, 236);
+const QColor White(255, 255, 255);
+
+TElementDatabase radiusFixture()
+{
+    TElementDatabase db;
+    for (int n = 1; n <= ElementCount; ++n)
+        db.ElementNames[n] = QStringLiteral("Name%1").arg(n);
+    db.ElementNames[1] = QStringLiteral("Hydrogen");
+    db.ElementNames[8] = QStringLiteral("Oxygen");
+    db.ElementNames[26] = QStringLiteral("Iron");
+    db.RadiusTable[RadiusAtomic][1] = 25;
+    db.RadiusTable[RadiusAtomic][8] = 60;
+    db.RadiusTable[RadiusAtomic][26] = 140;
+    db.RadiusTable[RadiusAtomic][55] = 260;
+    db.RadiusTable[RadiusVanDerWaals][1] = 120;
+    db.RadiusTable[RadiusVanDerWaals][8] = 152;
+    return db;
+}
+} // namespace
+
+class TestRadiusTab : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void startsWithHydrogenAndOxygen();
+    void order_data();
+    void order();
+    void radiusKinds();
+    void captionOpensItsOwnPage();
+    void showElementA();
+    void languageReloadKeepsTheAtoms();
+    void largeAtomLeavesNoRim();
+
+private:
+    QImage picture() const { return child<QWidget>("iAtomicRadius")->grab().toImage(); }
+    QColor pixel(int dx) const { return picture().pixelColor(224 + dx, 224); }
+    QString caption(const char *name) const { return child<QLabel>(name)->text(); }
+    template <typename W> W *child(const char *name) const
+    {
+        W *w = m_tab->findChild<W *>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+
+    TElementDatabase m_db;
+    std::unique_ptr<TRadiusTab> m_tab;
+    QStringList m_errors;
+};
+
+void TestRadiusTab::initTestCase()
+{
+    ErrorBox::SetTestHook([this](const QString &text) { m_errors << text; });
+    m_db = radiusFixture();
+}
+
+void TestRadiusTab::init()
+{
+    m_tab = std::make_unique<TRadiusTab>(m_db);
+    m_tab->PrepareCanvas();
+    m_tab->RefreshElementNames();
+    m_tab->SetupView();
+    m_tab->resize(639, 680);
+    m_tab->show();
+}
+
+void TestRadiusTab::startsWithHydrogenAndOxygen()
+{
+    QCOMPARE(caption("lAtomicRadiusA"), QStringLiteral("Hydrogen (25 pm)"));
+    QCOMPARE(caption("lAtomicRadiusB"), QStringLiteral("Oxygen (60 pm)"));
+    QCOMPARE(child<QListWidget>("lbAtomicRadiusA")->currentRow(), 0);
+    QCOMPARE(child<QListWidget>("lbAtomicRadiusB")->currentRow(), 7);
+    QCOMPARE(child<QWidget>("iAtomicRadius")->geometry(), QRect(148, 8, 466, 466));
+    QCOMPARE(pixel(0), Yellow);
+    QCOMPARE(pixel(-24), Yellow);
+    QCOMPARE(pixel(40), Pink);
+    QCOMPARE(pixel(-59), Pink);
+    QCOMPARE(pixel(70), White);
+    QCOMPARE(m_errors, QStringList());
+}
+
+void TestRadiusTab::order_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<QColor>("centre");
+    QTest::addColumn<QColor>("at100");
+    QTest::addColumn<QString>("captionA");
+    QTest::newRow("equal: only yellow") << 26 << 26 << Yellow << Yellow << "Iron (140 pm)";
+    QTest::newRow("A larger, behind") << 26 << 1 << Pink << Yellow << "Iron (140 pm)";
+    QTest::newRow("A smaller, in front") << 1 << 26 << Yellow << Pink << "Hydrogen (25 pm)";
+    QTest::newRow("A unknown, B alone") << 3 << 26 << Pink << Pink << "Name3 (unknown)";
+}
+
+void TestRadiusTab::order()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    // Picked as a user does: the lists' own change handlers run.
+    child<QListWidget>("lbAtomicRadiusA")->setCurrentRow(a - 1);
+    child<QListWidget>("lbAtomicRadiusB")->setCurrentRow(b - 1);
+    QCOMPARE(m_tab->ElementA(), a);
+    QCOMPARE(m_tab->ElementB(), b);
+    QTEST(pixel(0), "centre");
+    QTEST(pixel(100), "at100");
+    QTEST(caption("lAtomicRadiusA"), "captionA");
+    if (a == b) {
+        const QImage img = picture();
+        for (int x = 0; x < img.width(); x += 3)
+            QVERIFY(img.pixelColor(x, 224) != Pink);
+    }
+}
+
+void TestRadiusTab::radiusKinds()
+{
+    auto *kinds = child<QComboBox>("cbAtomicRadiusType");
+    QCOMPARE(kinds->count(), 4);
+    QCOMPARE(kinds->itemText(3), QStringLiteral("Van De Waals"));
+    kinds->setCurrentIndex(3);
+    QCOMPARE(caption("lAtomicRadiusA"), QStringLiteral("Hydrogen (120 pm)"));
+    QCOMPARE(caption("lAtomicRadiusB"), QStringLiteral("Oxygen (152 pm)"));
+    QCOMPARE(pixel(110), Yellow);
+    QCOMPARE(pixel(140), Pink);
+    kinds->setCurrentIndex(2);
+    QCOMPARE(caption("lAtomicRadiusA"), QStringLiteral("Hydrogen (unknown)"));
+    QCOMPARE(pixel(0), White); // nothing known: nothing drawn
+}
+
+void TestRadiusTab::captionOpensItsOwnPage()
+{
+    QSignalSpy pages(m_tab.get(), &TViewTab::openPage);
+    QTest::mouseClick(child<QLabel>("lAtomicRadiusB"), Qt::LeftButton);
+    QTest::mouseClick(child<QLabel>("lAtomicRadiusA"), Qt::LeftButton);
+    QCOMPARE(pages.size(), 2);
+    QCOMPARE(pages[0][0].toString(), QStringLiteral("data\\elements\\8.htm"));
+    QCOMPARE(pages[1][0].toString(), QStringLiteral("data\\elements\\1.htm"));
+    QSignalSpy help(m_tab.get(), &TViewTab::helpRequested);
+    QTest::mouseClick(child<QToolButton>("SpeedButton3"), Qt::LeftButton);
+    QCOMPARE(help.size(), 1);
+    QCOMPARE(help[0][0].toInt(), 3);
+}
+
+void TestRadiusTab::showElementA()
+{
+    m_tab->ShowElementA(26);
+    QCOMPARE(child<QListWidget>("lbAtomicRadiusA")->currentRow(), 25);
+    QCOMPARE(caption("lAtomicRadiusA"), QStringLiteral("Iron (140 pm)"));
+    QCOMPARE(m_tab->ElementB(), 8);
+    QCOMPARE(caption("lAtomicRadiusB"), QStringLiteral("Oxygen (60 pm)"));
+    QCOMPARE(pixel(100), Yellow);
+    for (int n : {0, 119, -5}) {
+        m_tab->ShowElementA(n);
+        QCOMPARE(child<QListWidget>("lbAtomicRadiusA")->currentRow(), 25);
+        QCOMPARE(m_tab->ElementA(), 26);
+    }
+}
+
+void TestRadiusTab::languageReloadKeepsTheAtoms()
+{
+    m_db.ElementNames[1] = QStringLiteral("Waterstof");
+    m_tab->RefreshElementNames();
+    QCOMPARE(child<QListWidget>("lbAtomicRadiusA")->currentRow(), -1);
+    QCOMPARE(caption("lAtomicRadiusA"), QStringLiteral("Hydrogen (25 pm)"));
+    child<QComboBox>("cbAtomicRadiusType")->setCurrentIndex(3);
+    QCOMPARE(m_tab->ElementA(), 1);
+    QCOMPARE(m_tab->ElementB(), 8);
+    QCOMPARE(caption("lAtomicRadiusA"), QStringLiteral("Waterstof (120 pm)"));
+    QCOMPARE(pixel(140), Pink);
+    m_db.ElementNames[1] = QStringLiteral("Hydrogen");
+}
+
+void TestRadiusTab::largeAtomLeavesNoRim()
+{
+    child<QListWidget>("lbAtomicRadiusA")->setCurrentRow(54); // 260 pm: past the right edge
+    QCOMPARE(picture().pixelColor(465, 224), Yellow);
+    QCOMPARE(picture().pixelColor(0, 224), Yellow);
+    child<QListWidget>("lbAtomicRadiusA")->setCurrentRow(0);
+    QCOMPARE(picture().pixelColor(465, 224), White);
+    QCOMPARE(picture().pixelColor(0, 224), White);
+}
+
+QTEST_MAIN(TestRadiusTab)
+#include "tst_radius_tab.moc"
