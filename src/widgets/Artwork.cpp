@@ -171,11 +171,14 @@ QIcon TabIcon(int index)
     return QIcon(pm);
 }
 
-QPixmap SmallIcon(int index)
+QPixmap SmallIcon(int index, int scale)
 {
-    QPixmap pm = canvas(16, 16);
+    scale = qBound(1, scale, 4);
+    QPixmap pm = canvas(16 * scale, 16 * scale);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(scale, scale);
     switch (index) {
     case 0:
         p.setPen(QPen(QColor(170, 90, 0), 1));
@@ -233,7 +236,16 @@ QPixmap SmallIcon(int index)
         break;
     }
     p.end();
+    pm.setDevicePixelRatio(scale);
     return pm;
+}
+
+QIcon SmallIconSet(int index)
+{
+    QIcon icon;
+    icon.addPixmap(SmallIcon(index, 1));
+    icon.addPixmap(SmallIcon(index, 2));
+    return icon;
 }
 
 QPixmap Flag(int languageIndex)

@@ -18,7 +18,11 @@ QIcon TabIcon(int index);
 /// 16 x 16 icon i of the shared icon list (0..11): 0 orange ball, 1 pause,
 /// 2 play, 3 green lamp, 4 person, 5 question mark, 6 atom, 7 atom with a
 /// magenta nucleus, 8 red lamp, 9 red and blue dots, 10 help, 11 book.
-QPixmap SmallIcon(int index);
+/// scale 2 draws the same picture at 32 x 32 pixels for a 2x screen.
+QPixmap SmallIcon(int index, int scale = 1);
+/// Icon i of the shared list with its 1x and 2x pictures, so it stays
+/// crisp on high-density screens.
+QIcon SmallIconSet(int index);
 constexpr int SmallIconCount = 12;
 /// Indexes of the shared icon list.
 enum SmallIconIndex {
