@@ -17,7 +17,8 @@ public:
     /// Moves to the start of the first line whose upper-cased initial is
     /// at least initial, by bisecting the file: its lines are grouped by
     /// upper-cased initial in ascending order, so everything before that
-    /// line can be passed over unread. Empty lines are passed over.
+    /// line can be passed over unread. Empty lines have no initial: those
+    /// right before that line may still be read.
     void SkipBelowInitial(int initial);
 
     /// The next line without its line end; false at the end of the file.
