@@ -14,7 +14,7 @@ constexpr qsizetype kProbeSize = 512;
 
 TKeywordIndexReader::TKeywordIndexReader(const QString &path) : m_file(path), m_readSize(kBlockSize)
 {
-    TextFile::OpenForReading(m_file);
+    TextFile::OpenForReading(m_file, true);
 }
 
 bool TKeywordIndexReader::fill(qsizetype size)
@@ -24,6 +24,7 @@ bool TKeywordIndexReader::fill(qsizetype size)
     m_block.remove(0, m_pos);
     m_blockStart += m_pos;
     m_pos = 0;
+    m_nextLf = -1;
     const qsizetype kept = m_block.size();
     m_block.resize(kept + size);
     const qint64 got = m_file.read(m_block.data() + kept, size);
@@ -43,6 +44,7 @@ void TKeywordIndexReader::seek(qint64 offset)
     m_pos = 0;
     m_eof = false;
     m_skipLf = false;
+    m_nextLf = -1;
 }
 
 bool TKeywordIndexReader::NextLine(QByteArrayView &line)
@@ -55,9 +57,15 @@ bool TKeywordIndexReader::NextLine(QByteArrayView &line)
         }
         const char *begin = m_block.constData() + m_pos;
         const char *end = m_block.constData() + m_block.size();
-        const char *p = begin;
-        while (p < end && *p != '\n' && *p != '\r')
-            ++p;
+        // The line ends at the first CR or LF: find the LF, then look for a
+        // CR before it (CR LF, or a lone CR ending an earlier line).
+        if (m_nextLf < m_pos) {
+            const auto *lf = static_cast<const char *>(std::memchr(begin, '\n', size_t(end - begin)));
+            m_nextLf = lf ? lf - m_block.constData() : m_block.size();
+        }
+        const char *stop = m_block.constData() + m_nextLf;
+        const auto *cr = static_cast<const char *>(std::memchr(begin, '\r', size_t(stop - begin)));
+        const char *p = cr ? cr : stop;
         if (p < end) {
             line = QByteArrayView(begin, p - begin);
             m_pos = (p - m_block.constData()) + 1;
@@ -96,13 +104,46 @@ int TKeywordIndexReader::initialAfter(qint64 offset)
     return initial;
 }
 
+qsizetype TKeywordIndexReader::firstLineInBlock(qsizetype from, int initial) const
+{
+    // In memory now: the same bisection over the block's bytes, from the
+    // line start from. Returns the start of the first non-empty line with a
+    // large enough initial, or -1 when no such line starts in the block.
+    const char *b = m_block.constData();
+    const qsizetype n = m_block.size();
+    const auto isEnd = [](char c) { return c == '\n' || c == '\r'; };
+    const auto lineStartAfter = [&](qsizetype i) {
+        if (i > from) {
+            i -= 1;
+            while (i < n && !isEnd(b[i]))
+                ++i;
+        }
+        while (i < n && isEnd(b[i]))
+            ++i;
+        return i;
+    };
+    qsizetype low = from;
+    qsizetype high = n;
+    while (low < high) {
+        const qsizetype mid = low + (high - low) / 2;
+        const qsizetype start = lineStartAfter(mid);
+        if (start >= n || UpperInitial(b[start]) >= initial)
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    const qsizetype start = lineStartAfter(low);
+    return start < n ? start : -1;
+}
+
 void TKeywordIndexReader::SkipBelowInitial(int initial)
 {
     qint64 low = 0;
     qint64 high = m_file.size();
-    // Bisect on byte offsets: the smallest offset whose following line
-    // already has a large enough initial.
-    while (low < high) {
+    // Bisect on byte offsets for the smallest offset whose following line
+    // already has a large enough initial, probing the file until the
+    // window fits well inside one block.
+    while (high - low > kBlockSize / 2) {
         const qint64 mid = low + (high - low) / 2;
         if (initialAfter(mid) >= initial)
             high = mid;
@@ -113,4 +154,15 @@ void TKeywordIndexReader::SkipBelowInitial(int initial)
     QByteArrayView line;
     if (low > 0)
         NextLine(line); // the end of the line before
+    if (m_pos >= m_block.size() && !m_eof)
+        fill(m_readSize);
+    qsizetype start = firstLineInBlock(m_pos, initial);
+    if (start < 0) {
+        if (m_blockStart + m_block.size() < m_file.size())
+            return; // lines longer than the window: read on from here
+        start = m_block.size(); // no such line up to the end of the file
+    }
+    m_pos = start;
+    m_skipLf = false;
+    m_nextLf = -1;
 }

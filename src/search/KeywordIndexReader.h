@@ -17,8 +17,9 @@ public:
     /// Moves to the start of the first line whose upper-cased initial is
     /// at least initial, by bisecting the file: its lines are grouped by
     /// upper-cased initial in ascending order, so everything before that
-    /// line can be passed over unread. Empty lines have no initial: those
-    /// right before that line may still be read.
+    /// line can be passed over unread. Empty lines are passed over. Where
+    /// lines are longer than half a block, whole lines before that line may
+    /// still be read (never a piece of a line).
     void SkipBelowInitial(int initial);
 
     /// The next line without its line end; false at the end of the file.
@@ -32,6 +33,7 @@ private:
     bool fill(qsizetype size);
     void seek(qint64 offset);
     int initialAfter(qint64 offset);
+    qsizetype firstLineInBlock(qsizetype from, int initial) const;
 
     QFile m_file;
     QByteArray m_block;
@@ -40,4 +42,5 @@ private:
     bool m_eof = false;
     bool m_skipLf = false;
     qsizetype m_readSize = 0;
+    qsizetype m_nextLf = -1; // the next LF at or after m_pos, or the block's end
 };

@@ -2,7 +2,6 @@
 #include "KeywordSearch.h"
 
 #include "IndexLine.h"
-#include "KeywordIndexReader.h"
 #include "model/ElementDatabase.h"
 #include "model/NumberParsing.h"
 #include "model/TitleCatalogues.h"
@@ -42,43 +41,16 @@ int slotOf(QByteArrayView folder)
     return -1;
 }
 
-bool sameWord(QByteArrayView keyword, const QByteArray &word)
-{
-    if (keyword.size() != word.size())
-        return false;
-    for (qsizetype i = 0; i < keyword.size(); ++i) {
-        const char c = keyword[i];
-        if ((c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c) != word[i])
-            return false;
-    }
-    return true;
-}
-
-class Scan
+class Placing
 {
 public:
-    Scan(const TSearchQuery &query, const TTitleCatalogues &titles, const TElementDatabase &db)
-        : m_query(query), m_titles(titles), m_db(db), m_tree(int(query.Keywords.size()))
+    Placing(const TSearchQuery &query, const TTitleCatalogues &titles, const TElementDatabase &db)
+        : m_titles(titles), m_db(db), m_tree(int(query.Keywords.size()))
     {
-    }
-
-    void line(QByteArrayView raw)
-    {
-        const qsizetype colon = raw.indexOf(':');
-        const QByteArrayView keyword = colon < 0 ? QByteArrayView() : raw.first(colon);
-        QByteArray lowered;
-        for (int k = 0; k < m_query.Keywords.size(); ++k) {
-            if (!sameWord(keyword, m_query.Keywords[k]))
-                continue;
-            if (lowered.isNull())
-                lowered = LowerAscii(raw);
-            hit(lowered, k);
-        }
     }
 
     TSearchResultTree &tree() { return m_tree; }
 
-private:
     void hit(const QByteArray &lowered, int keyword)
     {
         TIndexLine parts;
@@ -106,7 +78,7 @@ private:
                                key + QLatin1String(rule.keySuffix), QString::fromLatin1(lowered), keyword);
     }
 
-    const TSearchQuery &m_query;
+private:
     const TTitleCatalogues &m_titles;
     const TElementDatabase &m_db;
     TSearchResultTree m_tree;
@@ -118,30 +90,14 @@ TKeywordSearchResult RunKeywordSearch(const QString &indexPath, const TSearchQue
                                       const TTitleCatalogues &titles, const TElementDatabase &db,
                                       const SearchProgress &progress)
 {
-    Scan scan(query, titles, db);
-    if (!query.IsEmpty()) {
-        TKeywordIndexReader reader(indexPath);
-        reader.SkipBelowInitial(query.LowBound);
-        int shown = -1;
-        QByteArrayView line;
-        while (reader.NextLine(line)) {
-            if (line.isEmpty())
-                continue;
-            const int initial = UpperInitial(line.front());
-            if (initial < query.LowBound)
-                continue;
-            scan.line(line);
-            if (initial - 64 != shown) {
-                shown = initial - 64;
-                if (progress)
-                    progress(shown);
-            }
-            if (initial > query.HighBound)
-                break;
-        }
-    }
+    Placing placing(query, titles, db);
+    for (const TIndexHit &hit : ScanKeywordIndex(indexPath, query, progress))
+        placing.hit(hit.Line, hit.Keyword);
     TKeywordSearchResult result;
-    result.Roots = scan.tree().Finish(allKeywords, QCollator());
+    // Setting up a collator costs more than a small search; the user's
+    // locale does not change while the program runs.
+    static const QCollator collator;
+    result.Roots = placing.tree().Finish(allKeywords, collator);
     for (const TSearchGroup &group : std::as_const(result.Roots))
         result.Found += int(group.Items.size());
     if (result.Roots.isEmpty())

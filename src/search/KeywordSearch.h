@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "KeywordScan.h"
 #include "SearchQuery.h"
 #include "SearchResults.h"
 
 #include <QList>
 #include <QString>
-#include <functional>
 
 struct TElementDatabase;
 struct TTitleCatalogues;
@@ -21,13 +21,9 @@ struct TKeywordSearchResult
     int Found = 0;
 };
 
-/// Called with the initial letter of the index line being read (its
-/// upper-cased character code minus 64) each time it changes.
-using SearchProgress = std::function<void(int initial)>;
-
-/// Runs a keyword search over the index file at indexPath. The file is
-/// read once, line by line, from the first line of the query's lowest
-/// initial to the first line after its highest. Page captions come from
+/// Runs a keyword search over the index file at indexPath: the scan
+/// (ScanKeywordIndex), then every hit placed in its group, then grading
+/// and sorting (TSearchResultTree). Page captions come from
 /// the title catalogues and the element names of db. An empty query finds
 /// nothing and reads nothing.
 /// Throws IoError when the index cannot be read, and ConvertError ("'%s'

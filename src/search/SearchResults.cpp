@@ -16,7 +16,11 @@ void SortByCaption(QList<TSearchItem> &items, const QCollator &collator)
     });
 }
 
-void SortByCaption(QList<TSearchItem> &items) { SortByCaption(items, QCollator()); }
+void SortByCaption(QList<TSearchItem> &items)
+{
+    static const QCollator collator; // costly to set up; the locale stays
+    SortByCaption(items, collator);
+}
 
 TSearchResultTree::TSearchResultTree(int keywordCount) : m_keywordCount(keywordCount)
 {

@@ -25,6 +25,18 @@ constexpr int kEntryRole = Qt::UserRole;
 constexpr int kMatchCountRole = Qt::UserRole + 1;
 constexpr int kTreeTop = 344;
 constexpr int kMargin = 8;
+
+// The pictures of the shared icon list, drawn once.
+const QIcon &listIcon(int index)
+{
+    static const auto icons = [] {
+        std::array<QIcon, Artwork::SmallIconCount> all;
+        for (int i = 0; i < Artwork::SmallIconCount; ++i)
+            all[i] = Artwork::SmallIconSet(i);
+        return all;
+    }();
+    return icons[std::size_t(qBound(0, index, Artwork::SmallIconCount - 1))];
+}
 } // namespace
 
 TSearchTab::TSearchTab(const TElementDatabase &db, const TTitleCatalogues &titles, QWidget *parent)
@@ -87,7 +99,7 @@ QTreeWidgetItem *TSearchTab::addRoot(const QString &caption, int icon)
 {
     auto *root = new QTreeWidgetItem(tvSearch, QStringList{caption});
     if (icon >= 0)
-        root->setIcon(0, Artwork::SmallIconSet(icon));
+        root->setIcon(0, listIcon(icon));
     return root;
 }
 
@@ -95,7 +107,7 @@ void TSearchTab::addItem(QTreeWidgetItem *root, const TSearchItem &item)
 {
     auto *node = new QTreeWidgetItem(root, QStringList{item.Caption});
     if (item.Icon >= 0)
-        node->setIcon(0, Artwork::SmallIconSet(item.Icon));
+        node->setIcon(0, listIcon(item.Icon));
     node->setData(0, kEntryRole, item.Match.Entry);
     node->setData(0, kMatchCountRole, item.Match.MatchCount);
 }

@@ -22,12 +22,17 @@ void TestIndexReader::linesFrom_data()
     const QByteArray mixed = "a:1\r\nb:2\nB:3\rc:4\r\n\r\nd:5";
     QTest::newRow("whole file") << mixed << 0 << QByteArrayList{"a:1", "b:2", "B:3", "c:4", "", "d:5"};
     QTest::newRow("from b") << mixed << int('B') << QByteArrayList{"b:2", "B:3", "c:4", "", "d:5"};
-    // Empty lines have no initial; those just before the letter are read.
-    QTest::newRow("empty line before") << mixed << int('D') << QByteArrayList{"", "d:5"};
+    QTest::newRow("empty line passed over") << mixed << int('D') << QByteArrayList{"d:5"};
     QTest::newRow("beyond the last") << mixed << int('E') << QByteArrayList{};
     QTest::newRow("empty file") << QByteArray() << int('A') << QByteArrayList{};
-    QTest::newRow("only line ends") << QByteArray("\r\n\r\n\n") << int('A') << QByteArrayList{"", "", ""};
+    QTest::newRow("only line ends") << QByteArray("\r\n\r\n\n") << int('A') << QByteArrayList{};
     QTest::newRow("digits before letters") << QByteArray("1:x\n2:y\na:z\n") << int('2') << QByteArrayList{"2:y", "a:z"};
+    // Lines longer than the bisection's window: whole earlier lines may be
+    // read, never a piece of one.
+    QTest::newRow("after a long line") << QByteArray(70000, 'a') + "\nb:1\n" << int('B')
+                                       << QByteArrayList{QByteArray(70000, 'a'), "b:1"};
+    QTest::newRow("line longer than a block") << "a:1\n" + QByteArray(100000, 'b') + "\nc:1" << int('C')
+                                              << QByteArrayList{"a:1", QByteArray(100000, 'b'), "c:1"};
     QTest::newRow("one long line") << QByteArray(100000, 'q') << int('Q') << QByteArrayList{QByteArray(100000, 'q')};
 }
 
