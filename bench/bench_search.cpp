@@ -28,11 +28,15 @@ TTitleCatalogues g_titles;
 TSearchTab *g_tab = nullptr;
 QString g_tenfold;
 
-const char *queryText(int64_t which) { return which == 0 ? "iron" : "iron oxide"; }
+const char *queryText(int64_t which)
+{
+    return which == 0 ? "iron" : "iron oxide";
+}
 
 void BM_SearchClick(benchmark::State &state)
 {
-    g_tab->findChild<QComboBox *>(QStringLiteral("eSearchQuery"))->setEditText(QLatin1String(queryText(state.range(0))));
+    g_tab->findChild<QComboBox *>(QStringLiteral("eSearchQuery"))
+        ->setEditText(QLatin1String(queryText(state.range(0))));
     for (auto _ : state)
         g_tab->bSearchClick();
     state.SetLabel(queryText(state.range(0)));
@@ -112,7 +116,8 @@ BENCHMARK(BM_OpenAndSkip)->Unit(benchmark::kMicrosecond);
 // Ten variants of every keyword, grouped by initial as the format asks.
 QString writeTenfold(const QTemporaryDir &dir)
 {
-    const QList<QByteArray> lines = TextFile::SplitLines(TextFile::ReadAll(KeywordIndexBuilder::IndexPath(kDataFolder)));
+    const QList<QByteArray> lines =
+        TextFile::SplitLines(TextFile::ReadAll(KeywordIndexBuilder::IndexPath(kDataFolder)));
     QByteArray out;
     for (const QByteArray &line : lines)
         for (char copy = 0; copy < 10; ++copy) {

@@ -10,7 +10,10 @@
 
 namespace IndexWordCount {
 
-QString Path(const QString &dataFolder) { return DataPath(dataFolder, QStringLiteral("data\\index\\idx001.cnt")); }
+QString Path(const QString &dataFolder)
+{
+    return DataPath(dataFolder, QStringLiteral("data\\index\\idx001.cnt"));
+}
 
 int Count(const QList<QByteArray> &sortedLines)
 {

@@ -159,7 +159,7 @@ void TKeywordIndexReader::SkipBelowInitial(int initial)
     qsizetype start = firstLineInBlock(m_pos, initial);
     if (start < 0) {
         if (m_blockStart + m_block.size() < m_file.size())
-            return; // lines longer than the window: read on from here
+            return;             // lines longer than the window: read on from here
         start = m_block.size(); // no such line up to the end of the file
     }
     m_pos = start;

@@ -11,8 +11,8 @@
 /// One index line whose keyword equals a query word.
 struct TIndexHit
 {
-    int Keyword = 0;  ///< the word's position in the query
-    QByteArray Line;  ///< the whole line, lower-cased
+    int Keyword = 0; ///< the word's position in the query
+    QByteArray Line; ///< the whole line, lower-cased
 };
 
 /// Called with the initial letter of the index line being read (its

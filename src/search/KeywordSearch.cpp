@@ -63,9 +63,15 @@ public:
         const QString key = ProcessOutput(lowered);
         QString caption;
         switch (rule.captionFrom) {
-        case CaptionFrom::Glossary: caption = TitleFromSmallTitle(m_titles.GlossaryTitles, key); break;
-        case CaptionFrom::Biography: caption = TitleFromSmallTitle(m_titles.BiographyTitles, key); break;
-        case CaptionFrom::Document: caption = TitleFromSmallTitle(m_titles.DocumentTitles, key); break;
+        case CaptionFrom::Glossary:
+            caption = TitleFromSmallTitle(m_titles.GlossaryTitles, key);
+            break;
+        case CaptionFrom::Biography:
+            caption = TitleFromSmallTitle(m_titles.BiographyTitles, key);
+            break;
+        case CaptionFrom::Document:
+            caption = TitleFromSmallTitle(m_titles.DocumentTitles, key);
+            break;
         case CaptionFrom::ElementName: {
             const std::int32_t n = StrToInt(key);
             if (n < 1 || n > ElementCount)

@@ -45,10 +45,14 @@ const QStringList &PropertyComparisonCaptions()
 bool CompareProperty(int c, double a, double b)
 {
     switch (c) {
-    case 0: return a <= b;
-    case 1: return a == b;
-    case 2: return a >= b;
-    default: return false;
+    case 0:
+        return a <= b;
+    case 1:
+        return a == b;
+    case 2:
+        return a >= b;
+    default:
+        return false;
     }
 }
 
@@ -57,17 +61,28 @@ double PropertyValue(const TElementDatabase &db, int p, int n)
     if (n < 1 || n > ElementCount)
         return 0;
     switch (p) {
-    case 1: return db.MeltingPoint[n];
-    case 2: return db.BoilingPoint[n];
-    case 3: return db.AtomicRadius(n);
-    case 4: return db.AtomicWeight[n];
-    case 5: return db.Density[n];
-    case 6: return db.EnthalpyOfFusion[n];
-    case 7: return db.EnthalpyOfVaporisation[n];
-    case 8: return db.HeatCapacity[n];
-    case 9: return db.ThermalConductivity[n];
-    case 10: return db.ThermalExpansion[n];
-    default: return 0;
+    case 1:
+        return db.MeltingPoint[n];
+    case 2:
+        return db.BoilingPoint[n];
+    case 3:
+        return db.AtomicRadius(n);
+    case 4:
+        return db.AtomicWeight[n];
+    case 5:
+        return db.Density[n];
+    case 6:
+        return db.EnthalpyOfFusion[n];
+    case 7:
+        return db.EnthalpyOfVaporisation[n];
+    case 8:
+        return db.HeatCapacity[n];
+    case 9:
+        return db.ThermalConductivity[n];
+    case 10:
+        return db.ThermalExpansion[n];
+    default:
+        return 0;
     }
 }
 
@@ -110,4 +125,7 @@ QString PropertyResultText(int found)
     return QStringLiteral("Found %1 matching elements.").arg(found);
 }
 
-QString ElementPageEntry(int n) { return QStringLiteral("elements\\%1.htm").arg(n); }
+QString ElementPageEntry(int n)
+{
+    return QStringLiteral("elements\\%1.htm").arg(n);
+}

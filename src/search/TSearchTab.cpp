@@ -122,9 +122,15 @@ void TSearchTab::tvSearchDblClick()
         emit openPage(EntryPage(entry));
 }
 
-void TSearchTab::sbSExpandAllClick() { tvSearch->expandAll(); }
+void TSearchTab::sbSExpandAllClick()
+{
+    tvSearch->expandAll();
+}
 
-void TSearchTab::sbSCollapseAllClick() { tvSearch->collapseAll(); }
+void TSearchTab::sbSCollapseAllClick()
+{
+    tvSearch->collapseAll();
+}
 
 QStringList TSearchTab::SearchHistory() const
 {

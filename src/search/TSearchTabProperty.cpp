@@ -63,7 +63,8 @@ void TSearchTab::buildPropertySearch()
     lSearchResultsProperty->setGeometry(488, kRowTop + 32, 120, 60);
     lSearchResultsProperty->setWordWrap(true);
     lSearchResultsProperty->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    connect(bPropertySearch, &QPushButton::clicked, this, [this] { Guarded([this] { bPropertySearchClick(); }, this); });
+    connect(bPropertySearch, &QPushButton::clicked, this,
+            [this] { Guarded([this] { bPropertySearchClick(); }, this); });
 }
 
 void TSearchTab::bPropertySearchClick()

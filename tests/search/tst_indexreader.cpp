@@ -29,8 +29,8 @@ void TestIndexReader::linesFrom_data()
     QTest::newRow("digits before letters") << QByteArray("1:x\n2:y\na:z\n") << int('2') << QByteArrayList{"2:y", "a:z"};
     // Lines longer than the bisection's window: whole earlier lines may be
     // read, never a piece of one.
-    QTest::newRow("after a long line") << QByteArray(70000, 'a') + "\nb:1\n" << int('B')
-                                       << QByteArrayList{QByteArray(70000, 'a'), "b:1"};
+    QTest::newRow("after a long line") << QByteArray(70000, 'a') + "\nb:1\n"
+                                       << int('B') << QByteArrayList{QByteArray(70000, 'a'), "b:1"};
     QTest::newRow("line longer than a block") << "a:1\n" + QByteArray(100000, 'b') + "\nc:1" << int('C')
                                               << QByteArrayList{"a:1", QByteArray(100000, 'b'), "c:1"};
     QTest::newRow("one long line") << QByteArray(100000, 'q') << int('Q') << QByteArrayList{QByteArray(100000, 'q')};

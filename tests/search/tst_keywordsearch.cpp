@@ -81,8 +81,8 @@ void TestKeywordSearch::splitQuery_data()
     QTest::newRow("blanks") << "  oxide   iron " << QByteArrayList{"oxide", "iron"} << int('I') << int('O');
     QTest::newRow("repeat kept") << "iron iron" << QByteArrayList{"iron", "iron"} << int('I') << int('I');
     QTest::newRow("digits") << "1923 acid" << QByteArrayList{"1923", "acid"} << int('1') << int('A');
-    QTest::newRow("accents folded") << QStringLiteral("Br\u00F8nsted \u00C9ther")
-                                    << QByteArrayList{"bronsted", "ether"} << int('B') << int('E');
+    QTest::newRow("accents folded") << QStringLiteral("Br\u00F8nsted \u00C9ther") << QByteArrayList{"bronsted", "ether"}
+                                    << int('B') << int('E');
     QTest::newRow("tab is no blank") << "a\tb" << QByteArrayList{"a\tb"} << int('A') << int('A');
     QTest::newRow("only blanks") << "   " << QByteArrayList{} << 255 << 0;
     QTest::newRow("empty") << "" << QByteArrayList{} << 255 << 0;
@@ -139,12 +139,17 @@ void TestKeywordSearch::search_data()
     QTest::newRow("same word twice") << "iron iron" << true << iron << "Found 5 matching items.";
     QTest::newRow("no hits") << "nothing" << false << none << "No matches found.";
     QTest::newRow("none left after filter") << "zinc oxide" << true << none << "No matches found.";
-    QTest::newRow("one hit keeps the plural") << "zinc" << false << "Element#6: Zinc#3" << "Found 1 matching items.";
-    QTest::newRow("digit initial") << "26" << false << "Element#6: Iron#3" << "Found 1 matching items.";
-    QTest::newRow("line in capitals") << "noble" << false << "Element#6: Neon#3" << "Found 1 matching items.";
-    QTest::newRow("no catalogue entry") << "lone" << false << "Glossary#5: #3" << "Found 1 matching items.";
+    QTest::newRow("one hit keeps the plural") << "zinc" << false << "Element#6: Zinc#3"
+                                              << "Found 1 matching items.";
+    QTest::newRow("digit initial") << "26" << false << "Element#6: Iron#3"
+                                   << "Found 1 matching items.";
+    QTest::newRow("line in capitals") << "noble" << false << "Element#6: Neon#3"
+                                      << "Found 1 matching items.";
+    QTest::newRow("no catalogue entry") << "lone" << false << "Glossary#5: #3"
+                                        << "Found 1 matching items.";
     QTest::newRow("same page name in two folders")
-        << "acid" << false << "Documents#11: Acids in daily life#3; Glossary#5: Acid#3" << "Found 2 matching items.";
+        << "acid" << false << "Documents#11: Acids in daily life#3; Glossary#5: Acid#3"
+        << "Found 2 matching items.";
     QTest::newRow("element beyond 118") << "big" << false << none << "No matches found.";
     QTest::newRow("lines naming no page") << "broken" << false << none << "No matches found.";
     QTest::newRow("folder of no group") << "odd" << false << none << "No matches found.";

@@ -63,14 +63,14 @@ void TestPropertySearch::search_data()
     QTest::newRow("value without property") << TPropertyCriteria{{{0, 0, "abc"}}} << all;
     QTest::newRow("melting point <= 50 with the unknown")
         << TPropertyCriteria{{{1, 0, "50"}}} << QList<int>{1, 2, 4, 5, 80};
-    QTest::newRow("range from two rows")
-        << TPropertyCriteria{{{1, 2, "1000"}, {}, {1, 0, "1020"}}} << QList<int>{100, 101, 102};
+    QTest::newRow("range from two rows") << TPropertyCriteria{{{1, 2, "1000"}, {}, {1, 0, "1020"}}}
+                                         << QList<int>{100, 101, 102};
     QTest::newRow("radius = 0") << TPropertyCriteria{{{3, 1, "0"}}} << all.mid(100);
     QTest::newRow("decimal point") << TPropertyCriteria{{{4, 1, "2.5"}}} << QList<int>{1};
     QTest::newRow("blanks and sign") << TPropertyCriteria{{{4, 0, " +5.0 "}}} << QList<int>{1, 2};
     QTest::newRow("rows that contradict") << TPropertyCriteria{{{1, 0, "10"}, {1, 2, "20"}}} << QList<int>{};
-    QTest::newRow("two properties")
-        << TPropertyCriteria{{{1, 2, "1170"}, {0, 0, "x"}, {2, 0, ""}, {}, {4, 1, "295"}}} << QList<int>{118};
+    QTest::newRow("two properties") << TPropertyCriteria{{{1, 2, "1170"}, {0, 0, "x"}, {2, 0, ""}, {}, {4, 1, "295"}}}
+                                    << QList<int>{118};
 }
 
 void TestPropertySearch::search()
@@ -83,10 +83,10 @@ void TestPropertySearch::badValue_data()
 {
     QTest::addColumn<TPropertyCriteria>("criteria");
     QTest::addColumn<QString>("message");
-    QTest::newRow("comma as decimal sign") << TPropertyCriteria{{{4, 0, "1,5"}}}
-                                           << "'1,5' is not a valid floating point value";
-    QTest::newRow("first bad row decides") << TPropertyCriteria{{{0, 0, "x"}, {1, 0, "a"}, {2, 0, "b"}}}
-                                           << "'a' is not a valid floating point value";
+    QTest::newRow("comma as decimal sign")
+        << TPropertyCriteria{{{4, 0, "1,5"}}} << "'1,5' is not a valid floating point value";
+    QTest::newRow("first bad row decides")
+        << TPropertyCriteria{{{0, 0, "x"}, {1, 0, "a"}, {2, 0, "b"}}} << "'a' is not a valid floating point value";
     QTest::newRow("letters beyond Latin-1") << TPropertyCriteria{{{1, 0, QStringLiteral("\u0661\u0662")}}}
                                             << QStringLiteral("'\u0661\u0662' is not a valid floating point value");
     QTest::newRow("only blanks") << TPropertyCriteria{{{1, 0, "  "}}} << "'  ' is not a valid floating point value";
@@ -110,8 +110,8 @@ void TestPropertySearch::itemsAreNamesWithPages()
     for (const TSearchItem &item : items)
         names.append(item.Caption);
     // Sorted by name, not by atomic number.
-    QCOMPARE(names, (QStringList{"Name001", "Name002", "Name003", "Name004", "Name005", "Name006", "Name007",
-                                 "Name009", "Neon", "Oxygen"}));
+    QCOMPARE(names, (QStringList{"Name001", "Name002", "Name003", "Name004", "Name005", "Name006", "Name007", "Name009",
+                                 "Neon", "Oxygen"}));
     QCOMPARE(items.back().Icon, 3);
     QCOMPARE(items.back().Match.Entry, QStringLiteral("elements\\8.htm"));
     QCOMPARE(PropertyResultText(0), QStringLiteral("Found no matching elements."));

@@ -73,7 +73,10 @@ void TestSearchTab::init()
     QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
 }
 
-void TestSearchTab::cleanup() { m_tab.reset(); }
+void TestSearchTab::cleanup()
+{
+    m_tab.reset();
+}
 
 void TestSearchTab::search(const QString &text)
 {
@@ -183,7 +186,7 @@ void TestSearchTab::historyKeepsTwenty()
 void TestSearchTab::propertySearch()
 {
     auto *tree = child<QTreeWidget>("tvSearch");
-    child<QComboBox>("cbPS2")->setCurrentIndex(1); // Melting Point
+    child<QComboBox>("cbPS2")->setCurrentIndex(1);  // Melting Point
     child<QComboBox>("cbPSC2")->setCurrentIndex(0); // <=
     QTest::keyClicks(child<QLineEdit>("ePSV2"), QStringLiteral("50"));
     QTest::mouseClick(child<QPushButton>("bPropertySearch"), Qt::LeftButton);
