@@ -117,7 +117,7 @@ BENCHMARK(BM_OpenAndSkip)->Unit(benchmark::kMicrosecond);
 QString writeTenfold(const QTemporaryDir &dir)
 {
     const QList<QByteArray> lines =
-        TextFile::SplitLines(TextFile::ReadAll(KeywordIndexBuilder::IndexPath(kDataFolder)));
+        TextFile::SplitLines(TextFile::ReadAll(KeywordIndexBuilder::IndexPath(kDataFolder), FileLimit::KeywordIndex));
     QByteArray out;
     for (const QByteArray &line : lines)
         for (char copy = 0; copy < 10; ++copy) {
