@@ -85,7 +85,7 @@ void TfrmMain::buildTabs()
 {
     m_tableTab = new TTableTab(m_db);
     m_chartTab = new TChartTab(m_db);
-    m_searchTab = new TSearchTab(m_db);
+    m_searchTab = new TSearchTab(m_db, m_titles);
     m_radiusTab = new TRadiusTab(m_db);
     m_shellTab = new TShellTab(m_db);
     m_mediaTab = new TMediaTab(m_db, m_titles);

@@ -55,12 +55,34 @@ public:
     Descriptor(const Descriptor &) = delete;
     Descriptor &operator=(const Descriptor &) = delete;
     int get() const { return m_fd; }
+    void release() { m_fd = -1; }
 
 private:
     int m_fd;
 };
 
 } // namespace
+
+void OpenForReading(QFile &file, bool unbuffered)
+{
+    const QString path = file.fileName();
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st = {};
+    if (name.isEmpty() || ::stat(name.constData(), &st) != 0)
+        raiseOpenError(path, name.isEmpty() ? ENOENT : errno);
+    requireRegular(path, st);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        raiseOpenError(path, errno);
+    Descriptor owner(fd);
+    if (::fstat(fd, &st) != 0)
+        throw IoError(QStringLiteral("Disk read error"), path);
+    requireRegular(path, st);
+    const QIODevice::OpenMode mode = unbuffered ? QIODevice::ReadOnly | QIODevice::Unbuffered : QIODevice::ReadOnly;
+    if (!file.open(fd, mode, QFileDevice::AutoCloseHandle))
+        raiseOpenError(path, EACCES);
+    owner.release(); // the file closes it from now on
+}
 
 QByteArray ReadAll(const QString &path, qint64 limit)
 {

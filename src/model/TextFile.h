@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QFile;
+
 /// Largest sizes accepted for each kind of data file. The real files are a
 /// few dozen kilobytes at most; the limits only stop a damaged or hostile
 /// file (a device, a runaway file) from eating memory and time.
@@ -32,6 +34,12 @@ namespace TextFile {
 /// block or never end), and never in a way that could block; a file larger
 /// than limit bytes is an error ("File is larger than 1 MiB").
 QByteArray ReadAll(const QString &path, qint64 limit = FileLimit::SmallText);
+
+/// Opens file (its name already set) for reading only, for a caller that
+/// reads a large file piece by piece (and so needs no size limit): the same
+/// checks and errors as ReadAll. unbuffered leaves out Qt's own read
+/// buffer, for callers that read in blocks of their own and seek often.
+void OpenForReading(QFile &file, bool unbuffered = false);
 
 /// Splits 8-bit text into lines; CR LF, LF and a lone CR all end a line.
 /// A final line without a line end is kept; nothing follows a last line end.

@@ -2,6 +2,7 @@
 #include "KeywordIndexBuilder.h"
 
 #include "HtmlWords.h"
+#include "IndexWordCount.h"
 #include "model/DataPaths.h"
 #include "model/RunError.h"
 #include "model/TextFile.h"
@@ -107,4 +108,7 @@ void KeywordIndexBuilder::Write() const
     if (!QDir().mkpath(QFileInfo(path).path()))
         throw IoError(QStringLiteral("Path not found"), path);
     TextFile::WriteLines(path, m_lines);
+    IndexWordCount::Write(m_dataFolder, KeywordCount());
 }
+
+int KeywordIndexBuilder::KeywordCount() const { return IndexWordCount::Count(m_lines); }

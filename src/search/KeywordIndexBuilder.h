@@ -41,12 +41,15 @@ public:
     /// when "data" is missing or a page cannot be read.
     void Scan();
 
-    /// Writes the lines with CR LF ends, creating data\index when needed.
+    /// Writes the lines with CR LF ends, creating data\index when needed,
+    /// and the number of distinct keywords beside them (IndexWordCount).
     /// Throws IoError.
     void Write() const;
 
     const QList<QByteArray> &Lines() const { return m_lines; }
     int PageCount() const { return m_pageCount; }
+    /// The number of distinct keywords among the lines.
+    int KeywordCount() const;
     /// Files skipped because their names cannot be index targets, as
     /// "folder\file".
     const QStringList &SkippedFiles() const { return m_skipped; }

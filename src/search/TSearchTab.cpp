@@ -1,38 +1,135 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The search tab: its frames, the shared result tree and the history.
 #include "TSearchTab.h"
 
+#include "IndexWordCount.h"
+#include "KeywordSearch.h"
+#include "QueryHistory.h"
+#include "widgets/Artwork.h"
+#include "widgets/ErrorBox.h"
 #include "widgets/Named.h"
 
-#include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
-#include <QPushButton>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QToolButton>
+#include <QTreeWidget>
 
 using pt::Named;
 
-TSearchTab::TSearchTab(const TElementDatabase &db, QWidget *parent) : TViewTab(db, parent)
+namespace {
+constexpr int kEntryRole = Qt::UserRole;
+constexpr int kMatchCountRole = Qt::UserRole + 1;
+constexpr int kTreeTop = 344;
+constexpr int kMargin = 8;
+
+// The pictures of the shared icon list, drawn once.
+const QIcon &listIcon(int index)
+{
+    static const auto icons = [] {
+        std::array<QIcon, Artwork::SmallIconCount> all;
+        for (int i = 0; i < Artwork::SmallIconCount; ++i)
+            all[i] = Artwork::SmallIconSet(i);
+        return all;
+    }();
+    return icons[std::size_t(qBound(0, index, Artwork::SmallIconCount - 1))];
+}
+} // namespace
+
+TSearchTab::TSearchTab(const TElementDatabase &db, const TTitleCatalogues &titles, QWidget *parent)
+    : TViewTab(db, parent), m_titles(titles)
 {
     setObjectName(QStringLiteral("tsSearch"));
-    auto *group = Named(new QGroupBox(QStringLiteral(" Keyword Search "), this), "GroupBox1");
-    group->setGeometry(8, 8, 617, 110);
-    auto *lSearchFor = Named(new QLabel(QStringLiteral("..."), group), "lSearchFor");
-    lSearchFor->setGeometry(10, 26, 90, 20);
-    eSearchQuery = Named(new QComboBox(group), "eSearchQuery");
-    eSearchQuery->setEditable(true);
-    eSearchQuery->setInsertPolicy(QComboBox::NoInsert);
-    eSearchQuery->setGeometry(104, 24, 380, 24);
-    auto *bSearch = Named(new QPushButton(QStringLiteral("GO!"), group), "bSearch");
-    bSearch->setGeometry(492, 24, 60, 24);
-    auto *cbSAllKeywords = Named(new QCheckBox(QStringLiteral("....."), group), "cbSAllKeywords");
-    cbSAllKeywords->setGeometry(104, 54, 300, 20);
-    auto *label2 = Named(new QLabel(QStringLiteral("Searching over 92000 words!"), group), "Label2");
-    label2->setGeometry(104, 80, 300, 20);
+    buildKeywordSearch();
+    buildPropertySearch();
+    buildResultTree();
+}
 
-    auto *property = Named(new QGroupBox(QStringLiteral(" Property Search "), this), "GroupBox2");
-    property->setGeometry(8, 124, 617, 60);
-    auto *bPropertySearch = Named(new QPushButton(QStringLiteral("GO!"), property), "bPropertySearch");
-    bPropertySearch->setGeometry(492, 24, 60, 24);
+void TSearchTab::buildResultTree()
+{
+    sbSExpandAll = Named(new QToolButton(this), "sbSExpandAll");
+    sbSExpandAll->setText(QStringLiteral("+"));
+    sbSExpandAll->setToolTip(QStringLiteral("Expand all"));
+    sbSExpandAll->setGeometry(kMargin, kTreeTop - 26, 24, 22);
+    connect(sbSExpandAll, &QToolButton::clicked, this, [this] { Guarded([this] { sbSExpandAllClick(); }, this); });
+    sbSCollapseAll = Named(new QToolButton(this), "sbSCollapseAll");
+    sbSCollapseAll->setText(QStringLiteral("\u2212"));
+    sbSCollapseAll->setToolTip(QStringLiteral("Collapse all"));
+    sbSCollapseAll->setGeometry(kMargin + 26, kTreeTop - 26, 24, 22);
+    connect(sbSCollapseAll, &QToolButton::clicked, this, [this] { Guarded([this] { sbSCollapseAllClick(); }, this); });
+
+    tvSearch = Named(new QTreeWidget(this), "tvSearch");
+    tvSearch->setHeaderHidden(true);
+    tvSearch->setColumnCount(1);
+    tvSearch->setIndentation(19);
+    tvSearch->setIconSize(QSize(16, 16));
+    tvSearch->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tvSearch->setSelectionMode(QAbstractItemView::SingleSelection);
+    tvSearch->setUniformRowHeights(true);
+    tvSearch->setGeometry(kMargin, kTreeTop, 615, 300);
+    connect(tvSearch, &QTreeWidget::itemDoubleClicked, this, [this] { Guarded([this] { tvSearchDblClick(); }, this); });
+    // The keyboard's way to the same place.
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto *open = new QShortcut(QKeySequence(key), tvSearch, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(open, &QShortcut::activated, this, [this] { Guarded([this] { tvSearchDblClick(); }, this); });
+    }
+}
+
+void TSearchTab::showEvent(QShowEvent *event)
+{
+    TViewTab::showEvent(event);
+    tvSearch->setGeometry(kMargin, kTreeTop, width() - 2 * kMargin, qMax(60, height() - kTreeTop - kMargin));
+    showWordCount();
+}
+
+void TSearchTab::showWordCount()
+{
+    // The count is written beside the index when the index is built.
+    if (m_wordCountShown && m_wordCountFolder == DataFolder())
+        return;
+    m_wordCountShown = true;
+    m_wordCountFolder = DataFolder();
+    Label2->setText(IndexWordCount::Caption(IndexWordCount::Read(DataFolder())));
+}
+
+QTreeWidgetItem *TSearchTab::addRoot(const QString &caption, int icon)
+{
+    auto *root = new QTreeWidgetItem(tvSearch, QStringList{caption});
+    if (icon >= 0)
+        root->setIcon(0, listIcon(icon));
+    return root;
+}
+
+void TSearchTab::addItem(QTreeWidgetItem *root, const TSearchItem &item)
+{
+    auto *node = new QTreeWidgetItem(root, QStringList{item.Caption});
+    if (item.Icon >= 0)
+        node->setIcon(0, listIcon(item.Icon));
+    node->setData(0, kEntryRole, item.Match.Entry);
+    node->setData(0, kMatchCountRole, item.Match.MatchCount);
+}
+
+void TSearchTab::tvSearchDblClick()
+{
+    const QTreeWidgetItem *node = tvSearch->currentItem();
+    if (!node || !node->parent())
+        return;
+    const QString entry = node->data(0, kEntryRole).toString();
+    if (!entry.isEmpty())
+        emit openPage(EntryPage(entry));
+}
+
+void TSearchTab::sbSExpandAllClick()
+{
+    tvSearch->expandAll();
+}
+
+void TSearchTab::sbSCollapseAllClick()
+{
+    tvSearch->collapseAll();
 }
 
 QStringList TSearchTab::SearchHistory() const
@@ -48,4 +145,20 @@ void TSearchTab::SetSearchHistory(const QStringList &entries)
     eSearchQuery->clear();
     eSearchQuery->addItems(entries);
     eSearchQuery->setCurrentIndex(-1);
+    eSearchQuery->setEditText(QString());
+}
+
+void TSearchTab::rememberQuery()
+{
+    const QString query = eSearchQuery->currentText();
+    QStringList history = SearchHistory();
+    if (!RememberQuery(history, query))
+        return;
+    // Rebuilding the list would clear the box; only the oldest entry can go.
+    if (history.size() == eSearchQuery->count()) {
+        eSearchQuery->removeItem(0);
+        eSearchQuery->setEditText(query);
+    }
+    eSearchQuery->addItem(query);
+    eSearchQuery->setEditText(query);
 }

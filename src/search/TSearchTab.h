@@ -1,25 +1,79 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "PropertySearch.h"
+#include "SearchResults.h"
 #include "widgets/TViewTab.h"
 
 #include <QStringList>
+#include <array>
 
+struct TTitleCatalogues;
+class QCheckBox;
 class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
 
-/// The search tab: the keyword search over the index and the property
-/// search, sharing one result tree.
+/// The search tab: the keyword search over the prebuilt index and the
+/// search of the element properties, sharing one result tree. A
+/// double-click on a result asks for its page through openPage.
 class TSearchTab : public TViewTab
 {
     Q_OBJECT
 public:
-    explicit TSearchTab(const TElementDatabase &db, QWidget *parent = nullptr);
+    TSearchTab(const TElementDatabase &db, const TTitleCatalogues &titles, QWidget *parent = nullptr);
 
     /// The query box's history, oldest first.
     QStringList SearchHistory() const;
     /// Replaces the history by entries and leaves the query box empty.
     void SetSearchHistory(const QStringList &entries);
 
+    /// The keyword search over data\index\idx001.idx.
+    void bSearchClick();
+    /// The search of the element properties by the five criterion rows.
+    void bPropertySearchClick();
+    /// Opens the selected result's page; group nodes open nothing.
+    void tvSearchDblClick();
+    void sbSExpandAllClick();
+    void sbSCollapseAllClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void buildKeywordSearch();
+    void buildPropertySearch();
+    void buildResultTree();
+    /// Puts the query box's text into the history (RememberQuery).
+    void rememberQuery();
+    void runKeywordSearch();
+    void showProgress(int initial);
+    QTreeWidgetItem *addRoot(const QString &caption, int icon);
+    void addItem(QTreeWidgetItem *root, const TSearchItem &item);
+    void showWordCount();
+
+    const TTitleCatalogues &m_titles;
+    QString m_wordCountFolder;
+    bool m_wordCountShown = false;
+
     QComboBox *eSearchQuery = nullptr;
+    QCheckBox *cbSAllKeywords = nullptr;
+    QPushButton *bSearch = nullptr;
+    QProgressBar *pbSearch = nullptr;
+    QLabel *lSearchResults = nullptr;
+    QLabel *Label2 = nullptr;
+    QToolButton *sbSExpandAll = nullptr;
+    QToolButton *sbSCollapseAll = nullptr;
+    QTreeWidget *tvSearch = nullptr;
+
+    std::array<QComboBox *, PropertySearchRows> PropertySearchFields{};
+    std::array<QComboBox *, PropertySearchRows> PropertySearchComparators{};
+    std::array<QLineEdit *, PropertySearchRows> PropertySearchValues{};
+    QPushButton *bPropertySearch = nullptr;
+    QLabel *lSearchResultsProperty = nullptr;
 };

@@ -177,6 +177,7 @@ QPixmap SmallIcon(int index, qreal devicePixelRatio)
     pm.setDevicePixelRatio(devicePixelRatio);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
     switch (index) {
     case 0:
         p.setPen(QPen(QColor(170, 90, 0), 1));
@@ -235,6 +236,14 @@ QPixmap SmallIcon(int index, qreal devicePixelRatio)
     }
     p.end();
     return pm;
+}
+
+QIcon SmallIconSet(int index)
+{
+    QIcon icon;
+    icon.addPixmap(SmallIcon(index, 1.0));
+    icon.addPixmap(SmallIcon(index, 2.0));
+    return icon;
 }
 
 QPixmap Flag(int languageIndex)

@@ -21,6 +21,9 @@ QIcon TabIcon(int index);
 /// devicePixelRatio > 1 gives the same picture in more pixels, for sharp
 /// painting on high-density screens.
 QPixmap SmallIcon(int index, qreal devicePixelRatio = 1.0);
+/// Icon i of the shared list with its 1x and 2x pictures, so it stays
+/// crisp on high-density screens.
+QIcon SmallIconSet(int index);
 constexpr int SmallIconCount = 12;
 /// Indexes of the shared icon list.
 enum SmallIconIndex {

@@ -3,6 +3,7 @@
 // on the index the build generates from the real pages.
 #include "model/RunError.h"
 #include "model/TextFile.h"
+#include "search/IndexWordCount.h"
 #include "search/KeywordIndexBuilder.h"
 
 #include <QDir>
@@ -18,6 +19,8 @@ private slots:
     void indexablePage();
     void scanFixture();
     void missingDataFolder();
+    void wordCountCaption_data();
+    void wordCountCaption();
     void realIndexKeepsTheRules();
 
 private:
@@ -103,12 +106,14 @@ void TestKeywordIndex::scanFixture()
     };
     QCOMPARE(builder.Lines(), expected);
     QCOMPARE(builder.PageCount(), 4);
+    QCOMPARE(builder.KeywordCount(), 12);
     QCOMPARE(builder.SkippedFiles(), QStringList{"elements\\index.htm"});
 
     builder.Write();
     QByteArray file = expected.join("\r\n") + "\r\n";
     QCOMPARE(TextFile::ReadAll(tmp.path() + "/data/index/idx001.idx"), file);
     QCOMPARE(KeywordIndexBuilder::IndexPath(tmp.path() + "/"), tmp.path() + "/data/index/idx001.idx");
+    QCOMPARE(IndexWordCount::Read(tmp.path() + "/"), 12);
 }
 
 void TestKeywordIndex::missingDataFolder()
@@ -117,6 +122,25 @@ void TestKeywordIndex::missingDataFolder()
     QVERIFY(tmp.isValid());
     KeywordIndexBuilder builder(tmp.path());
     QVERIFY_THROWS_EXCEPTION(IoError, builder.Scan());
+}
+
+void TestKeywordIndex::wordCountCaption_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("caption");
+    // The label never claims as many words as the index holds, or more.
+    QTest::newRow("real index") << 9499 << "Searching over 9000 words!";
+    QTest::newRow("whole thousands") << 9000 << "Searching over 8000 words!";
+    QTest::newRow("just over") << 1001 << "Searching over 1000 words!";
+    QTest::newRow("small") << 1000 << "Searching over 999 words!";
+    QTest::newRow("one word") << 1 << "";
+    QTest::newRow("no count") << -1 << "";
+}
+
+void TestKeywordIndex::wordCountCaption()
+{
+    QFETCH(int, count);
+    QTEST(IndexWordCount::Caption(count), "caption");
 }
 
 void TestKeywordIndex::realIndexKeepsTheRules()

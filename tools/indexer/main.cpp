@@ -24,9 +24,9 @@ int main(int argc, char *argv[])
         for (const QString &file : builder.SkippedFiles())
             std::fprintf(stderr, "ptindexer: skipped %s (not a page name the index can hold)\n", qPrintable(file));
         builder.Write();
-        std::printf("%s: %lld lines from %d pages\n",
+        std::printf("%s: %lld lines, %d keywords, from %d pages\n",
                     qPrintable(QFileInfo(KeywordIndexBuilder::IndexPath(args[1])).fileName()),
-                    static_cast<long long>(builder.Lines().size()), builder.PageCount());
+                    static_cast<long long>(builder.Lines().size()), builder.KeywordCount(), builder.PageCount());
     } catch (const RunError &e) {
         std::fprintf(stderr, "ptindexer: %s\n", qPrintable(e.message()));
         return 1;

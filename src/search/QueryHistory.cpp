@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "QueryHistory.h"
+
+bool RememberQuery(QStringList &history, const QString &query)
+{
+    if (history.contains(query, Qt::CaseInsensitive))
+        return false;
+    if (history.size() == QueryHistoryLimit)
+        history.removeFirst();
+    history.append(query);
+    return true;
+}

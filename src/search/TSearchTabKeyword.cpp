@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The keyword search frame and its search over the index.
+#include "TSearchTab.h"
+
+#include "KeywordIndexBuilder.h"
+#include "KeywordSearch.h"
+#include "widgets/ErrorBox.h"
+#include "widgets/Named.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTreeWidget>
+
+using pt::Named;
+
+namespace {
+
+// The query box turns grey and the busy cursor shows while a search runs;
+// both come back however the search ends.
+class BusyQueryBox
+{
+public:
+    explicit BusyQueryBox(QComboBox *box) : m_box(box), m_palette(box->palette())
+    {
+        QPalette grey = m_palette;
+        grey.setColor(QPalette::Base, QColor(128, 128, 128));
+        m_box->setPalette(grey);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~BusyQueryBox()
+    {
+        QApplication::restoreOverrideCursor();
+        m_box->setPalette(m_palette);
+    }
+    BusyQueryBox(const BusyQueryBox &) = delete;
+    BusyQueryBox &operator=(const BusyQueryBox &) = delete;
+
+private:
+    QComboBox *m_box;
+    QPalette m_palette;
+};
+
+} // namespace
+
+void TSearchTab::buildKeywordSearch()
+{
+    auto *group = Named(new QGroupBox(QStringLiteral(" Keyword Search "), this), "GroupBox1");
+    group->setGeometry(8, 6, 615, 124);
+    auto *lSearchFor = Named(new QLabel(QStringLiteral("Search for:"), group), "lSearchFor");
+    lSearchFor->move(12, 27);
+    eSearchQuery = Named(new QComboBox(group), "eSearchQuery");
+    eSearchQuery->setEditable(true);
+    eSearchQuery->setInsertPolicy(QComboBox::NoInsert);
+    eSearchQuery->setMaxVisibleItems(20);
+    eSearchQuery->setGeometry(120, 22, 360, 24);
+    bSearch = Named(new QPushButton(QStringLiteral("GO!"), group), "bSearch");
+    bSearch->setGeometry(488, 22, 60, 24);
+    cbSAllKeywords = Named(new QCheckBox(QStringLiteral("Match all keywords"), group), "cbSAllKeywords");
+    cbSAllKeywords->setGeometry(120, 50, 300, 20);
+    Label2 = Named(new QLabel(group), "Label2");
+    Label2->setGeometry(400, 50, 205, 20);
+    Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    pbSearch = Named(new QProgressBar(group), "pbSearch");
+    pbSearch->setGeometry(120, 76, 360, 12);
+    pbSearch->setRange(0, 26);
+    pbSearch->setValue(0);
+    pbSearch->setTextVisible(false);
+    lSearchResults = Named(new QLabel(group), "lSearchResults");
+    lSearchResults->setGeometry(120, 94, 485, 20);
+
+    connect(bSearch, &QPushButton::clicked, this, [this] { Guarded([this] { bSearchClick(); }, this); });
+    // eSearchQueryKeyPress: Enter in the query box searches.
+    connect(eSearchQuery->lineEdit(), &QLineEdit::returnPressed, this,
+            [this] { Guarded([this] { bSearchClick(); }, this); });
+}
+
+void TSearchTab::bSearchClick()
+{
+    if (SplitSearchQuery(eSearchQuery->currentText()).IsEmpty())
+        return; // nothing typed but blanks
+    rememberQuery();
+    runKeywordSearch();
+}
+
+void TSearchTab::runKeywordSearch()
+{
+    const BusyQueryBox busy(eSearchQuery);
+    const TSearchQuery query = SplitSearchQuery(eSearchQuery->currentText());
+    pbSearch->setRange(0, qMax(1, query.HighBound - 64));
+    tvSearch->clear();
+    const auto resetProgress = qScopeGuard([this] { pbSearch->setValue(0); });
+    const TKeywordSearchResult result =
+        RunKeywordSearch(KeywordIndexBuilder::IndexPath(DataFolder()), query, cbSAllKeywords->isChecked(), m_titles,
+                         m_db, [this](int initial) { showProgress(initial); });
+    for (const TSearchGroup &group : result.Roots) {
+        QTreeWidgetItem *root = addRoot(group.Caption, group.Icon);
+        for (const TSearchItem &item : group.Items)
+            addItem(root, item);
+    }
+    lSearchResults->setText(KeywordResultText(result));
+    QApplication::beep();
+}
+
+void TSearchTab::showProgress(int initial)
+{
+    // No events are handled during the scan, so the bar is repainted at once.
+    pbSearch->setValue(qBound(pbSearch->minimum(), initial, pbSearch->maximum()));
+    pbSearch->repaint();
+}

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The element property search frame: five criterion rows.
+#include "TSearchTab.h"
+
+#include "widgets/ErrorBox.h"
+#include "widgets/Named.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+using pt::Named;
+
+namespace {
+constexpr int kElementsIcon = 6;
+constexpr int kRowTop = 38;
+constexpr int kRowStep = 28;
+
+template <typename W> W *rowControl(W *w, const char *prefix, int row)
+{
+    w->setObjectName(QString::fromLatin1(prefix) + QString::number(row + 1));
+    return w;
+}
+} // namespace
+
+void TSearchTab::buildPropertySearch()
+{
+    auto *group = Named(new QGroupBox(QStringLiteral(" Element Property Search "), this), "GroupBox2");
+    group->setGeometry(8, 136, 615, 178);
+    const struct
+    {
+        const char *text;
+        int x;
+    } headings[] = {{"Parameter", 12}, {"Test", 232}, {"Value", 300}};
+    for (const auto &heading : headings) {
+        auto *label = new QLabel(QString::fromLatin1(heading.text), group);
+        label->move(heading.x, 20);
+    }
+
+    for (int r = 0; r < PropertySearchRows; ++r) {
+        const int y = kRowTop + r * kRowStep;
+        auto *field = rowControl(new QComboBox(group), "cbPS", r);
+        field->addItems(PropertySearchCaptions());
+        field->setMaxVisibleItems(PropertySearchCaptions().size());
+        field->setGeometry(12, y, 212, 24);
+        auto *comparator = rowControl(new QComboBox(group), "cbPSC", r);
+        comparator->addItems(PropertyComparisonCaptions());
+        comparator->setGeometry(232, y, 60, 24);
+        auto *value = rowControl(new QLineEdit(group), "ePSV", r);
+        value->setGeometry(300, y, 180, 24);
+        // Enter in a value box searches, as Enter in the query box does.
+        connect(value, &QLineEdit::returnPressed, this, [this] { Guarded([this] { bPropertySearchClick(); }, this); });
+        PropertySearchFields[r] = field;
+        PropertySearchComparators[r] = comparator;
+        PropertySearchValues[r] = value;
+    }
+    bPropertySearch = Named(new QPushButton(QStringLiteral("GO!"), group), "bPropertySearch");
+    bPropertySearch->setGeometry(488, kRowTop, 60, 24);
+    lSearchResultsProperty = Named(new QLabel(group), "lSearchResultsProperty");
+    lSearchResultsProperty->setGeometry(488, kRowTop + 32, 120, 60);
+    lSearchResultsProperty->setWordWrap(true);
+    lSearchResultsProperty->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    connect(bPropertySearch, &QPushButton::clicked, this,
+            [this] { Guarded([this] { bPropertySearchClick(); }, this); });
+}
+
+void TSearchTab::bPropertySearchClick()
+{
+    tvSearch->clear();
+    QTreeWidgetItem *root = addRoot(QStringLiteral("Elements"), kElementsIcon);
+    TPropertyCriteria criteria;
+    for (int r = 0; r < PropertySearchRows; ++r)
+        criteria[r] = {PropertySearchFields[r]->currentIndex(), PropertySearchComparators[r]->currentIndex(),
+                       PropertySearchValues[r]->text()};
+    const QList<TSearchItem> items = PropertySearchItems(m_db, criteria);
+    for (const TSearchItem &item : items)
+        addItem(root, item);
+    lSearchResultsProperty->setText(PropertyResultText(int(items.size())));
+    sbSExpandAllClick();
+}

@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The search tab as a user meets it: typing a query, the result tree, the
+// history in the query box, the property rows and opening a result.
+#include "SearchFixture.h"
+#include "search/TSearchTab.h"
+#include "widgets/ErrorBox.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <memory>
+
+class TestSearchTab : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void enterRunsTheSearch();
+    void blankQueryChangesNothing();
+    void missingIndexLeavesAnEmptyTree();
+    void doubleClickOpensItemsOnly_data();
+    void doubleClickOpensItemsOnly();
+    void historyKeepsTwenty();
+    void propertySearch();
+    void propertyValueRejected();
+    void wordCountFromTheIndex();
+
+private:
+    template <typename W> W *child(const char *name) const
+    {
+        W *w = m_tab->findChild<W *>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    void search(const QString &text);
+    QStringList rootCaptions() const;
+
+    QTemporaryDir m_dir;
+    QString m_folder;
+    TTitleCatalogues m_titles = SearchFixture::Titles();
+    TElementDatabase m_db = SearchFixture::Database();
+    std::unique_ptr<TSearchTab> m_tab;
+    QStringList m_errors;
+};
+
+void TestSearchTab::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_folder = m_dir.path() + QLatin1Char('/');
+    QVERIFY(SearchFixture::WriteIndex(m_folder));
+    ErrorBox::SetTestHook([this](const QString &text) { m_errors.append(text); });
+}
+
+void TestSearchTab::init()
+{
+    m_errors.clear();
+    m_tab = std::make_unique<TSearchTab>(m_db, m_titles);
+    m_tab->SetDataFolder(m_folder);
+    m_tab->resize(631, 670);
+    m_tab->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
+}
+
+void TestSearchTab::cleanup()
+{
+    m_tab.reset();
+}
+
+void TestSearchTab::search(const QString &text)
+{
+    QLineEdit *edit = child<QComboBox>("eSearchQuery")->lineEdit();
+    edit->clear();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+QStringList TestSearchTab::rootCaptions() const
+{
+    QStringList captions;
+    auto *tree = child<QTreeWidget>("tvSearch");
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        captions.append(tree->topLevelItem(i)->text(0));
+    return captions;
+}
+
+void TestSearchTab::enterRunsTheSearch()
+{
+    auto *box = child<QComboBox>("eSearchQuery");
+    const QColor base = box->palette().color(QPalette::Base);
+    child<QCheckBox>("cbSAllKeywords")->setChecked(true);
+    search(QStringLiteral("iron oxide"));
+
+    QCOMPARE(rootCaptions(), (QStringList{"Allotrope", "Compounds", "Element", "Isotopes"}));
+    QCOMPARE(child<QLabel>("lSearchResults")->text(), QStringLiteral("Found 4 matching items."));
+    QCOMPARE(m_tab->SearchHistory(), QStringList{"iron oxide"});
+    QCOMPARE(box->currentText(), QStringLiteral("iron oxide"));
+    QCOMPARE(box->palette().color(QPalette::Base), base);
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(child<QProgressBar>("pbSearch")->value(), 0);
+    QVERIFY(m_errors.isEmpty());
+
+    search(QStringLiteral("nothing"));
+    QCOMPARE(rootCaptions(), QStringList{"No matches found"});
+    QCOMPARE(child<QLabel>("lSearchResults")->text(), QStringLiteral("No matches found."));
+}
+
+void TestSearchTab::blankQueryChangesNothing()
+{
+    search(QStringLiteral("zinc"));
+    search(QStringLiteral("   "));
+    QCOMPARE(m_tab->SearchHistory(), QStringList{"zinc"});
+    QCOMPARE(rootCaptions(), QStringList{"Element"});
+    QCOMPARE(child<QLabel>("lSearchResults")->text(), QStringLiteral("Found 1 matching items."));
+}
+
+void TestSearchTab::missingIndexLeavesAnEmptyTree()
+{
+    search(QStringLiteral("zinc"));
+    auto *box = child<QComboBox>("eSearchQuery");
+    const QColor base = box->palette().color(QPalette::Base);
+    m_tab->SetDataFolder(m_folder + QStringLiteral("elsewhere/"));
+    QTest::mouseClick(child<QPushButton>("bSearch"), Qt::LeftButton);
+    QCOMPARE(m_errors, QStringList{"File not found."});
+    QCOMPARE(child<QTreeWidget>("tvSearch")->topLevelItemCount(), 0);
+    QCOMPARE(box->palette().color(QPalette::Base), base);
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestSearchTab::doubleClickOpensItemsOnly_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<bool>("onGroup");
+    QTest::addColumn<QStringList>("opened");
+    QTest::newRow("element item") << "noble" << false << QStringList{"data\\elements\\10.htm"};
+    QTest::newRow("glossary item") << "metal" << false << QStringList{"data\\glossary\\metals.htm"};
+    QTest::newRow("group node") << "noble" << true << QStringList{};
+    QTest::newRow("no matches node") << "nothing" << true << QStringList{};
+}
+
+void TestSearchTab::doubleClickOpensItemsOnly()
+{
+    QFETCH(QString, query);
+    QFETCH(bool, onGroup);
+    search(query);
+    auto *tree = child<QTreeWidget>("tvSearch");
+    tree->expandAll();
+    QTreeWidgetItem *target = tree->topLevelItem(0);
+    if (!onGroup)
+        target = target->child(0);
+    QSignalSpy opened(m_tab.get(), &TViewTab::openPage);
+    const QPoint at = tree->visualItemRect(target).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+    QStringList pages;
+    for (const QList<QVariant> &call : opened)
+        pages.append(call.front().toString());
+    QTEST(pages, "opened");
+}
+
+void TestSearchTab::historyKeepsTwenty()
+{
+    QStringList twenty;
+    for (int i = 1; i <= 20; ++i)
+        twenty.append(QStringLiteral("q%1").arg(i));
+    m_tab->SetSearchHistory(twenty);
+    QCOMPARE(child<QComboBox>("eSearchQuery")->currentText(), QString());
+    search(QStringLiteral("Q3"));
+    QCOMPARE(m_tab->SearchHistory(), twenty);
+    search(QStringLiteral("zinc"));
+    QCOMPARE(m_tab->SearchHistory(), twenty.mid(1) << QStringLiteral("zinc"));
+    QCOMPARE(child<QComboBox>("eSearchQuery")->currentText(), QStringLiteral("zinc"));
+}
+
+void TestSearchTab::propertySearch()
+{
+    auto *tree = child<QTreeWidget>("tvSearch");
+    child<QComboBox>("cbPS2")->setCurrentIndex(1);  // Melting Point
+    child<QComboBox>("cbPSC2")->setCurrentIndex(0); // <=
+    QTest::keyClicks(child<QLineEdit>("ePSV2"), QStringLiteral("50"));
+    QTest::mouseClick(child<QPushButton>("bPropertySearch"), Qt::LeftButton);
+
+    QCOMPARE(rootCaptions(), QStringList{"Elements"});
+    QTreeWidgetItem *root = tree->topLevelItem(0);
+    QVERIFY(root->isExpanded());
+    QStringList names;
+    for (int i = 0; i < root->childCount(); ++i)
+        names.append(root->child(i)->text(0));
+    QCOMPARE(names, (QStringList{"Name001", "Name002", "Name004", "Name005", "Name080"}));
+    QCOMPARE(child<QLabel>("lSearchResultsProperty")->text(), QStringLiteral("Found 5 matching elements."));
+
+    QSignalSpy opened(m_tab.get(), &TViewTab::openPage);
+    tree->setCurrentItem(root->child(4));
+    m_tab->tvSearchDblClick();
+    QCOMPARE(opened.value(0).value(0).toString(), QStringLiteral("data\\elements\\80.htm"));
+}
+
+void TestSearchTab::propertyValueRejected()
+{
+    child<QComboBox>("cbPS1")->setCurrentIndex(4); // Atomic Weight
+    QTest::mouseClick(child<QPushButton>("bPropertySearch"), Qt::LeftButton);
+    QCOMPARE(child<QLabel>("lSearchResultsProperty")->text(), QStringLiteral("Found 118 matching elements."));
+
+    QTest::keyClicks(child<QLineEdit>("ePSV1"), QStringLiteral("1,5"));
+    QTest::keyClick(child<QLineEdit>("ePSV1"), Qt::Key_Return);
+    QCOMPARE(m_errors, QStringList{"'1,5' is not a valid floating point value."});
+    auto *tree = child<QTreeWidget>("tvSearch");
+    QCOMPARE(rootCaptions(), QStringList{"Elements"});
+    QCOMPARE(tree->topLevelItem(0)->childCount(), 0);
+    QCOMPARE(child<QLabel>("lSearchResultsProperty")->text(), QStringLiteral("Found 118 matching elements."));
+}
+
+void TestSearchTab::wordCountFromTheIndex()
+{
+    auto *label = child<QLabel>("Label2");
+    QCOMPARE(label->text(), QString()); // the fixture has no count: no claim
+    QFile count(m_folder + QStringLiteral("data/index/idx001.cnt"));
+    QVERIFY(count.open(QIODevice::WriteOnly));
+    count.write("9499\r\n");
+    count.close();
+    m_tab = std::make_unique<TSearchTab>(m_db, m_titles);
+    m_tab->SetDataFolder(m_folder);
+    m_tab->show();
+    QCOMPARE(child<QLabel>("Label2")->text(), QStringLiteral("Searching over 9000 words!"));
+    QVERIFY(count.remove());
+}
+
+QTEST_MAIN(TestSearchTab)
+#include "tst_search_tab.moc"
