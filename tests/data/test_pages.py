@@ -108,10 +108,10 @@ class CheckerTest(unittest.TestCase):
             os.makedirs(os.path.join(data, "elements"))
             good = ['href="../idx_main.htm"', 'href="../idx_main.htm#top"', 'href="#here"',
                     'href="electron:1"', 'href="flash:118"', 'href="temp:0"', 'href="temp:6000"',
-                    'href="dm:00"', 'href="dm:10"', 'href="graph:10,11"', 'src="../style.css"']
+                    'href="dm:00"', 'href="dm:10"', 'href="graph:10,11"', 'href="check:"', 'src="../style.css"']
             bad = ['href="../missing.htm"', 'href="../idx_main.htm#nowhere"', 'href="ion:119"',
                    'href="electron:0"', 'href="temp:6001"', 'href="dm:1"', 'href="dm:11"',
-                   'href="graph:11,00"', 'href="http://example.org/"', 'href="../../outside.htm"']
+                   'href="graph:11,00"', 'href="check:now"', 'href="http://example.org/"', 'href="../../outside.htm"']
             files = {
                 "data/idx_main.htm": '<html><body><a name="top"></a></body></html>\n',
                 "data/style.css": "body { }\n",

@@ -8,7 +8,8 @@ Each href and src in every .htm page below the data folder must be either
     data folder, optionally with a #fragment naming an anchor of that page, or
   * a page command the program understands, with a number in range:
     electron:N, atomicradius:N, ion:N, flash:N (N 1..118), temp:T (0..6000),
-    dm:NN (two digits, 00..10), graph:AA,BB (AA 00..10, BB 00..11).
+    dm:NN (two digits, 00..10), graph:AA,BB (AA 00..10, BB 00..11), and
+    check: (the version check, which takes no number).
     The element count, the temperature range and the display modes are the
     program's own, read from the tables its pttablefacts tool exports.
 
@@ -39,6 +40,7 @@ def page_commands(facts):
          and (m.group(1) == "0" or not m.group(1).startswith("0"))),
         (re.compile(r"^dm:([0-9]{2})$"), lambda m: int(m.group(1)) < facts.mode_count),
         (re.compile(r"^graph:([0-9]{2}),([0-9]{2})$"), lambda m: int(m.group(1)) <= 10 and int(m.group(2)) <= 11),
+        (re.compile(r"^check:$"), lambda m: True),
     ]
 
 

@@ -35,9 +35,10 @@ def copy_tree(src, dst):
         rel = os.path.relpath(root, src)
         target = os.path.join(dst, rel) if rel != "." else dst
         os.makedirs(target, exist_ok=True)
+        depth = 0 if rel == "." else len(rel.split(os.sep))  # help/de/ is two folders down
         for name in files:
             if name.endswith(".htm"):
-                copy_page(os.path.join(root, name), os.path.join(target, name), "../" if rel != "." else "")
+                copy_page(os.path.join(root, name), os.path.join(target, name), "../" * depth)
             else:
                 shutil.copyfile(os.path.join(root, name), os.path.join(target, name))
 

@@ -67,6 +67,9 @@ def main_page(site):
                'pages, from alkali metals to transactinides.</li>')
     out.append('<li><a href="idx_biog.htm">Biographies</a> of scientists who discovered elements or shaped '
                'the periodic table.</li>')
+    out.append('<li><a href="xhelp/uk/helpindex.htm">User guide</a>: how to use every part of this program.</li>')
+    out.append('<li><a href="check:">Check for a newer version</a> of this program (asks the update server '
+               'over the internet).</li>')
     out.append("</ul>")
     documents = site.static_pages("document")
     if documents:
