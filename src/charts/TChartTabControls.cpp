@@ -2,6 +2,7 @@
 // The chart tab's controls: the chart on top, one strip of choices below.
 #include "TChartCanvas.h"
 #include "TChartTab.h"
+#include "widgets/AccessibleNames.h"
 #include "widgets/Artwork.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/Named.h"
@@ -99,6 +100,7 @@ void TChartTab::buildControls()
     auto *help = speedButton(this, "SpeedButton1", QString(), QIcon(Artwork::SmallIcon(Artwork::IconHelp)),
                              QRect(4, kStripTop + 62, 23, 22));
     help->setProperty("tag", 1);
+    pt::SetAccessibleWord(help, AccessibleWords::Help);
     connect(help, &QToolButton::clicked, this, [this] { Guarded([this] { emit helpRequested(1); }, this); });
 }
 
@@ -140,12 +142,15 @@ void TChartTab::buildElementRow()
 
     sbAddToGraph = speedButton(this, "sbAddToGraph", QStringLiteral("add element to graph"), glyphIcon(Glyph::Add),
                                QRect(394, kStripTop + 32, 26, 24));
+    pt::SetAccessibleWord(sbAddToGraph, AccessibleWords::AddToGraph);
     connect(sbAddToGraph, &QToolButton::clicked, this, [this] { Guarded([this] { sbAddToGraphClick(); }, this); });
     cbClearGraph = speedButton(this, "cbClearGraph", QStringLiteral("clear graph"), glyphIcon(Glyph::Clear),
                                QRect(422, kStripTop + 32, 26, 24));
+    pt::SetAccessibleWord(cbClearGraph, AccessibleWords::ClearGraph);
     connect(cbClearGraph, &QToolButton::clicked, this, [this] { Guarded([this] { cbClearGraphClick(); }, this); });
     cbGraphElementGo = speedButton(this, "cbGraphElementGo", QStringLiteral("show"),
                                    QIcon(Artwork::SmallIcon(Artwork::IconBook)), QRect(480, kStripTop + 32, 26, 24));
+    pt::SetAccessibleWord(cbGraphElementGo, AccessibleWords::ShowElementPage);
     connect(cbGraphElementGo, &QToolButton::clicked, this,
             [this] { Guarded([this] { cbGraphElementGoClick(); }, this); });
     applyControlStates(TChartModel::ControlStates(PropMeltingPoint, RangeAll));

@@ -7,7 +7,23 @@
 /// the nine interface languages (the captions files have no line for them).
 namespace AccessibleWords {
 
-enum Word { Back, Forward, Help, Pause, Language, Close, WordCount };
+enum Word {
+    Back,
+    Forward,
+    Help,
+    Pause,
+    Language,
+    Close,
+    AddToGraph,
+    ClearGraph,
+    ShowElementPage,
+    Elements,
+    AtomA,
+    AtomB,
+    SearchResults,
+    Pictures,
+    WordCount
+};
 
 /// Word w in language index (0..8; English for anything else).
 QString Text(int language, Word w);

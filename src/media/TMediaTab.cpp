@@ -2,6 +2,7 @@
 #include "TMediaTab.h"
 
 #include "model/TitleCatalogues.h"
+#include "widgets/AccessibleNames.h"
 #include "widgets/Artwork.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/Fonts.h"
@@ -38,12 +39,14 @@ void TMediaTab::buildControls()
     SpeedButton6->setGeometry(208, 498, 26, 24);
     SpeedButton6->setIcon(QIcon(Artwork::SmallIcon(Artwork::IconBook)));
     SpeedButton6->setToolTip(QStringLiteral("show"));
+    pt::SetAccessibleWord(SpeedButton6, AccessibleWords::ShowElementPage);
     SpeedButton6->setAutoRaise(true);
 
     lMAIC = Named(new QLabel(QStringLiteral("Available Image"), this), "lMAIC");
     lMAIC->setGeometry(8, 528, 226, 16);
     cmMAI = Named(new QListWidget(this), "cmMAI");
     cmMAI->setGeometry(8, 546, 226, 96);
+    pt::SetAccessibleWord(cmMAI, AccessibleWords::Pictures);
 
     lMText = Named(new QLabel(this), "lMText");
     lMText->setGeometry(244, 480, 377, 129);

@@ -4,6 +4,7 @@
 #include "RadiusComparison.h"
 #include "TRadiusPicture.h"
 #include "model/ElementDatabase.h"
+#include "widgets/AccessibleNames.h"
 #include "widgets/Artwork.h"
 #include "widgets/Colours.h"
 #include "widgets/ErrorBox.h"
@@ -74,6 +75,9 @@ void TRadiusTab::buildControls()
     SpeedButton3->setIcon(QIcon(Artwork::SmallIcon(Artwork::IconHelp)));
     SpeedButton3->setIconSize(QSize(16, 16));
     SpeedButton3->setProperty("tag", 3);
+    pt::SetAccessibleWord(SpeedButton3, AccessibleWords::Help);
+    pt::SetAccessibleWord(lbAtomicRadiusA, AccessibleWords::AtomA);
+    pt::SetAccessibleWord(lbAtomicRadiusB, AccessibleWords::AtomB);
 
     connect(lbAtomicRadiusA, &QListWidget::currentRowChanged, this,
             [this] { Guarded([this] { lbAtomicRadiusAClick(); }, this); });

@@ -5,6 +5,7 @@
 #include "IndexWordCount.h"
 #include "KeywordSearch.h"
 #include "QueryHistory.h"
+#include "widgets/AccessibleNames.h"
 #include "widgets/Artwork.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/Named.h"
@@ -53,15 +54,26 @@ void TSearchTab::buildResultTree()
     sbSExpandAll = Named(new QToolButton(this), "sbSExpandAll");
     sbSExpandAll->setText(QStringLiteral("+"));
     sbSExpandAll->setToolTip(QStringLiteral("Expand all"));
+    sbSExpandAll->setAccessibleName(sbSExpandAll->toolTip());
     sbSExpandAll->setGeometry(kMargin, kTreeTop - 26, 24, 22);
     connect(sbSExpandAll, &QToolButton::clicked, this, [this] { Guarded([this] { sbSExpandAllClick(); }, this); });
     sbSCollapseAll = Named(new QToolButton(this), "sbSCollapseAll");
     sbSCollapseAll->setText(QStringLiteral("\u2212"));
     sbSCollapseAll->setToolTip(QStringLiteral("Collapse all"));
+    sbSCollapseAll->setAccessibleName(sbSCollapseAll->toolTip());
     sbSCollapseAll->setGeometry(kMargin + 26, kTreeTop - 26, 24, 22);
     connect(sbSCollapseAll, &QToolButton::clicked, this, [this] { Guarded([this] { sbSCollapseAllClick(); }, this); });
 
+    auto *help = Named(new QToolButton(this), "SpeedButton2");
+    help->setIcon(Artwork::SmallIconSet(Artwork::IconHelp));
+    help->setAutoRaise(true);
+    help->setGeometry(kMargin + 56, kTreeTop - 26, 24, 22);
+    help->setProperty("tag", 2);
+    pt::SetAccessibleWord(help, AccessibleWords::Help);
+    connect(help, &QToolButton::clicked, this, [this] { Guarded([this] { emit helpRequested(2); }, this); });
+
     tvSearch = Named(new QTreeWidget(this), "tvSearch");
+    pt::SetAccessibleWord(tvSearch, AccessibleWords::SearchResults);
     tvSearch->setHeaderHidden(true);
     tvSearch->setColumnCount(1);
     tvSearch->setIndentation(19);

@@ -47,6 +47,8 @@ void TShellTab::buildControls()
     sbPause->setIconSize(QSize(16, 16));
     sbPause->setProperty("tag", 1);
     SpeedButton4 = Named(new QToolButton(this), "SpeedButton4");
+    pt::SetAccessibleWord(SpeedButton4, AccessibleWords::Help);
+    pt::SetAccessibleWord(lbElectronShell, AccessibleWords::Elements);
     SpeedButton4->setGeometry(8, 600, ListWidth, 22);
     SpeedButton4->setIcon(QIcon(Artwork::SmallIcon(Artwork::IconHelp)));
     SpeedButton4->setIconSize(QSize(16, 16));

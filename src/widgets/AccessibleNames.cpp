@@ -16,7 +16,8 @@ void SetAccessibleWord(QWidget *control, AccessibleWords::Word w)
 {
     control->setProperty(kWordProperty, int(w));
     control->setAccessibleName(AccessibleWords::Text(LanguageEnglish, w));
-    if (control->toolTip().isEmpty())
+    // A picture button also shows its name when pointed at.
+    if (control->inherits("QAbstractButton") && control->toolTip().isEmpty())
         control->setToolTip(control->accessibleName());
 }
 
