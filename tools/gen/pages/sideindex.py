@@ -18,7 +18,8 @@ from .site import page
 CATALOGUES = {"glossary": "glossarytext.txt", "biography": "biographytext.txt", "document": "documenttext.txt"}
 EXCEPTION_COLUMNS = ["name", "reason"]
 KNOWN_FOR_RE = re.compile(r'<td class="label"[^>]*>Known for</td><td>(.*?)</td>', re.S)
-LIFE_RE = re.compile(r'<td class="label"[^>]*>(Born|Died)</td><td>[^<]*?([0-9]{3,4})\b', re.S)
+LIFE_RE = re.compile(r'<td class="label"[^>]*>(Born|Died)</td><td>([^<]*)</td>')
+YEAR_RE = re.compile(r"\b[0-9]{3,4}\b")
 SORT_RE = re.compile(r'<meta name="sortname" content="([^"]*)">')
 PARTICLES = {"de", "von", "van", "der", "du", "jr."}
 
@@ -99,13 +100,25 @@ def surname_key(text, title):
     return sort_text(" ".join(words[-1:] + words[:-1]))
 
 
+def life_text(cells):
+    """"1887-1915", "c. 1630-after 1692" or "born 1931" from a biography's Born and Died cells."""
+    def year(cell):
+        m = YEAR_RE.search(cell or "")
+        if not m:
+            return ""
+        return ("after " if cell.startswith("after") else "c. " if cell.startswith("about") else "") + m.group(0)
+    born, died = year(cells.get("Born")), year(cells.get("Died"))
+    if born and not died:
+        return "born " + born
+    return "%s-%s" % (born or "?", died) if died else ""
+
+
 def biography_index_page(site):
     rows = []
     for href, title in site.static_pages("biography"):
         text = read_page(site, href)
         known = KNOWN_FOR_RE.search(text)
-        years = dict((k, y) for k, y in LIFE_RE.findall(text))
-        life = "%s-%s" % (years.get("Born", "?"), years.get("Died", "")) if years else ""
+        life = life_text(dict(LIFE_RE.findall(text)))
         rows.append((surname_key(text, title), href, title, life, re.sub(r"<[^>]*>", "", known.group(1)).strip() if known else ""))
     rows.sort()
     out = ["<h1>Biographies</h1>",
