@@ -61,6 +61,12 @@ class GeneratorTest(unittest.TestCase):
         self.assertIn('href="../sources.htm#melting_K"', iron)
         self.assertIn("[98]", a[os.path.join("data", "elements", "43.htm")].decode("utf-8"))
         self.assertIn('<a href="../glossary/tm.htm">', iron)
+        # Facts never measured are named once, not shown as rows of "unknown".
+        oganesson = a[os.path.join("data", "elements", "118.htm")].decode("utf-8")
+        self.assertNotIn("unknown", oganesson)
+        self.assertIn("Not known", oganesson)
+        technetium = a[os.path.join("data", "elements", "43.htm")].decode("utf-8")
+        self.assertIn("technetium-98 (4.2 × 10<sup>6</sup> y)", technetium)
 
     def test_malformed_table_stops_the_run(self):
         repo = os.path.join(self.tmp, "repo")
@@ -99,6 +105,64 @@ class GeneratorTest(unittest.TestCase):
         self.assertNotEqual(r.returncode, 0)
         self.assertIn("element 46: the note says discovered in 1803, the table 1802", r.stderr)
         self.assertIn("element 31: the note gives melts 35 °C", r.stderr)
+
+
+    def test_side_page_without_catalogue_entry_or_biography_stops_the_run(self):
+        repo = os.path.join(self.tmp, "repo")
+        for part in ("facts", "text", "static"):
+            shutil.copytree(os.path.join(REPO, "data", part), os.path.join(repo, "data", part))
+        os.remove(os.path.join(repo, "data", "static", "biography", "winkler.htm"))
+        shutil.copyfile(os.path.join(repo, "data", "static", "document", "history.htm"),
+                        os.path.join(repo, "data", "static", "document", "extra.htm"))
+        r = run(GEN, "--repo", repo, "--table-facts", FACTS, "--out", os.path.join(self.tmp, "out"))
+        self.assertNotEqual(r.returncode, 0)
+        self.assertIn("discoverer 'Clemens Winkler' has no biography", r.stderr)
+        self.assertIn("document/extra.htm has no entry in documenttext.txt", r.stderr)
+        self.assertIn("biographytext.txt lists winkler, which has no page in biography/", r.stderr)
+
+
+class GlossaryLinkTest(unittest.TestCase):
+    """The first use of a term in running text links to its entry, once per page."""
+
+    def setUp(self):
+        sys.path.insert(0, os.path.join(REPO, "tools", "gen"))
+        from pages.glossarylinks import GlossaryTerms
+        self.tmp = tempfile.mkdtemp(prefix="pt-terms-")
+        path = os.path.join(self.tmp, "terms.tsv")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write("page\twords\nisotope\tisotopes?\nhalflife\thalf-li(?:fe|ves)\nion\tions?\n")
+        self.terms = GlossaryTerms(path, {"isotope", "halflife", "ion"})
+
+    def tearDown(self):
+        shutil.rmtree(self.tmp)
+
+    def test_links(self):
+        cases = [
+            ("<p>An isotope and another isotope.</p>",
+             '<p>An <a href="../glossary/isotope.htm">isotope</a> and another isotope.</p>'),
+            ("<h1>Isotopes</h1><p>Isotopes decay.</p>",
+             '<h1>Isotopes</h1><p><a href="../glossary/isotope.htm">Isotopes</a> decay.</p>'),
+            ('<p><a href="x.htm">isotope</a> ions</p>', '<p><a href="x.htm">isotope</a> '
+             '<a href="../glossary/ion.htm">ions</a></p>'),
+            ('<p>Half-lives of <a href="../glossary/isotope.htm">nuclides</a>: isotopes, ionisation.</p>',
+             '<p><a href="../glossary/halflife.htm">Half-lives</a> of <a href="../glossary/isotope.htm">nuclides</a>: '
+             'isotopes, ionisation.</p>'),
+        ]
+        for text, want in cases:
+            self.assertEqual(self.terms.link(text, "../glossary/"), want)
+
+    def test_a_glossary_entry_does_not_link_itself(self):
+        self.assertEqual(self.terms.link("<p>An isotope has ions.</p>", "", own="isotope"),
+                         '<p>An isotope has <a href="ion.htm">ions</a>.</p>')
+
+    def test_words_of_a_missing_page_are_refused(self):
+        from tsvtable import TableError
+        from pages.glossarylinks import GlossaryTerms
+        path = os.path.join(self.tmp, "bad.tsv")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write("page\twords\nisotope\tisotopes?\n")
+        with self.assertRaises(TableError):
+            GlossaryTerms(path, {"isotope", "ion"})
 
 
 class CheckerTest(unittest.TestCase):

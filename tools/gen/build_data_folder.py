@@ -3,7 +3,8 @@
 """Lays out the program's data folder below OUT from the sources in the repo.
 
 Static pages are copied with the navigation bar of the generated pages put
-at the top of each; the title catalogues are written in the program's 8-bit
+at the top of each, and the glossary, biography and document pages with the
+first use of each glossary term linked to its entry; the title catalogues are written in the program's 8-bit
 code page; everything else is generated from the
 canonical tables in data/facts and data/text, and from the table facts that
 the program's pttablefacts tool exports, by the gen_*.py scripts beside this
@@ -20,7 +21,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 sys.path.insert(0, HERE)
 
-from pages.site import nav_bar  # noqa: E402
+from pages.site import load_terms, nav_bar  # noqa: E402
+from tsvtable import TableError  # noqa: E402
+
+# Folders of hand-written pages whose prose gets its glossary terms linked.
+LINKED_FOLDERS = ("glossary", "biography", "document")
 
 
 def run(script, *args):
@@ -30,7 +35,7 @@ def run(script, *args):
     subprocess.run([sys.executable, "-B", path, *args], check=True)
 
 
-def copy_tree(src, dst):
+def copy_tree(src, dst, terms):
     for root, _dirs, files in os.walk(src):
         rel = os.path.relpath(root, src)
         target = os.path.join(dst, rel) if rel != "." else dst
@@ -38,17 +43,26 @@ def copy_tree(src, dst):
         depth = 0 if rel == "." else len(rel.split(os.sep))  # help/de/ is two folders down
         for name in files:
             if name.endswith(".htm"):
-                copy_page(os.path.join(root, name), os.path.join(target, name), "../" * depth)
+                link = None
+                if terms and rel in LINKED_FOLDERS:
+                    own = name[:-4] if rel == "glossary" else None
+                    prefix = "" if rel == "glossary" else "../glossary/"
+                    link = lambda text, own=own, prefix=prefix: terms.link(text, prefix, own)  # noqa: E731
+                copy_page(os.path.join(root, name), os.path.join(target, name), "../" * depth, link)
             else:
                 shutil.copyfile(os.path.join(root, name), os.path.join(target, name))
 
 
-def copy_page(src, dst, prefix):
-    """Copies a static page with the site's navigation bar right after <body>."""
+def copy_page(src, dst, prefix, link=None):
+    """Copies a static page with the site's navigation bar right after <body>, its glossary terms linked by
+    link when given."""
     with open(src, encoding="utf-8") as f:
         text = f.read()
     if "<body>" not in text:
         sys.exit("%s: no <body> tag to put the navigation bar after" % src)
+    if link:
+        head, body = text.split("<body>", 1)
+        text = head + "<body>" + link(body)
     text = text.replace("<body>", "<body>\n" + nav_bar(prefix), 1)
     with open(dst, "w", encoding="utf-8", newline="") as f:
         f.write(text)
@@ -79,7 +93,11 @@ def main():
 
     static = os.path.join(a.repo, "data", "static")
     if os.path.isdir(static):
-        copy_tree(static, data_out)
+        try:
+            terms = load_terms(a.repo)
+        except TableError as e:
+            sys.exit("build_data_folder: %s" % e)
+        copy_tree(static, data_out, terms)
     for name in ("glossarytext.txt", "biographytext.txt", "documenttext.txt", "imagetext.txt"):
         src = os.path.join(a.repo, "data", "text", name)
         if os.path.exists(src):

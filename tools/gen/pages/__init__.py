@@ -9,6 +9,7 @@
   start       idx_main.htm       the start page
   tableview   idx_tableview.htm  the periodic table as a page
   sources     sources.htm        where each figure comes from (from the facts README)
+  sideindex   idx_glossary.htm, idx_biog.htm: the indexes of the hand-written side pages
 
 site holds the page frame and everything the pages are made from, tables
 loads and checks the input tables, markup the shared formatting rules.
@@ -29,6 +30,7 @@ from .isotope import isotope_page
 from .lists import by_date_page, by_discoverer_page, by_name_page, by_number_page, numeric_list_page
 from .site import Site
 from .prose import check_prose
+from .sideindex import side_index_pages
 from .sources import sources_page
 from .start import main_page
 from .tableview import table_view_page
@@ -83,6 +85,7 @@ def build(site):
     pages["idx_main.htm"] = main_page(site)
     pages["idx_tableview.htm"] = table_view_page(site)
     pages["sources.htm"] = sources_page(site.repo, SOURCE_FIELDS)
+    pages.update(side_index_pages(site))
     return pages
 
 

@@ -2,6 +2,7 @@
 """elements/<Z>.htm: one page per element."""
 import re
 
+from .known import isotope_summary, not_known_row
 from .markup import decimal, esc, kelvin_to_celsius, lower_name, rich, rounded_kelvin, shells_text, year_text
 from .site import LIST_OF_FIELD, TABLE, page
 
@@ -118,9 +119,7 @@ def fact_compare(site, field):
 
 
 def fact_row(site, e, field, label, unit, names, p):
-    value = fact_value(e, field, unit)
-    if value != "unknown":
-        value += source_mark(field, p)
+    value = fact_value(e, field, unit) + source_mark(field, p)
     extra = fact_notes(e, field, unit)
     compare = fact_compare(site, field)
     if compare:
@@ -179,6 +178,7 @@ def element_page(site, z):
         out.append("<p>%s</p>" % rich(site.notes[z]))
     if z in SUBLIMES:
         out.append("<p>%s</p>" % esc(SUBLIMES[z]))
+    out.append(isotope_summary(site, z, lambda text, names: site.glossary_link(text, names, p)))
 
     # Pages about this element's isotopes, compounds and allotropes.
     more = []
@@ -199,8 +199,13 @@ def element_page(site, z):
     out.append(TABLE + ' class="facts" width="100%">')
     for group, rows in FACT_GROUPS:
         out.append('<tr><th colspan="2">%s</th></tr>' % group)
+        unknown = []
         for field, label, unit, names in rows:
-            out.append(fact_row(site, e, field, label, unit, names, p))
+            if e[field] == "":
+                unknown.append(label)
+            else:
+                out.append(fact_row(site, e, field, label, unit, names, p))
+        out.append(not_known_row(e, unknown))
     out.append("</table>")
     out.append('<p class="small">%s: 0 K is absolute zero and 0 °C is 273.15 K. Heat capacities and enthalpies '
                'are per mole of atoms for every element. <a href="../%s">Where each figure comes from</a>.</p>'
@@ -240,7 +245,8 @@ def element_page(site, z):
                '<a href="../idx_bydiscoverer.htm">by discoverer</a>.</p>')
 
     out.append(prev_next(site, z, p))
-    return page("%s (%s)" % (e["name"], e["symbol"]), "\n".join(out), p)
+    body = site.link_terms("\n".join(x for x in out if x), p + "glossary/")
+    return page("%s (%s)" % (e["name"], e["symbol"]), body, p)
 
 
 def state_at(t, melting, boiling):

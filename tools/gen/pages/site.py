@@ -6,6 +6,7 @@ import re
 
 from tsvtable import TableError
 
+from .glossarylinks import GlossaryTerms
 from .markup import attr, discoverer_anchor, esc, person_key, sort_text
 from .tables import ORIGIN_COLUMNS, load_allotropes, load_compounds, load_elements, load_isotopes, load_notes
 
@@ -87,6 +88,15 @@ def nav_bar(prefix):
         '<a href="%s%s">%s</a>' % (prefix, href, text) for href, text in links)
 
 
+def load_terms(repo):
+    """The glossary terms to link pages with; None when the repo has no glossary pages (a bare test tree)."""
+    folder = os.path.join(repo, "data", "static", "glossary")
+    if not os.path.isdir(folder):
+        return None
+    pages = {name[:-4] for name in os.listdir(folder) if name.endswith(".htm")}
+    return GlossaryTerms(os.path.join(repo, "data", "text", "glossary-terms.tsv"), pages)
+
+
 class Site:
     """Everything the pages are made from, plus what the static part of the folder holds."""
 
@@ -106,6 +116,7 @@ class Site:
         self.origins = load_notes(os.path.join(text, "name-origins.tsv"), count, ORIGIN_COLUMNS)
         self.allotropes = load_allotropes(os.path.join(text, "allotropes.tsv"), count)
         self._biographies = None
+        self.terms = load_terms(repo)
         for code, (caption, _colour) in table.categories.items():
             if caption not in CATEGORY_GLOSSARY:
                 raise TableError("category %d %r of the program has no glossary page" % (code, caption))
@@ -138,6 +149,10 @@ class Site:
                 return '<a href="%sglossary/%s.htm">%s</a>' % (prefix, name, text)
         return text
 
+    def link_terms(self, body, glossary_prefix):
+        """body with the first use of each glossary term linked to its entry."""
+        return self.terms.link(body, glossary_prefix) if self.terms else body
+
     def static_pages(self, folder):
         """(path from the data folder root, title) of the static pages in folder, by title."""
         found = []
@@ -157,11 +172,12 @@ class Site:
     def biography(self, person):
         """The biography page of a discoverer, matched by the page's title, or None.
 
-        Middle initials are left out on both sides, so "Glenn T. Seaborg" finds "Glenn Seaborg"."""
+        Middle initials are left out on both sides, so "Glenn T. Seaborg" finds "Glenn Seaborg", and so is
+        a bracketed part of the title, so "Lord Rayleigh" finds "Lord Rayleigh (John William Strutt)"."""
         if self._biographies is None:
             self._biographies = {}
             for href, title in self.static_pages("biography"):
-                self._biographies.setdefault(person_key(title), href)
+                self._biographies.setdefault(person_key(re.sub(r"\s*\(.*?\)", "", title)), href)
         return self._biographies.get(person_key(person))
 
     def person_link(self, person, prefix):
