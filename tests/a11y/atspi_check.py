@@ -83,7 +83,10 @@ def survey(pyatspi, app):
         if role == pyatspi.ROLE_TABLE and name == "Periodic table":
             tiles.extend(node.getChildAtIndex(i).name for i in range(count))
             return
-        if role in must_name and not name:
+        # The drop-down list of a combo box is part of the box, which is named.
+        in_combo = role == pyatspi.ROLE_LIST and node.parent is not None and \
+            node.parent.getRole() == pyatspi.ROLE_COMBO_BOX
+        if role in must_name and not name and not in_combo:
             path = node.parent.name if node.parent else "?"
             problems.append(f"a {node.getRoleName()} without a name (in {path!r})")
         for i in range(count):
