@@ -4,6 +4,7 @@
 
 #include "KeywordIndexBuilder.h"
 #include "KeywordSearch.h"
+#include "widgets/CaptionFit.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/Named.h"
 
@@ -62,6 +63,7 @@ void TSearchTab::buildKeywordSearch()
     eSearchQuery->setGeometry(120, 22, 360, 24);
     bSearch = Named(new QPushButton(QStringLiteral("GO!"), group), "bSearch");
     bSearch->setGeometry(488, 22, 60, 24);
+    pt::SetCaptionBox(bSearch, bSearch->width());
     cbSAllKeywords = Named(new QCheckBox(QStringLiteral("Match all keywords"), group), "cbSAllKeywords");
     cbSAllKeywords->setGeometry(120, 50, 300, 20);
     Label2 = Named(new QLabel(group), "Label2");

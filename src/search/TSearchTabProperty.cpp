@@ -2,6 +2,7 @@
 // The element property search frame: five criterion rows.
 #include "TSearchTab.h"
 
+#include "widgets/CaptionFit.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/Named.h"
 
@@ -59,6 +60,7 @@ void TSearchTab::buildPropertySearch()
     }
     bPropertySearch = Named(new QPushButton(QStringLiteral("GO!"), group), "bPropertySearch");
     bPropertySearch->setGeometry(488, kRowTop, 60, 24);
+    pt::SetCaptionBox(bPropertySearch, bPropertySearch->width());
     lSearchResultsProperty = Named(new QLabel(group), "lSearchResultsProperty");
     lSearchResultsProperty->setGeometry(488, kRowTop + 32, 120, 60);
     lSearchResultsProperty->setWordWrap(true);

@@ -2,7 +2,9 @@
 #include "CaptionFit.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVariant>
 
@@ -44,6 +46,14 @@ int neededWidth(QWidget *w)
 {
     if (auto *label = qobject_cast<QLabel *>(w))
         return label->sizeHint().width();
+    // A push button's own size hint never drops below the style's minimum
+    // width; what matters is whether its caption fits inside its frame.
+    if (auto *push = qobject_cast<QPushButton *>(w)) {
+        QString text = push->text();
+        text.remove(QLatin1Char('&'));
+        const int icon = push->icon().isNull() ? 0 : push->iconSize().width() + 4;
+        return QFontMetrics(push->font()).horizontalAdvance(text) + icon + 8;
+    }
     return w->sizeHint().width();
 }
 

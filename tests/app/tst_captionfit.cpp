@@ -115,24 +115,32 @@ void TestCaptionFit::captions()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
 
-    // Each caption of the table tab and the button strip, in its box.
+    // Each caption of every tab and of the button strip, in its box.
     auto *table = w.findChild<TTableTab *>(QStringLiteral("tsMain"));
-    w.findChild<QTabWidget *>(QStringLiteral("pcMain"))->setCurrentIndex(0);
-    const QList<QWidget *> controls = w.findChildren<QWidget *>();
-    for (QWidget *c : controls) {
-        const bool caption = qobject_cast<QLabel *>(c) || qobject_cast<QAbstractButton *>(c);
-        if (!caption || c->inherits("QTabBar") || !c->isVisibleTo(&w))
+    auto *pages = w.findChild<QTabWidget *>(QStringLiteral("pcMain"));
+    QStringList clipped;
+    for (int tab = 0; tab < pages->count(); ++tab) {
+        if (!pages->isTabVisible(tab))
             continue;
-        if (auto *label = qobject_cast<QLabel *>(c); label && (label->wordWrap() || label->text().isEmpty()))
-            continue;
-        if (!table->isAncestorOf(c) && !c->parentWidget()->objectName().isEmpty())
-            continue; // the other tabs' controls are checked with their views
-        QVERIFY2(neededWidth(c) <= roomOf(c),
-                 qPrintable(QStringLiteral("%1 \"%2\": needs %3 px, has %4")
-                                .arg(c->objectName(), c->property("text").toString())
-                                .arg(neededWidth(c))
-                                .arg(roomOf(c))));
+        pages->setCurrentIndex(tab);
+        const QList<QWidget *> controls = w.findChildren<QWidget *>();
+        for (QWidget *c : controls) {
+            const bool caption = qobject_cast<QLabel *>(c) || qobject_cast<QAbstractButton *>(c);
+            if (!caption || c->inherits("QTabBar") || !c->isVisibleTo(&w))
+                continue;
+            if (auto *label = qobject_cast<QLabel *>(c);
+                label && (label->wordWrap() || label->text().isEmpty() || !label->pixmap().isNull()))
+                continue;
+            if (neededWidth(c) > roomOf(c))
+                clipped.append(QStringLiteral("%1 \"%2\": needs %3 px, has %4")
+                                   .arg(c->objectName(), c->property("text").toString())
+                                   .arg(neededWidth(c))
+                                   .arg(roomOf(c)));
+        }
     }
+    clipped.removeDuplicates();
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+    pages->setCurrentIndex(0);
 
     // The category captions stay inside their swatches and apart.
     const QList<QLabel *> labels = table->findChildren<QLabel *>();
