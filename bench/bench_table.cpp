@@ -2,7 +2,10 @@
 // The periodic-table tab: a display-mode change and a temperature step,
 // each with the repaint it causes, painted at once as the event loop would.
 #include "model/ElementDatabase.h"
+#include "table/TTableSurface.h"
 #include "table/TTableTab.h"
+#include "table/TableColours.h"
+#include "table/TileBoard.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -45,6 +48,35 @@ void BM_DisplayModeChange(benchmark::State &state)
     g_tab->selectDisplayMode(0);
 }
 BENCHMARK(BM_DisplayModeChange)->Unit(benchmark::kMicrosecond);
+
+// The two halves of a mode change: the tile rules alone, and the repaint
+// of every tile alone.
+void BM_ApplyDisplayModeRulesOnly(benchmark::State &state)
+{
+    const TElementDatabase db = benchData();
+    TTileBoard board;
+    board.Build(TTableSurface::TileFonts());
+    const TGradient ramp = GenerateGradient();
+    int m = 1;
+    for (auto _ : state) {
+        board.ApplyDisplayMode(db, m, ramp, QLocale());
+        m = m % 10 + 1;
+    }
+}
+BENCHMARK(BM_ApplyDisplayModeRulesOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_RepaintTilesOnly(benchmark::State &state)
+{
+    g_tab->selectDisplayMode(3);
+    paintPending();
+    auto *surface = g_tab->findChild<TTableSurface *>(QStringLiteral("tableSurface"));
+    for (auto _ : state) {
+        surface->updateTiles();
+        paintPending();
+    }
+    g_tab->selectDisplayMode(0);
+}
+BENCHMARK(BM_RepaintTilesOnly)->Unit(benchmark::kMicrosecond);
 
 void BM_RefreshPT(benchmark::State &state)
 {

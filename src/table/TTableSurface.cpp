@@ -146,35 +146,56 @@ void TTableSurface::prepareTexts()
     m_textsPrepared = true;
 }
 
-void TTableSurface::paintTile(QPainter &p, int n)
+const QStaticText &TTableSurface::valueText(const QString &text)
+{
+    // Ten modes of 118 values at most, and the temperature texts; the bound
+    // only guards against a table that never repeats itself.
+    constexpr qsizetype MaxKept = 4096;
+    auto it = m_valueTexts.find(text);
+    if (it == m_valueTexts.end()) {
+        if (m_valueTexts.size() >= MaxKept)
+            m_valueTexts.clear();
+        it = m_valueTexts.insert(text, staticText(text, m_small));
+    }
+    return *it;
+}
+
+void TTableSurface::paintTileTexts(QPainter &p, int n, bool symbols, TRgb &pen)
 {
     const TTile &t = m_board.Tile(n);
-    p.fillRect(t.rect, Qt::black);
-    p.fillRect(t.rect.adjusted(1, 1, -1, -1), ToQColor(t.background));
-    if (m_valueTexts[n].text() != t.value.text)
-        m_valueTexts[n] = staticText(t.value.text, m_small);
-    auto text = [&p](const TTileLabel &label, const QStaticText &laidOut) {
+    auto text = [&p, &pen](const TTileLabel &label, const QStaticText &laidOut) {
         if (!label.visible || label.text.isEmpty())
             return;
-        p.setPen(ToQColor(label.colour));
+        if (label.colour != pen) {
+            pen = label.colour;
+            p.setPen(ToQColor(pen));
+        }
         p.drawStaticText(label.box.topLeft(), laidOut);
     };
-    p.setFont(m_small);
+    if (symbols) {
+        text(t.symbol, m_symbolTexts[n]);
+        return;
+    }
     text(t.number, m_numberTexts[n]);
-    text(t.value, m_valueTexts[n]);
-    p.setFont(m_symbol);
-    text(t.symbol, m_symbolTexts[n]);
+    if (!t.value.visible || t.value.text.isEmpty())
+        return;
+    if (m_tileValueTexts[n].text() != t.value.text)
+        m_tileValueTexts[n] = valueText(t.value.text);
+    text(t.value, m_tileValueTexts[n]);
 }
 
 void TTableSurface::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
-    const QRect dirty = event->rect();
-    p.fillRect(dirty, palette().window());
+    const QRegion &dirty = event->region();
+    for (const QRect &r : dirty)
+        p.fillRect(r, palette().window());
 
     p.setFont(m_caption);
     p.setPen(ToQColor(TableColours::Numbering));
     for (const TCaption &c : m_captions) {
+        if (!dirty.intersects(c.box))
+            continue;
         if (c.flags & Qt::TextWordWrap) {
             p.save();
             p.setFont(m_small);
@@ -186,7 +207,9 @@ void TTableSurface::paintEvent(QPaintEvent *event)
         }
     }
 
-    auto shape = [&p](const QRect &r, const QColor &fill) {
+    auto shape = [&p, &dirty](const QRect &r, const QColor &fill) {
+        if (!dirty.intersects(r))
+            return;
         p.fillRect(r, Qt::black);
         p.fillRect(r.adjusted(1, 1, -1, -1), fill);
     };
@@ -197,6 +220,8 @@ void TTableSurface::paintEvent(QPaintEvent *event)
 
     const QColor dark = palette().color(QPalette::Mid);
     for (const QRect &r : kSeparators) {
+        if (!dirty.intersects(r))
+            continue;
         p.fillRect(QRect(r.left(), r.top(), 1, r.height()), dark);
         p.fillRect(QRect(r.left() + 1, r.top(), 1, r.height()), Qt::white);
     }
@@ -205,9 +230,26 @@ void TTableSurface::paintEvent(QPaintEvent *event)
         return;
     if (!m_textsPrepared)
         prepareTexts();
+    // Fills first, then the texts one face at a time: a tile's labels stay
+    // inside its own fill, so only the number of face changes differs from
+    // painting tile by tile.
+    std::array<bool, ElementCount + 1> shown{};
     for (int n = 1; n <= ElementCount; ++n) {
-        if (m_board.Tile(n).rect.intersects(dirty))
-            paintTile(p, n);
+        const TTile &t = m_board.Tile(n);
+        shown[n] = dirty.intersects(t.rect);
+        if (!shown[n])
+            continue;
+        p.fillRect(t.rect, Qt::black);
+        p.fillRect(t.rect.adjusted(1, 1, -1, -1), ToQColor(t.background));
+    }
+    for (const bool symbols : {false, true}) {
+        p.setFont(symbols ? m_symbol : m_small);
+        TRgb pen = TableColours::Black;
+        p.setPen(ToQColor(pen));
+        for (int n = 1; n <= ElementCount; ++n) {
+            if (shown[n])
+                paintTileTexts(p, n, symbols, pen);
+        }
     }
     paintFocusFrame(p);
 }

@@ -4,6 +4,7 @@
 #include "TileBoard.h"
 
 #include <QFont>
+#include <QHash>
 #include <QRegion>
 #include <QStaticText>
 #include <QWidget>
@@ -80,7 +81,9 @@ private:
     };
     void buildDecorations();
     bool overDecoration(QPoint p) const;
-    void paintTile(QPainter &p, int n);
+    /// pen is the colour the painter's pen has; kept up to date.
+    void paintTileTexts(QPainter &p, int n, bool symbols, TRgb &pen);
+    const QStaticText &valueText(const QString &text);
     void paintFocusFrame(QPainter &p);
     void prepareTexts();
 
@@ -91,10 +94,12 @@ private:
     std::vector<TCaption> m_captions;
     std::vector<QRect> m_shapes;
     std::array<QString, ElementCount + 1> m_hints;
-    // Laid-out label texts; a value text is laid out again when it changes.
+    // Laid-out label texts. Value texts are kept by text, so that going back
+    // to a display mode seen before lays out nothing again.
     std::array<QStaticText, ElementCount + 1> m_numberTexts;
     std::array<QStaticText, ElementCount + 1> m_symbolTexts;
-    std::array<QStaticText, ElementCount + 1> m_valueTexts;
+    QHash<QString, QStaticText> m_valueTexts;
+    std::array<QStaticText, ElementCount + 1> m_tileValueTexts;
     bool m_textsPrepared = false;
     QRegion m_tileRegion;
     bool m_handCursor = false;

@@ -16,6 +16,7 @@ void TTileBoard::Build(TTileFonts fonts)
 {
     m_fonts = std::move(fonts);
     m_keyCaption.clear();
+    m_shownTexts.clear();
     for (int n = 1; n <= ElementCount; ++n) {
         TTile &t = m_tiles[n];
         t.rect = TileRect(n);
@@ -76,8 +77,9 @@ void TTileBoard::SetTileValueText(int n, int m, const QString &text, const QLoca
     if (!IsElement(n) || !m_built)
         return;
     TTile &t = m_tiles[n];
-    t.value.text = DisplayModes::ShownValueText(text, locale, m_fonts.smallWidth);
-    const int w = m_fonts.smallWidth(t.value.text);
+    const TShownText &shown = shownValueText(text, locale);
+    t.value.text = shown.text;
+    const int w = shown.width;
     t.value.box = QRect(centredLeft(t.rect.left(), TileWidth, w), t.rect.top() + ValueLabelTop, w,
                         m_fonts.smallHeight);
     const QLatin1StringView caption(DisplayModes::Mode(m).keyCaption);
@@ -85,6 +87,25 @@ void TTileBoard::SetTileValueText(int n, int m, const QString &text, const QLoca
         m_keyCaption = caption;
         m_keyCaptionLeft = centredLeft(KeyTileLeft, KeyTileWidth, m_fonts.smallWidth(m_keyCaption));
     }
+}
+
+const TTileBoard::TShownText &TTileBoard::shownValueText(const QString &text, const QLocale &locale)
+{
+    // Ten modes of 118 values at most; the bound only guards against a
+    // caller that never repeats itself.
+    constexpr qsizetype MaxKept = 4096;
+    if (locale != m_shownLocale || m_shownTexts.size() >= MaxKept) {
+        m_shownTexts.clear();
+        m_shownLocale = locale;
+    }
+    auto it = m_shownTexts.constFind(text);
+    if (it == m_shownTexts.cend()) {
+        TShownText shown;
+        shown.text = DisplayModes::ShownValueText(text, locale, m_fonts.smallWidth);
+        shown.width = m_fonts.smallWidth(shown.text);
+        it = m_shownTexts.insert(text, shown);
+    }
+    return *it;
 }
 
 void TTileBoard::ToggleStateDisplay(int state)

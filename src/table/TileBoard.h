@@ -6,6 +6,7 @@
 #include "TableColours.h"
 #include "model/ElementTables.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QRect>
 #include <QString>
@@ -97,8 +98,20 @@ public:
     TTileHit HitTest(QPoint p) const;
 
 private:
+    /// The value line for a full value text (cut to the tile, see
+    /// DisplayModes::ShownValueText); remembered, as the same texts come
+    /// back with every change of display mode.
+    struct TShownText
+    {
+        QString text;
+        int width = 0;
+    };
+    const TShownText &shownValueText(const QString &text, const QLocale &locale);
+
     std::array<TTile, ElementCount + 1> m_tiles{};
     TTileFonts m_fonts;
+    QHash<QString, TShownText> m_shownTexts;
+    QLocale m_shownLocale;
     QString m_keyCaption;
     int m_keyCaptionLeft = 0;
     bool m_built = false;

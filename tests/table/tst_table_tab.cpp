@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QAccessible>
@@ -47,6 +48,8 @@ private slots:
     void pressing();
     void pixels_data();
     void pixels();
+    void repaintedAsDrawnAfresh_data();
+    void repaintedAsDrawnAfresh();
     void symbolTooltip();
     void stateButtons();
     void dynamicView();
@@ -268,6 +271,30 @@ void TestTableTab::pixels()
         QCOMPARE(image.pixelColor(TileRect(n).left(), p.y()), QColor(Qt::black)); // outline
     }
     QCOMPARE(image.pixelColor(300, 100), QColor(235, 232, 231)); // key tile
+}
+
+void TestTableTab::repaintedAsDrawnAfresh_data()
+{
+    QTest::addColumn<QList<int>>("modes");
+    QTest::newRow("one mode") << QList<int>{3};
+    QTest::newRow("modes in a row") << QList<int>{1, 5, 8, 10};
+    QTest::newRow("back to a mode seen before") << QList<int>{4, 9, 4};
+    QTest::newRow("back to the default view") << QList<int>{2, 0};
+}
+
+void TestTableTab::repaintedAsDrawnAfresh()
+{
+    // What the screen shows after the partial repaints of mode changes is
+    // exactly what painting the whole tab afresh gives.
+    QFETCH(QList<int>, modes);
+    for (int m : modes) {
+        m_tab->selectDisplayMode(m);
+        QCoreApplication::processEvents();
+    }
+    const QImage shown = m_tab->screen()->grabWindow(m_tab->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = m_tab->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), fresh.size());
+    QVERIFY(shown == fresh);
 }
 
 void TestTableTab::symbolTooltip()
