@@ -6,8 +6,15 @@
 #include "model/DataPaths.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <cstdio>
+
+namespace {
+constexpr int MaxSplashExposeWaitMs = 500;
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -20,8 +27,17 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("quenlor-periodic-table"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.quenlor.PeriodicTable"));
 
+    // The splash first, on the screen and painted before anything of the
+    // main window is made: until the display reports the window exposed, a
+    // paint would go nowhere, so wait for that (briefly, as a display may
+    // never report it) and paint then.
     auto *splash = new TfrmSplash;
     splash->show();
+    QElapsedTimer waited;
+    waited.start();
+    QTimer::singleShot(MaxSplashExposeWaitMs, splash, [] {}); // wakes the wait below at the latest
+    while (!splash->windowHandle()->isExposed() && waited.elapsed() < MaxSplashExposeWaitMs)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     splash->repaint();
     QApplication::processEvents();
 

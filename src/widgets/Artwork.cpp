@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Artwork.h"
+#include "ArtworkShapes.h"
 #include "Fonts.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResource>
+#include <cstring>
 
 namespace Artwork {
 
@@ -15,38 +18,6 @@ QPixmap canvas(int w, int h)
     QPixmap pm(w, h);
     pm.fill(Qt::transparent);
     return pm;
-}
-
-void tile(QPainter &p, QRectF r, const QColor &fill, const QString &symbol, int number)
-{
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(fill);
-    p.drawRect(r);
-    QFont f(pt::UiFontFamily());
-    f.setPixelSize(int(r.height() * 0.18));
-    p.setFont(f);
-    p.drawText(r.adjusted(3, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop, QString::number(number));
-    f.setBold(true);
-    f.setPixelSize(int(r.height() * 0.42));
-    p.setFont(f);
-    p.drawText(r, Qt::AlignCenter, symbol);
-}
-
-void atom(QPainter &p, QRectF r, const QColor &nucleus)
-{
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(40, 70, 160), r.width() / 14.0));
-    const QPointF c = r.center();
-    for (int angle : {0, 60, 120}) {
-        p.save();
-        p.translate(c);
-        p.rotate(angle);
-        p.drawEllipse(QPointF(0, 0), r.width() * 0.46, r.height() * 0.18);
-        p.restore();
-    }
-    p.setPen(Qt::NoPen);
-    p.setBrush(nucleus);
-    p.drawEllipse(c, r.width() * 0.13, r.height() * 0.13);
 }
 
 void lamp(QPainter &p, const QColor &c)
@@ -65,26 +36,16 @@ void lamp(QPainter &p, const QColor &c)
 
 QPixmap SplashBanner()
 {
-    QPixmap pm(600, 153);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 600, 153);
-    sky.setColorAt(0, QColor(18, 32, 74));
-    sky.setColorAt(1, QColor(52, 84, 160));
-    p.fillRect(pm.rect(), sky);
-    // A loose strip of tiles across the right-hand side.
-    const struct { const char *sym; int n; QColor c; } tiles[] = {
-        {"H", 1, QColor(36, 159, 54)},     {"Na", 11, QColor(150, 219, 231)}, {"Fe", 26, QColor(156, 151, 255)},
-        {"Si", 14, QColor(26, 210, 35)},   {"Ne", 10, QColor(239, 231, 126)}, {"Cl", 17, QColor(226, 170, 95)},
-        {"U", 92, QColor(211, 211, 211)},  {"Ca", 20, QColor(180, 155, 208)}, {"Nd", 60, QColor(192, 192, 192)},
-    };
-    for (int i = 0; i < 9; ++i) {
-        const qreal x = SplashTilesLeft + (i % 5) * 46 + (i / 5) * 23;
-        const qreal y = 14 + (i / 5) * 66;
-        tile(p, QRectF(x, y, 42, 56), tiles[i].c, QString::fromLatin1(tiles[i].sym), tiles[i].n);
+    // Drawn at build time (tools/banner) and kept uncompressed, so that the
+    // splash needs no fonts and no drawing before it is on the screen.
+    const QResource picture(QStringLiteral(":/artwork/splash-banner.rgb32"));
+    QImage image(SplashWidth, SplashHeight, QImage::Format_RGB32);
+    if (picture.isValid() && picture.compressionAlgorithm() == QResource::NoCompression
+        && picture.size() == image.sizeInBytes()) {
+        std::memcpy(image.bits(), picture.data(), size_t(picture.size()));
+        return QPixmap::fromImage(std::move(image));
     }
-    atom(p, QRectF(22, 30, 96, 96), QColor(220, 60, 60));
-    return pm;
+    return QPixmap::fromImage(DrawSplashBanner());
 }
 
 QIcon TabIcon(int index)
@@ -137,7 +98,7 @@ QIcon TabIcon(int index)
         break;
     }
     case 4:
-        atom(p, QRectF(1, 1, 30, 30), QColor(220, 60, 60));
+        PaintAtom(p, QRectF(1, 1, 30, 30), QColor(220, 60, 60));
         break;
     case 5: { // picture frame with hills
         p.setPen(QPen(QColor(70, 70, 70), 1.5));
@@ -217,8 +178,8 @@ QPixmap SmallIcon(int index, qreal devicePixelRatio)
         p.drawText(QRectF(1, 1, 14, 14), Qt::AlignCenter, QStringLiteral("?"));
         break;
     }
-    case 6: atom(p, QRectF(0.5, 0.5, 15, 15), QColor(220, 60, 60)); break;
-    case 7: atom(p, QRectF(0.5, 0.5, 15, 15), QColor(230, 0, 230)); break;
+    case 6: PaintAtom(p, QRectF(0.5, 0.5, 15, 15), QColor(220, 60, 60)); break;
+    case 7: PaintAtom(p, QRectF(0.5, 0.5, 15, 15), QColor(230, 0, 230)); break;
     case 8: lamp(p, QColor(210, 40, 40)); break;
     case 9:
         p.setPen(Qt::NoPen);

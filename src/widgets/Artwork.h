@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ArtworkShapes.h"
+
 #include <QIcon>
 #include <QPixmap>
 
@@ -8,10 +10,9 @@
 /// binary files in the repository.
 namespace Artwork {
 
-/// The 600 x 153 banner of the splash window. Its texts sit left of
-/// SplashTilesLeft, where the strip of tiles begins.
+/// The 600 x 153 banner of the splash window, as the build drew it. Its
+/// texts sit left of SplashTilesLeft, where the strip of tiles begins.
 QPixmap SplashBanner();
-constexpr int SplashTilesLeft = 360;
 /// 32 x 32 picture of main tab i (0 table, 1 chart, 2 search, 3 radius,
 /// 4 shells, 5 media, 6 documents).
 QIcon TabIcon(int index);

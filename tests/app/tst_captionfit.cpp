@@ -67,6 +67,7 @@ private slots:
     void tabBar();
     void hiddenTabCannotBeReached();
     void splashTextsClearTheTiles();
+    void splashBannerIsTheDrawing();
 
 private:
     // The real data folder, reached through a folder of our own so that a
@@ -233,6 +234,20 @@ void TestCaptionFit::splashTextsClearTheTiles()
         const int right = label->x() + QFontMetrics(label->font()).horizontalAdvance(label->text());
         QVERIFY2(right < Artwork::SplashTilesLeft, qPrintable(label->text()));
     }
+}
+
+void TestCaptionFit::splashBannerIsTheDrawing()
+{
+    // The banner the build drew and the program loads is the drawing itself.
+    const QImage loaded = Artwork::SplashBanner().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(loaded.size(), QSize(Artwork::SplashWidth, Artwork::SplashHeight));
+    QVERIFY(loaded == Artwork::DrawSplashBanner());
+    // The splash shows it whole, with both texts inside it.
+    TfrmSplash splash;
+    const auto *picture = splash.findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(picture && !picture->pixmap().isNull());
+    for (const QLabel *label : {splash.titleLabel(), splash.dateLabel()})
+        QVERIFY(splash.rect().contains(label->geometry()));
 }
 
 QTEST_MAIN(TestCaptionFit)
