@@ -90,7 +90,7 @@ for r in 1 2 3; do
   kill "$pid"; wait "$pid" 2>/dev/null || true
 
   read -r _ _ _ pid < <("$bin/first_map" --keep "$bin/periodictable")
-  win=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name 'Quenlor' | head -n1)
+  win=$(timeout 20 xdotool search --sync --onlyvisible --all --pid "$pid" --name '^Quenlor Periodic Table ' | head -n1)
   sleep 0.5
   xdotool mousemove --window "$win" 40 20 click 1
   for _ in 1 2 3 4 5 6; do sleep 0.4; xdotool key --window "$win" Right; done
