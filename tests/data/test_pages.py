@@ -175,7 +175,7 @@ class CheckerTest(unittest.TestCase):
                     'href="dm:00"', 'href="dm:10"', 'href="graph:10,11"', 'href="check:"', 'src="../style.css"']
             bad = ['href="../missing.htm"', 'href="../idx_main.htm#nowhere"', 'href="ion:119"',
                    'href="electron:0"', 'href="temp:6001"', 'href="dm:1"', 'href="dm:11"',
-                   'href="graph:11,00"', 'href="check:now"', 'href="http://example.org/"', 'href="../../outside.htm"']
+                   'href="graph:11,00"', 'href="graph:00,12"', 'href="check:now"', 'href="http://example.org/"', 'href="../../outside.htm"']
             files = {
                 "data/idx_main.htm": '<html><body><a name="top"></a></body></html>\n',
                 "data/style.css": "body { }\n",
@@ -217,6 +217,25 @@ class FactsCheckTest(unittest.TestCase):
         r = self.check(FACTS)
         self.assertEqual(r.returncode, 0, r.stdout)
         self.assertIn("0 disagreements", r.stdout)
+
+    def test_chart_links_follow_the_chart_lists(self):
+        # (page, chart link it must hold, or None for no group chart)
+        cases = [
+            ("idx_bymp.htm", '<a href="graph:00,00">Chart these values</a>'),
+            ("idx_byar.htm", '<a href="graph:02,00">Chart these values</a>'),
+            ("elements/11.htm", '<a href="graph:00,07">Compare with its group</a>: melting points of the alkali metals'),
+            ("elements/14.htm", '<a href="graph:00,08">Compare with its group</a>: melting points of the metalloids'),
+            ("elements/103.htm", '<a href="graph:00,10">Compare with its group</a>'),
+            ("elements/105.htm", None),
+        ]
+        for page, want in cases:
+            with self.subTest(page=page), open(os.path.join(self.data, page), encoding="utf-8") as f:
+                text = f.read()
+                if want:
+                    self.assertIn(want, text)
+                else:
+                    self.assertNotIn("Compare with its group", text)
+                self.assertNotIn("graph:07,", text)  # the ionisation item charts no column
 
     def test_a_changed_fact_is_reported(self):
         # (table, text in the program's export, changed text, expected report)

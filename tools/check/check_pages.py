@@ -10,8 +10,9 @@ Each href and src in every .htm page below the data folder must be either
     electron:N, atomicradius:N, ion:N, flash:N (N 1..118), temp:T (0..6000),
     dm:NN (two digits, 00..10), graph:AA,BB (AA 00..10, BB 00..11), and
     check: (the version check, which takes no number).
-    The element count, the temperature range and the display modes are the
-    program's own, read from the tables its pttablefacts tool exports.
+    The element count, the temperature range, the display modes and the
+    chart's lists are the program's own, read from the tables its
+    pttablefacts tool exports.
 
 Prints how many pages and links were checked and every bad link, and exits
 with status 1 if any link is bad or no page was found.
@@ -39,7 +40,8 @@ def page_commands(facts):
          lambda m: facts.temperature_minimum <= int(m.group(1)) <= facts.temperature_maximum
          and (m.group(1) == "0" or not m.group(1).startswith("0"))),
         (re.compile(r"^dm:([0-9]{2})$"), lambda m: int(m.group(1)) < facts.mode_count),
-        (re.compile(r"^graph:([0-9]{2}),([0-9]{2})$"), lambda m: int(m.group(1)) <= 10 and int(m.group(2)) <= 11),
+        (re.compile(r"^graph:([0-9]{2}),([0-9]{2})$"),
+         lambda m: int(m.group(1)) < len(facts.chart_properties) and int(m.group(2)) < len(facts.chart_ranges)),
         (re.compile(r"^check:$"), lambda m: True),
     ]
 

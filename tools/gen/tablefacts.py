@@ -1,15 +1,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The periodic table's own facts, as the program exports them.
 
-The build runs the program's pttablefacts tool, which writes four small
-tables from the program's core; the page generators and the page checks read
-them here, so that tile places, category members, names and colours, the
-display modes and the temperature range are written down only once:
+The build runs the program's pttablefacts tool, which writes small tables
+from the program's core; the page generators and the page checks read them
+here, so that tile places, category members, names and colours, the display
+modes, the chart's lists and the temperature range are written down only once:
 
   tiles.tsv          Z, symbol, category, period, group, tile_left, tile_top
   categories.tsv     category, caption, colour (#rrggbb)
   display-modes.tsv  mode (two digits), item_text, column of elements.tsv
   limits.tsv         name, value
+  chart-properties.tsv  property (two digits), item_text, column of elements.tsv
+  chart-ranges.tsv   range (two digits), item_text, category (0: not one category)
 """
 import os
 import re
@@ -20,7 +22,10 @@ TILE_COLUMNS = ["Z", "symbol", "category", "period", "group", "tile_left", "tile
 CATEGORY_COLUMNS = ["category", "caption", "colour"]
 MODE_COLUMNS = ["mode", "item_text", "column"]
 LIMIT_COLUMNS = ["name", "value"]
-LIMIT_NAMES = ["element_count", "temperature_minimum", "temperature_maximum", "default_display_mode"]
+CHART_PROPERTY_COLUMNS = ["property", "item_text", "column"]
+CHART_RANGE_COLUMNS = ["range", "item_text", "category"]
+LIMIT_NAMES = ["element_count", "temperature_minimum", "temperature_maximum", "default_display_mode",
+               "chart_last_element"]
 
 
 def _int(path, line, text, what):
@@ -37,6 +42,7 @@ class TableFacts:
         self._read_categories(os.path.join(folder, "categories.tsv"))
         self._read_tiles(os.path.join(folder, "tiles.tsv"))
         self._read_modes(os.path.join(folder, "display-modes.tsv"))
+        self._read_chart(os.path.join(folder, "chart-properties.tsv"), os.path.join(folder, "chart-ranges.tsv"))
 
     def _read_limits(self, path):
         values = {}
@@ -50,6 +56,7 @@ class TableFacts:
         self.temperature_minimum = int(values["temperature_minimum"])
         self.temperature_maximum = int(values["temperature_maximum"])
         self.default_mode = values["default_display_mode"]
+        self.chart_last_element = int(values["chart_last_element"])
 
     def _read_categories(self, path):
         # code -> (caption, "#rrggbb"), in the order of the legend.
@@ -87,6 +94,25 @@ class TableFacts:
             if row["mode"] != self.default_mode:
                 self.modes.append((row["mode"], row["column"]))
         self.mode_count = len(self.modes) + 1
+
+    def _read_chart(self, properties, ranges):
+        # chart_properties: [(two-digit number, item text, elements.tsv column or "")] in list order;
+        # chart_ranges: [(two-digit number, item text, category or 0)] in list order.
+        self.chart_properties = []
+        for line, row in read_tsv(properties, CHART_PROPERTY_COLUMNS):
+            if row["property"] != "%02d" % len(self.chart_properties):
+                raise TableError("%s:%d: property %r out of order" % (properties, line, row["property"]))
+            self.chart_properties.append((row["property"], row["item_text"], row["column"]))
+        self.chart_ranges = []
+        for line, row in read_tsv(ranges, CHART_RANGE_COLUMNS):
+            if row["range"] != "%02d" % len(self.chart_ranges):
+                raise TableError("%s:%d: range %r out of order" % (ranges, line, row["range"]))
+            category = _int(ranges, line, row["category"], "category")
+            if category and category not in self.categories:
+                raise TableError("%s:%d: unknown category %d" % (ranges, line, category))
+            self.chart_ranges.append((row["range"], row["item_text"], category))
+        self.chart_property_of_column = {column: number for number, _text, column in self.chart_properties if column}
+        self.chart_range_of_category = {category: number for number, _text, category in self.chart_ranges if category}
 
     def members(self, code):
         return [z for z in sorted(self.category) if self.category[z] == code]

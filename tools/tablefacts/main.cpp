@@ -4,8 +4,12 @@
 // tiles.tsv          Z, symbol, category, period, group and the tile's place
 // categories.tsv     category code, legend caption and tile colour
 // display-modes.tsv  mode number, list text and the elements.tsv column shown
-// limits.tsv         the temperature range and the default display mode
+// limits.tsv         the temperature range, the default display mode and the
+//                    last element the chart's ranges plot
+// chart-properties.tsv  chart property number, list text, elements.tsv column
+// chart-ranges.tsv   chart range number, list text and the category it plots
 // The page generators read these, so the pages cannot drift from the program.
+#include "charts/ChartRules.h"
 #include "model/ElementDatabase.h"
 #include "model/ElementTables.h"
 #include "table/DisplayModes.h"
@@ -79,10 +83,22 @@ std::vector<Row> categories()
     return rows;
 }
 
-// Which elements.tsv column each mode shows is found by asking the mode
-// itself: every property gets its own marker value, and the marker that
-// DisplayModes::Value returns names the column.
-std::vector<Row> displayModes()
+// Which elements.tsv column a display mode or a chart property shows is
+// found by asking it: every column gets its own marker value in element 1,
+// and the marker the program reads back names the column.
+struct MarkedColumns
+{
+    std::vector<QString> names;
+    TElementDatabase db;
+
+    QString columnOf(double marker) const
+    {
+        const int m = static_cast<int>(marker);
+        return m >= 1 && m <= static_cast<int>(names.size()) ? names[static_cast<std::size_t>(m - 1)] : QString();
+    }
+};
+
+MarkedColumns markedColumns()
 {
     using Setter = std::function<void(TElementDatabase &, int)>;
     const std::vector<std::pair<QString, Setter>> columns = {
@@ -99,17 +115,43 @@ std::vector<Row> displayModes()
          [](TElementDatabase &db, int v) { db.ThermalConductivity[1] = v; }},
         {QStringLiteral("thermal_expansion_um_m_K"), [](TElementDatabase &db, int v) { db.ThermalExpansion[1] = v; }},
     };
-    TElementDatabase db;
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        columns[i].second(db, static_cast<int>(i) + 1);
-
-    std::vector<Row> rows;
-    for (int m = 0; m < DisplayModes::Count; ++m) {
-        const int marker = static_cast<int>(DisplayModes::Value(db, m, 1));
-        const bool known = marker >= 1 && marker <= static_cast<int>(columns.size());
-        rows.push_back({twoDigits(m), QString::fromLatin1(DisplayModes::Mode(m).itemText),
-                        known ? columns[static_cast<std::size_t>(marker - 1)].first : QString()});
+    MarkedColumns marked;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        marked.names.push_back(columns[i].first);
+        columns[i].second(marked.db, static_cast<int>(i) + 1);
     }
+    return marked;
+}
+
+std::vector<Row> displayModes()
+{
+    const MarkedColumns marked = markedColumns();
+    std::vector<Row> rows;
+    for (int m = 0; m < DisplayModes::Count; ++m)
+        rows.push_back({twoDigits(m), QString::fromLatin1(DisplayModes::Mode(m).itemText),
+                        marked.columnOf(DisplayModes::Value(marked.db, m, 1))});
+    return rows;
+}
+
+// The ionisation item plots one element's energies, not a column.
+std::vector<Row> chartProperties()
+{
+    const MarkedColumns marked = markedColumns();
+    std::vector<Row> rows;
+    for (int p = 0; p < ChartRules::PropertyCount; ++p) {
+        const bool perElement = p != ChartRules::PropIonisation;
+        rows.push_back({twoDigits(p), ChartRules::PropertyItem(p),
+                        perElement ? marked.columnOf(ChartRules::StoredValue(marked.db, p, 1)) : QString()});
+    }
+    return rows;
+}
+
+// Category 0: the range is not one category ("All", the user's own list).
+std::vector<Row> chartRanges()
+{
+    std::vector<Row> rows;
+    for (int r = 0; r < ChartRules::RangeCount; ++r)
+        rows.push_back({twoDigits(r), ChartRules::RangeItem(r), number(ChartRules::RangeCategory(r))});
     return rows;
 }
 
@@ -120,6 +162,7 @@ std::vector<Row> limits()
         {QStringLiteral("temperature_minimum"), number(Temperature::Minimum)},
         {QStringLiteral("temperature_maximum"), number(Temperature::Maximum)},
         {QStringLiteral("default_display_mode"), twoDigits(DisplayModes::DefaultView)},
+        {QStringLiteral("chart_last_element"), number(ChartRules::LastRangedElement)},
     };
 }
 
@@ -144,6 +187,10 @@ int main(int argc, char *argv[])
         writeTable(out.filePath(QStringLiteral("categories.tsv")), {"category", "caption", "colour"}, categories()) &&
         writeTable(out.filePath(QStringLiteral("display-modes.tsv")), {"mode", "item_text", "column"},
                    displayModes()) &&
-        writeTable(out.filePath(QStringLiteral("limits.tsv")), {"name", "value"}, limits());
+        writeTable(out.filePath(QStringLiteral("limits.tsv")), {"name", "value"}, limits()) &&
+        writeTable(out.filePath(QStringLiteral("chart-properties.tsv")), {"property", "item_text", "column"},
+                   chartProperties()) &&
+        writeTable(out.filePath(QStringLiteral("chart-ranges.tsv")), {"range", "item_text", "category"},
+                   chartRanges());
     return ok ? 0 : 1;
 }

@@ -283,6 +283,20 @@ def temperature_links(site, e):
     return items
 
 
+def beside(link):
+    return " (%s)" % link if link else ""
+
+
+def group_chart_link(site, e):
+    """The melting points of the element's category in the chart; "" where no range of the chart plots it."""
+    chart_range = site.table.chart_range_of_category.get(e["category"])
+    if chart_range is None or e["z"] > site.table.chart_last_element:
+        return ""
+    text = dict((number, item) for number, item, _c in site.table.chart_ranges)[chart_range]
+    link = site.chart_link("melting_K", "Compare with its group", chart_range)
+    return "%s: melting points of the %s" % (link, esc(text.lower())) if link else ""
+
+
 def show_in_program(site, e):
     z = e["z"]
     items = [
@@ -293,7 +307,11 @@ def show_in_program(site, e):
         items.append('<a href="ion:%d">Chart of its ionisation energies</a>' % z)
     items.append('<a href="flash:%d">Make its tile blink</a> in the periodic table' % z)
     items.extend(temperature_links(site, e))
-    modes = " | ".join('<a href="dm:%s">%s</a>' % (code, label) for code, label, _f in site.display_modes)
+    group = group_chart_link(site, e)
+    if group:
+        items.append(group)
+    modes = " | ".join('<a href="dm:%s">%s</a>%s' % (code, label, beside(site.chart_link(field, "chart")))
+                       for code, label, field in site.display_modes)
     items.append("Colour the table by %s | <a href=\"dm:%s\">categories</a>" % (modes, site.table.default_mode))
     rows = "\n".join('<tr><td class="seealso">%s</td></tr>' % item for item in items)
     return ('<table class="seealso" border="1" cellpadding="3" cellspacing="0" width="98%%">\n'

@@ -43,6 +43,9 @@ def numeric_list_page(site, field, title, what, unit, intro):
     if field in site.mode_of_field:
         try_links.append('<a href="dm:%s">Colour the periodic table by %s</a>' % (
             site.mode_of_field[field], dict((f, l) for _c, l, f in site.display_modes)[field]))
+    chart = site.chart_link(field, "Chart these values")
+    if chart:
+        try_links.append(chart)
     if unknown:
         try_links.append('<a href="#unknown">Elements whose %s is not known</a>' % what)
     if try_links:

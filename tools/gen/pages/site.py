@@ -126,6 +126,15 @@ class Site:
         # (mode code, wording, field) of every display mode but the default one.
         self.display_modes = [(code, MODE_WORDING[column], column) for code, column in table.modes]
         self.mode_of_field = {field: code for code, _wording, field in self.display_modes}
+        # The chart's range of all elements heads its list.
+        self.chart_all = table.chart_ranges[0][0]
+
+    def chart_link(self, field, text, chart_range=None):
+        """A link that charts the column field over chart_range (all elements if None); "" if the chart lacks it."""
+        prop = self.table.chart_property_of_column.get(field)
+        if prop is None:
+            return ""
+        return '<a href="graph:%s,%s">%s</a>' % (prop, chart_range or self.chart_all, text)
 
     def colour(self, category):
         """The tile colour of a category, as #rrggbb."""
