@@ -175,7 +175,8 @@ class CheckerTest(unittest.TestCase):
                     'href="dm:00"', 'href="dm:10"', 'href="graph:10,11"', 'href="check:"', 'src="../style.css"']
             bad = ['href="../missing.htm"', 'href="../idx_main.htm#nowhere"', 'href="ion:119"',
                    'href="electron:0"', 'href="temp:6001"', 'href="dm:1"', 'href="dm:11"',
-                   'href="graph:11,00"', 'href="graph:00,12"', 'href="check:now"', 'href="http://example.org/"', 'href="../../outside.htm"']
+                   'href="graph:11,00"', 'href="graph:00,12"', 'href="check:now"', 'href="http://example.org/"',
+                   'href="../../outside.htm"']
             files = {
                 "data/idx_main.htm": '<html><body><a name="top"></a></body></html>\n',
                 "data/style.css": "body { }\n",
@@ -223,7 +224,8 @@ class FactsCheckTest(unittest.TestCase):
         cases = [
             ("idx_bymp.htm", '<a href="graph:00,00">Chart these values</a>'),
             ("idx_byar.htm", '<a href="graph:02,00">Chart these values</a>'),
-            ("elements/11.htm", '<a href="graph:00,07">Compare with its group</a>: melting points of the alkali metals'),
+            ("elements/11.htm",
+             '<a href="graph:00,07">Compare with its group</a>: melting points of the alkali metals'),
             ("elements/14.htm", '<a href="graph:00,08">Compare with its group</a>: melting points of the metalloids'),
             ("elements/103.htm", '<a href="graph:00,10">Compare with its group</a>'),
             ("elements/105.htm", None),
