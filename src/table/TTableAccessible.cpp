@@ -215,7 +215,7 @@ namespace TableAccessible {
 
 QAccessibleInterface *Factory(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("TTableSurface") && object && object->isWidgetType())
+    if (className == QLatin1String(TTableSurface::staticMetaObject.className()) && object && object->isWidgetType())
         return new TSurfaceAccessible(static_cast<TTableSurface *>(object));
     return nullptr;
 }
