@@ -9,6 +9,8 @@
 #include <QWindow>
 #include <array>
 
+namespace pt {
+
 namespace {
 
 constexpr int kColumns = 18;
@@ -215,9 +217,11 @@ namespace TableAccessible {
 
 QAccessibleInterface *Factory(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("TTableSurface") && object && object->isWidgetType())
+    if (className == QLatin1String(TTableSurface::staticMetaObject.className()) && object && object->isWidgetType())
         return new TSurfaceAccessible(static_cast<TTableSurface *>(object));
     return nullptr;
 }
 
 } // namespace TableAccessible
+
+} // namespace pt
