@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+using namespace pt;
+
 namespace {
 
 void BM_AboutFrame(benchmark::State &state)

@@ -11,6 +11,8 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
+using namespace pt;
+
 namespace {
 TShellTab *g_shells = nullptr;
 TRadiusTab *g_radius = nullptr;

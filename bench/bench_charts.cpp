@@ -15,6 +15,8 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
+using namespace pt;
+
 namespace {
 TChartTab *g_tab = nullptr;
 

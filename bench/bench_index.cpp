@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace pt;
+
 namespace {
 const QString kDataFolder = QStringLiteral(PT_DATA_ROOT "/");
 

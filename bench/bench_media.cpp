@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <memory>
 
+using namespace pt;
+
 namespace {
 
 const QString kData = QStringLiteral(PT_DATA_ROOT "/");

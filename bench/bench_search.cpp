@@ -21,6 +21,8 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
+using namespace pt;
+
 namespace {
 const QString kDataFolder = QStringLiteral(PT_DATA_ROOT "/");
 TElementDatabase g_db;

@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace pt;
+
 namespace {
 const QString kDataFolder = QStringLiteral(PT_DATA_ROOT "/");
 

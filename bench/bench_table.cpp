@@ -11,6 +11,8 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
+using namespace pt;
+
 namespace {
 TTableTab *g_tab = nullptr;
 

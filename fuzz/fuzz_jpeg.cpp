@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+using namespace pt;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+namespace pt {
+
 namespace AboutArtwork {
 
 QPixmap Banner()
@@ -49,3 +51,5 @@ QPixmap Logo()
 }
 
 } // namespace AboutArtwork
+
+} // namespace pt

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPixmap>
 
+namespace pt {
+
 /// The about box's pictures.
 namespace AboutArtwork {
 
@@ -15,3 +17,5 @@ QImage Ball();
 QPixmap Logo();
 
 } // namespace AboutArtwork
+
+} // namespace pt

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+namespace pt {
+
 /// The about box's addresses and credit lines: the project's own pages,
 /// and the public data sets whose facts the program shows.
 namespace AboutCredits {
@@ -25,3 +27,5 @@ constexpr TCredit Credits[CreditCount] = {
 };
 
 } // namespace AboutCredits
+
+} // namespace pt

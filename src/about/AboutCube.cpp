@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace pt {
+
 namespace {
 
 // The unit cube's corners, scaled by 100, in the order they are numbered.
@@ -64,3 +66,5 @@ void TAboutCube::Step()
         m_order[std::size_t(j)] = i;
     }
 }
+
+} // namespace pt

@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <array>
 
+namespace pt {
+
 /// The about box's animation: eight balls at the corners of a cube that
 /// turns about the origin while its centre sits 20 units left of it, so it
 /// wobbles. Each frame turns the corners from where the last one left them,
@@ -41,3 +43,5 @@ private:
     std::array<double, 91> m_sin{};
     std::array<double, 91> m_cos{};
 };
+
+} // namespace pt

@@ -3,6 +3,8 @@
 
 #include <array>
 
+namespace pt {
+
 namespace {
 
 constexpr std::array<const char *, URLTypeCount> kPrefixes = {
@@ -24,3 +26,5 @@ QString LinkTarget(const QString &caption, int type, bool addPrefix)
         return QString();
     return addPrefix ? URLTypePrefix(type) + caption : caption;
 }
+
+} // namespace pt

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace pt {
+
 /// The scheme a link label puts in front of its caption.
 enum TURLType { utFile, utFtp, utGopher, utHttp, utHttps, utMailto, utNews, utTelnet, utWais };
 constexpr int URLTypeCount = 9;
@@ -14,3 +16,5 @@ QString URLTypePrefix(int type);
 /// prefix when addPrefix is on, otherwise the caption alone. The target is
 /// never cut, however long the caption; an empty caption gives no target.
 QString LinkTarget(const QString &caption, int type, bool addPrefix);
+
+} // namespace pt

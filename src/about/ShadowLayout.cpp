@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ShadowLayout.h"
 
+namespace pt {
+
 TShadowOffsets ShadowOffsets(TShadowPosition position, int size)
 {
     switch (position) {
@@ -29,3 +31,5 @@ QRect FittedBounds(const QRect &old, const QSize &measured, TLabelAlignment alig
     const int left = alignment == TLabelAlignment::Right ? old.left() + old.width() - width : old.left();
     return QRect(left, old.top(), width, measured.height());
 }
+
+} // namespace pt

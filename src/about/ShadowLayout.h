@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QRect>
 
+namespace pt {
+
 /// The side on which a link label's shadow lies.
 enum TShadowPosition { spLeftTop, spLeftBottom, spRightBottom, spRightTop };
 
@@ -34,3 +36,5 @@ enum class TLabelAlignment { Left, Right, Centre };
 /// pixel on each side, the top kept, and the right edge kept for a
 /// right-aligned label (the left edge otherwise).
 QRect FittedBounds(const QRect &old, const QSize &measured, TLabelAlignment alignment);
+
+} // namespace pt

@@ -12,6 +12,8 @@
 #include <QShortcutEvent>
 #include <QUrl>
 
+namespace pt {
+
 namespace {
 
 constexpr int kUnbounded = 1 << 20;
@@ -324,3 +326,5 @@ void TASLink::focusChanged(QWidget *now)
     if (m_showFocus)
         update();
 }
+
+} // namespace pt

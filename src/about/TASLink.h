@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 
+namespace pt {
+
 /// A label that draws its caption with a one-colour drop shadow, turns to
 /// LinkColor while the mouse is over it and, when clicked, opens its
 /// caption (with the scheme prefix of URLType in front) in the desktop's
@@ -107,3 +109,5 @@ private:
     int m_shortcutId = 0;
     QMetaObject::Connection m_focusWatch;
 };
+
+} // namespace pt

@@ -7,6 +7,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+namespace pt {
+
 TVersionFetcher::TVersionFetcher(QObject *parent) : QObject(parent)
 {
     m_nam.setProxy(QNetworkProxy::NoProxy);
@@ -106,3 +108,5 @@ void TVersionFetcher::stop()
         reply->deleteLater();
     }
 }
+
+} // namespace pt

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QUrl>
 
+namespace pt {
+
 /// Asks the update server for the latest release and, when it differs
 /// from the installed one, for the release history. The requests run on
 /// the event loop, so the program stays responsive; the whole check gives
@@ -58,3 +60,5 @@ private:
     QString m_installedVersion;
     bool m_fetchingHistory = false;
 };
+
+} // namespace pt

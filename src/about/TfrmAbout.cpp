@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+namespace pt {
+
 using pt::Named;
 
 namespace {
@@ -200,3 +202,5 @@ void ShowAboutBox(QWidget *owner)
         box = new TfrmAbout(owner);
     box->ShowModal();
 }
+
+} // namespace pt

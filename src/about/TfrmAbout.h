@@ -8,6 +8,9 @@
 #include <QTimer>
 
 class QLabel;
+
+namespace pt {
+
 class TASLink;
 
 /// The borderless about box: the banner, the version and release date, the
@@ -60,3 +63,5 @@ private:
 /// Shows owner's about box, creating it as owner's child the first time,
 /// so the same box (and the cube's attitude) serves every showing.
 void ShowAboutBox(QWidget *owner);
+
+} // namespace pt

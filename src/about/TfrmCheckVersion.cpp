@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QStyle>
 
+namespace pt {
+
 using pt::Named;
 
 namespace {
@@ -150,3 +152,5 @@ TfrmCheckVersion *ShowVersionCheck(const QString &installedVersion, const QStrin
     dialog->show();
     return dialog;
 }
+
+} // namespace pt

@@ -6,6 +6,9 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+
+namespace pt {
+
 class TVersionFetcher;
 struct TVersionFile;
 
@@ -60,3 +63,5 @@ private:
 /// loop, and lets it delete itself when closed. Returns the dialog.
 TfrmCheckVersion *ShowVersionCheck(const QString &installedVersion, const QString &installedDate,
                                    const QString &fileName, QWidget *parent = nullptr);
+
+} // namespace pt

@@ -3,6 +3,8 @@
 
 #include "settings/IniFile.h"
 
+namespace pt {
+
 namespace UpdateServer {
 
 namespace {
@@ -66,3 +68,5 @@ QUrl FileUrl(const QString &host, const QString &fileName, bool historyPrefix)
 }
 
 } // namespace UpdateServer
+
+} // namespace pt

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QUrl>
 
+namespace pt {
+
 /// Where the version check asks for the latest release: a host name, or
 /// host:port, read from [Main] updatehost in custom.ini.
 namespace UpdateServer {
@@ -27,3 +29,5 @@ void SetHost(const QString &host);
 QUrl FileUrl(const QString &host, const QString &fileName, bool historyPrefix);
 
 } // namespace UpdateServer
+
+} // namespace pt

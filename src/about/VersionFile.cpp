@@ -4,6 +4,8 @@
 #include "model/CodePages.h"
 #include "model/TextFile.h"
 
+namespace pt {
+
 bool ParseVersionFile(const QByteArray &body, TVersionFile &out)
 {
     const QStringList lines = TextFile::SplitLines(DecodeServerText(body));
@@ -38,3 +40,5 @@ QString VerdictText(TCheckVerdict verdict, const QString &host)
     }
     return QStringLiteral("....");
 }
+
+} // namespace pt

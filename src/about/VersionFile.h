@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace pt {
+
 /// The latest release as the update server's version file names it: line 1
 /// its date, line 2 its version, in the form of the installed ones.
 struct TVersionFile
@@ -30,3 +32,5 @@ enum class TCheckVerdict { Pending, SameRelease, NewRelease, Failed };
 /// The verdict line: "No new version is available!", "A new version is
 /// available!", "Unable to connect to <host>!", or "...." while pending.
 QString VerdictText(TCheckVerdict verdict, const QString &host);
+
+} // namespace pt

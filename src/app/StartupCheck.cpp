@@ -3,6 +3,8 @@
 
 #include <QtGlobal>
 
+namespace pt {
+
 QString DisplayProblem()
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
@@ -11,3 +13,5 @@ QString DisplayProblem()
                               "or without one as: xvfb-run -a ./periodictable");
     return QString();
 }
+
+} // namespace pt

@@ -5,6 +5,8 @@
 
 #include <exception>
 
+namespace pt {
+
 bool TApplication::notify(QObject *receiver, QEvent *event)
 {
     // Every event passes here: a plain try costs nothing until something
@@ -17,3 +19,5 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
         return false;
     }
 }
+
+} // namespace pt

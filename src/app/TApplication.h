@@ -3,6 +3,8 @@
 
 #include <QApplication>
 
+namespace pt {
+
 /// The application object. Every handler guards itself; this catch is the
 /// last resort, so that no exception ever ends the event loop.
 class TApplication : public QApplication
@@ -12,3 +14,5 @@ public:
     using QApplication::QApplication;
     bool notify(QObject *receiver, QEvent *event) override;
 };
+
+} // namespace pt

@@ -32,6 +32,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace pt {
+
 using pt::Named;
 
 namespace {
@@ -264,3 +266,5 @@ void TfrmMain::wbMainCommandStateChange(int command, bool enable)
     else if (command == TPageView::CommandBack)
         sbWebPrevious->setEnabled(enable);
 }
+
+} // namespace pt

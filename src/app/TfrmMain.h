@@ -11,8 +11,11 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QTabWidget;
-class TPageControl;
 class QToolButton;
+
+namespace pt {
+
+class TPageControl;
 class TChartTab;
 class TDocumentsTab;
 class TMediaTab;
@@ -136,3 +139,5 @@ private:
     QMenu *puElementLists = nullptr;
     QMenu *puLanguage = nullptr;
 };
+
+} // namespace pt

@@ -16,6 +16,8 @@
 
 #include <QTabWidget>
 
+namespace pt {
+
 bool TfrmMain::isCommandLink(const QString &url) const
 {
     // The program's own loads and links between pages name files below the
@@ -103,3 +105,5 @@ void TfrmMain::runPageCommand(const TPageCommand &command)
         break;
     }
 }
+
+} // namespace pt

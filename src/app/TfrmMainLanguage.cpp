@@ -28,6 +28,8 @@
 #include <QToolButton>
 #include <QUrl>
 
+namespace pt {
+
 namespace {
 
 QString &settingsOverride()
@@ -204,3 +206,5 @@ void TfrmMain::SaveSettings()
     if (m_historyLoaded)
         WriteSearchHistory(m_dataFolder, SearchHistoryEntries());
 }
+
+} // namespace pt

@@ -26,6 +26,8 @@
 #include <QLabel>
 #include <QTabWidget>
 
+namespace pt {
+
 namespace {
 constexpr int kSetupSteps = 28;
 constexpr const char *kCaption = "Quenlor Periodic Table - ";
@@ -164,3 +166,5 @@ void TfrmMain::closeEvent(QCloseEvent *event)
     Guarded([this] { FormClose(); }, this);
     event->accept();
 }
+
+} // namespace pt

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QScreen>
 
+namespace pt {
+
 TfrmSplash::TfrmSplash(QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
@@ -51,3 +53,5 @@ void TfrmSplash::Timer1Timer()
     Timer1.stop();
     hide();
 }
+
+} // namespace pt

@@ -6,6 +6,8 @@
 
 class QLabel;
 
+namespace pt {
+
 /// The borderless start-up banner, shown while the main window is built
 /// and closed by its own 3000-ms timer.
 class TfrmSplash : public QWidget
@@ -28,3 +30,5 @@ private:
     QLabel *m_title = nullptr;
     QLabel *m_date = nullptr;
 };
+
+} // namespace pt

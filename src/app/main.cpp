@@ -12,6 +12,8 @@
 #include <QWindow>
 #include <cstdio>
 
+using namespace pt;
+
 namespace {
 constexpr int MaxSplashExposeWaitMs = 500;
 } // namespace

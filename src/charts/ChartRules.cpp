@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace pt {
+
 namespace ChartRules {
 namespace {
 
@@ -189,3 +191,5 @@ QString ValueText(double value, bool known, const QString &unit, const QLocale &
 }
 
 } // namespace ChartRules
+
+} // namespace pt

@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QString>
 
+namespace pt {
+
 struct TElementDatabase;
 
 /// The chart tab's fixed lists and the rules that turn a property, a range
@@ -89,3 +91,5 @@ QString ValueUnit(int p, int scale);
 QString ValueText(double value, bool known, const QString &unit, const QLocale &locale);
 
 } // namespace ChartRules
+
+} // namespace pt

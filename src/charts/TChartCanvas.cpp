@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace pt {
+
 namespace {
 
 const QColor kSeriesColour(37, 75, 139);
@@ -206,3 +208,5 @@ bool TChartCanvas::viewportEvent(QEvent *event)
         QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), tip, this);
     return true;
 }
+
+} // namespace pt

@@ -6,6 +6,9 @@
 class QAbstractAxis;
 class QAbstractSeries;
 class QChart;
+
+namespace pt {
+
 class TChartModel;
 
 /// The chart widget (graphMain): draws the one series of a TChartModel as
@@ -41,3 +44,5 @@ private:
     QAbstractAxis *m_elementAxis = nullptr;
     int m_hovered = -1; ///< the point under the pointer, or -1
 };
+
+} // namespace pt

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace pt {
+
 using namespace ChartRules;
 
 bool TChartModel::HasLabels() const
@@ -111,3 +113,5 @@ QString TChartModel::Tooltip(int i, const QLocale &locale) const
         head += QStringLiteral(", ") + PropertyItem(p.property).toLower();
     return head + QStringLiteral(": ") + ValueText(p.value, p.known, ValueUnit(p.property, p.scale), locale);
 }
+
+} // namespace pt

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace pt {
+
 struct TElementDatabase;
 
 /// How the one series of the chart is drawn.
@@ -98,3 +100,5 @@ private:
     QString m_elementTitle = QString::fromLatin1(ChartRules::ElementAxisTitle);
     SeriesKind m_kind = SeriesKind::Bar;
 };
+
+} // namespace pt

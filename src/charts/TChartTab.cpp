@@ -12,6 +12,8 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
+namespace pt {
+
 using namespace ChartRules;
 
 TChartTab::TChartTab(const TElementDatabase &db, QWidget *parent) : TViewTab(db, parent), m_model(db)
@@ -115,3 +117,5 @@ void TChartTab::setSeriesKind(SeriesKind kind)
     m_model.SetKind(kind);
     graphMain->Rebuild();
 }
+
+} // namespace pt

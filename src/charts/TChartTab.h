@@ -10,6 +10,9 @@ class QButtonGroup;
 class QComboBox;
 class QGroupBox;
 class QToolButton;
+
+namespace pt {
+
 class TChartCanvas;
 
 /// The chart tab: a property of many elements, or the ionisation energies
@@ -74,3 +77,5 @@ private:
     QToolButton *sbLine = nullptr;
     QToolButton *sbArea = nullptr;
 };
+
+} // namespace pt

@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+namespace pt {
+
 using namespace ChartRules;
 using pt::Named;
 
@@ -185,3 +187,5 @@ void TChartTab::buildKindButtons()
     }
     sbBar->setChecked(true);
 }
+
+} // namespace pt

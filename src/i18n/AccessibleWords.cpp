@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace pt {
+
 namespace AccessibleWords {
 
 namespace {
@@ -42,3 +44,5 @@ QString Text(int language, Word w)
 }
 
 } // namespace AccessibleWords
+
+} // namespace pt

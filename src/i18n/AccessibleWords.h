@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace pt {
+
 /// Names that picture-only buttons give assistive technology, in each of
 /// the nine interface languages (the captions files have no line for them).
 namespace AccessibleWords {
@@ -29,3 +31,5 @@ enum Word {
 QString Text(int language, Word w);
 
 } // namespace AccessibleWords
+
+} // namespace pt

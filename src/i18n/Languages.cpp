@@ -4,6 +4,8 @@
 #include "model/ElementTables.h"
 #include "model/TextFile.h"
 
+namespace pt {
+
 namespace {
 
 struct Language
@@ -110,3 +112,5 @@ QStringList CaptionTargets(int line)
 }
 
 QStringList SplitCaptionLines(const QString &text) { return TextFile::SplitLines(text); }
+
+} // namespace pt

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <array>
 
+namespace pt {
+
 /// The nine interface languages, by index 0..8.
 constexpr int LanguageCount = 9;
 /// Indexes of the languages whose index matters to the program: English is
@@ -41,3 +43,5 @@ constexpr int CaptionLineCount = 35;
 QStringList CaptionTargets(int line);
 /// The lines of a decoded captions file (CR LF, LF or CR line ends).
 QStringList SplitCaptionLines(const QString &text);
+
+} // namespace pt

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <jpeglib.h>
 
+namespace pt {
+
 namespace {
 
 // libjpeg's own error handler calls exit(): ours jumps back to the decoder
@@ -153,3 +155,5 @@ TDecodedImage LoadJpegFile(const QString &path)
         throw RunError(QStringLiteral("Cannot show the picture %1: %2").arg(QFileInfo(path).fileName(), e.message()));
     }
 }
+
+} // namespace pt

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace pt {
+
 /// A decoded picture: rows of 8-bit grey or RGB pixels, without padding.
 struct TDecodedImage
 {
@@ -29,3 +31,5 @@ TDecodedImage DecodeJpeg(const QByteArray &bytes);
 /// ("File not found", ...) when it cannot be read, RunError naming the file
 /// when it cannot be decoded.
 TDecodedImage LoadJpegFile(const QString &path);
+
+} // namespace pt

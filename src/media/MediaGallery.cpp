@@ -5,6 +5,8 @@
 #include "model/RunError.h"
 #include "model/TitleCatalogues.h"
 
+namespace pt {
+
 namespace {
 
 struct Credit
@@ -66,3 +68,5 @@ QString PictureDataCredit()
 }
 
 } // namespace MediaGallery
+
+} // namespace pt

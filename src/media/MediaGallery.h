@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace pt {
+
 struct TImageCatalogue;
 
 /// The rules of the media gallery that need no screen.
@@ -33,3 +35,5 @@ QString ElementPage(int element);
 QString PictureDataCredit();
 
 } // namespace MediaGallery
+
+} // namespace pt

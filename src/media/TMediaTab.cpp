@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QToolButton>
 
+namespace pt {
+
 using pt::Named;
 
 TMediaTab::TMediaTab(const TElementDatabase &db, const TTitleCatalogues &titles, QWidget *parent)
@@ -81,3 +83,5 @@ void TMediaTab::RefreshElementNames()
         },
         this);
 }
+
+} // namespace pt

@@ -7,6 +7,9 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QToolButton;
+
+namespace pt {
+
 struct TTitleCatalogues;
 
 /// The media tab: pictures of the elements with their titles, descriptions
@@ -46,3 +49,5 @@ private:
     QLabel *lMText = nullptr;
     QLabel *lCopyright = nullptr;
 };
+
+} // namespace pt

@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QPixmap>
 
+namespace pt {
+
 namespace {
 
 QImage toImage(const TDecodedImage &decoded)
@@ -64,3 +66,5 @@ void TMediaTab::SpeedButton6Click()
     if (cmMIBE->currentIndex() >= 0)
         emit openPage(MediaGallery::ElementPage(cmMIBE->currentIndex() + 1));
 }
+
+} // namespace pt

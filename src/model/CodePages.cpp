@@ -4,6 +4,8 @@
 #include <QStringDecoder>
 #include <array>
 
+namespace pt {
+
 namespace {
 
 // Upper halves (bytes 0x80..0xFF) of the two Windows code pages, as Unicode
@@ -96,3 +98,5 @@ QByteArray EncodeCodePage(const QString &text, CodePage page)
     }
     return bytes;
 }
+
+} // namespace pt

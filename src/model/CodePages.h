@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace pt {
+
 /// The 8-bit code pages of the language and catalogue files.
 enum class CodePage { Windows1252, Windows1250 };
 
@@ -14,3 +16,5 @@ QString DecodeCodePage(const QByteArray &bytes, CodePage page);
 QString DecodeUtf8OrCodePage(const QByteArray &bytes, CodePage fallback);
 /// Characters the code page lacks become '?'.
 QByteArray EncodeCodePage(const QString &text, CodePage page);
+
+} // namespace pt

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ColonEntries.h"
 
+namespace pt {
+
 QStringList SplitColonEntries(const QString &text)
 {
     QStringList entries;
@@ -17,3 +19,5 @@ QStringList SplitColonEntries(const QString &text)
     }
     return entries;
 }
+
+} // namespace pt

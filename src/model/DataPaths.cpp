@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace pt {
+
 QString DataPath(const QString &dataFolder, const QString &relative)
 {
     QString path = dataFolder + relative;
@@ -51,3 +53,5 @@ QString ProgramFolder()
         dir += QLatin1Char('/');
     return dir;
 }
+
+} // namespace pt

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace pt {
+
 /// The one place where data paths are built. dataFolder is used exactly as
 /// given (it must end with a separator); relative is written with '\' as in
 /// "data\system\elementdata.data" or "elements\26.htm". Every '\' of the
@@ -17,3 +19,5 @@ QString ResolveCaseBlind(const QString &path);
 
 /// The program's own folder with a trailing separator.
 QString ProgramFolder();
+
+} // namespace pt

@@ -5,6 +5,8 @@
 #include "NumberParsing.h"
 #include "TextFile.h"
 
+namespace pt {
+
 namespace {
 
 constexpr int kShellTextLimit = 18;
@@ -106,3 +108,5 @@ void LoadElementData(TElementDatabase &db, const QString &dataFolder)
     ParseIonisationData(db, TextFile::ReadAll(DataPath(dataFolder, QStringLiteral("data\\system\\ionenergies.data")),
                                               FileLimit::ElementTable));
 }
+
+} // namespace pt

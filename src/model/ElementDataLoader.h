@@ -7,6 +7,8 @@
 #include <QString>
 #include <functional>
 
+namespace pt {
+
 /// Calls onField(fieldNumber, text) for every ':'-terminated field of every
 /// line of a data file. The first character of each line is skipped, lines
 /// shorter than two characters are skipped, text after the last ':' is
@@ -25,3 +27,5 @@ void ParseIonisationData(TElementDatabase &db, const QByteArray &bytes);
 /// "data\system\ionenergies.data". Throws IoError or ConvertError; if the
 /// first file fails the second is not read.
 void LoadElementData(TElementDatabase &db, const QString &dataFolder);
+
+} // namespace pt

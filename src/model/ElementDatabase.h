@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+namespace pt {
+
 /// Radius kinds, in the order of the radius-type list of the radius view.
 enum RadiusKind { RadiusAtomic = 0, RadiusBohr = 1, RadiusCovalent = 2, RadiusVanDerWaals = 3 };
 constexpr int RadiusKindCount = 4;
@@ -45,3 +47,5 @@ struct TElementDatabase
     /// Back to the state before loading: every value 0, every text empty.
     void Clear() { *this = TElementDatabase{}; }
 };
+
+} // namespace pt

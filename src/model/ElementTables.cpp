@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ElementTables.h"
 
+namespace pt {
+
 namespace {
 
 // IUPAC symbols in force today, including the names given to 113, 115, 117
@@ -80,3 +82,5 @@ const char *CategoryCaption(int code)
 {
     return code >= 1 && code <= CategoryCount ? kCategoryCaptions[code] : "";
 }
+
+} // namespace pt

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+namespace pt {
+
 /// Number of elements; every per-element table is indexed 1..ElementCount.
 constexpr int ElementCount = 118;
 
@@ -37,3 +39,5 @@ std::uint8_t ElementState(int n);
 std::int32_t ElementCategory(int n);
 /// Legend caption of category code 1..11; "" otherwise.
 const char *CategoryCaption(int code);
+
+} // namespace pt

@@ -10,6 +10,8 @@
 #include <limits>
 #include <string>
 
+namespace pt {
+
 namespace {
 
 NumberFormat g_format;
@@ -174,3 +176,5 @@ QByteArray TextBeforeBlank(const QByteArray &text)
     const qsizetype blank = text.indexOf(' ');
     return blank < 0 ? text : text.left(blank);
 }
+
+} // namespace pt

@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 
+namespace pt {
+
 /// Number reading for the data files. Data files always use '.' as the
 /// decimal separator and ',' for thousands, whatever the user's locale.
 struct NumberFormat
@@ -43,3 +45,5 @@ double ParseDecimal(const QByteArray &text);
 
 /// The text before the first blank, or the whole text.
 QByteArray TextBeforeBlank(const QByteArray &text);
+
+} // namespace pt

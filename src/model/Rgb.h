@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace pt {
+
 /// A plain 24-bit colour, so the table rules need no GUI library.
 struct TRgb
 {
@@ -12,3 +14,5 @@ struct TRgb
 
     friend constexpr bool operator==(const TRgb &, const TRgb &) = default;
 };
+
+} // namespace pt

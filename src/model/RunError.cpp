@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace pt {
+
 IoError::IoError(const QString &message, const QString &path)
     : RunError(message, path.isEmpty() ? QString() : QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()))
 {
@@ -25,3 +27,5 @@ QString ErrorBoxText(const QString &message)
         return message + QLatin1Char('.');
     return message;
 }
+
+} // namespace pt

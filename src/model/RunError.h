@@ -4,6 +4,8 @@
 #include <QString>
 #include <stdexcept>
 
+namespace pt {
+
 /// A run-time failure carrying the exact text shown to the user, and an
 /// optional detail line shown beneath it (the file concerned, say).
 class RunError : public std::runtime_error
@@ -57,3 +59,5 @@ public:
 /// last character sorts after '.', so "File not found" gains one and a
 /// message ending in '!' is left alone.
 QString ErrorBoxText(const QString &message);
+
+} // namespace pt

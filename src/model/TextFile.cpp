@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace pt {
+
 namespace TextFile {
 
 namespace {
@@ -195,3 +197,5 @@ void WriteLines(const QString &path, const QList<QByteArray> &lines)
 }
 
 } // namespace TextFile
+
+} // namespace pt

@@ -7,6 +7,8 @@
 
 class QFile;
 
+namespace pt {
+
 /// Largest sizes accepted for each kind of data file. The real files are a
 /// few dozen kilobytes at most; the limits only stop a damaged or hostile
 /// file (a device, a runaway file) from eating memory and time.
@@ -57,3 +59,5 @@ void WriteAll(const QString &path, const QByteArray &bytes);
 void WriteLines(const QString &path, const QList<QByteArray> &lines);
 
 } // namespace TextFile
+
+} // namespace pt

@@ -7,6 +7,8 @@
 #include "model/CodePages.h"
 #include "model/ColonEntries.h"
 
+namespace pt {
+
 QString TextAfterSlash(const QString &text)
 {
     const qsizetype slash = text.indexOf(QLatin1Char('/'));
@@ -77,3 +79,5 @@ void LoadFullTitles(const QString &dataFolder, TTitleCatalogues &catalogues)
     catalogues.DocumentTitles.append(SplitColonEntries(read("documenttext.txt")));
     ParseImageCatalogue(read("imagetext.txt"), catalogues.Images);
 }
+
+} // namespace pt

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <array>
 
+namespace pt {
+
 /// Images of the media page exist for elements 1..96.
 constexpr int ImageElementCount = 96;
 
@@ -48,3 +50,5 @@ void ParseImageCatalogue(const QString &text, TImageCatalogue &images);
 /// Throws IoError ("File not found") or ConvertError; lists already read
 /// stay filled.
 void LoadFullTitles(const QString &dataFolder, TTitleCatalogues &catalogues);
+
+} // namespace pt

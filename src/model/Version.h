@@ -3,9 +3,11 @@
 
 #include <QString>
 
+namespace pt {
+
 /// The installed release, shown by the window caption, the splash, the
 /// about box and the version check.
-namespace pt::Version {
+namespace Version {
 
 /// The installed version text.
 inline constexpr const char *VersionText = "v2.9";
@@ -19,4 +21,6 @@ inline constexpr const char *ProductName = "Periodic Table";
 inline QString Text() { return QString::fromLatin1(VersionText); }
 inline QString Date() { return QString::fromLatin1(ReleaseDate); }
 
-} // namespace pt::Version
+} // namespace Version
+
+} // namespace pt

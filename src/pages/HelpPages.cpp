@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+namespace pt {
+
 namespace HelpPages {
 
 namespace {
@@ -49,3 +51,5 @@ QString HelpIndex(const QString &dataFolder, const QString &code)
 }
 
 } // namespace HelpPages
+
+} // namespace pt

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace pt {
+
 /// Where the help buttons lead. Pages are data paths ("data\help\de\...")
 /// to be joined with the data folder.
 namespace HelpPages {
@@ -24,3 +26,5 @@ QString HelpPage(const QString &dataFolder, const QString &code, int tag);
 QString HelpIndex(const QString &dataFolder, const QString &code);
 
 } // namespace HelpPages
+
+} // namespace pt

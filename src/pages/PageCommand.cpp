@@ -10,6 +10,8 @@
 #include <array>
 #include <utility>
 
+namespace pt {
+
 namespace {
 
 // Where each number of a command is read: 1-based first character and
@@ -105,3 +107,5 @@ TPageCommand ParsePageCommand(const QString &url)
     }
     return command;
 }
+
+} // namespace pt

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+namespace pt {
+
 /// The commands a page link can carry ("electron:26", "temp:300", ...).
 enum class PageCommandKind { None, Electron, AtomicRadius, Flash, DisplayMode, Temperature, Graph, Ionisation, Check };
 
@@ -38,3 +40,5 @@ bool IsPageBelowFolder(const QString &url, const QString &folder);
 /// behind a keyword assumed to open the url. Reading stops at the first
 /// number that does not convert.
 TPageCommand ParsePageCommand(const QString &url);
+
+} // namespace pt

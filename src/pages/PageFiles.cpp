@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace pt {
+
 namespace PageFiles {
 
 bool IsBelowFolder(const QString &path, const QString &folder)
@@ -29,3 +31,5 @@ QByteArray Read(const QString &path, const QString &folder, qint64 limit)
 }
 
 } // namespace PageFiles
+
+} // namespace pt

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace pt {
+
 /// Which files a page view may show or embed: only regular files below the
 /// data folder, judged after '..' and symbolic links are resolved, and no
 /// larger than the limit for their kind. Pages and pictures come from the
@@ -21,3 +23,5 @@ bool IsBelowFolder(const QString &path, const QString &folder);
 QByteArray Read(const QString &path, const QString &folder, qint64 limit);
 
 } // namespace PageFiles
+
+} // namespace pt

@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QLabel>
 
+namespace pt {
+
 using pt::Named;
 
 TDocumentsTab::TDocumentsTab(const TElementDatabase &db, const TTitleCatalogues &titles, QWidget *parent)
@@ -61,3 +63,5 @@ void TDocumentsTab::wbDocumentsBeforeNavigate2(const QString &url, bool &cancel)
     cancel = true;
     emit followLink(url);
 }
+
+} // namespace pt

@@ -4,6 +4,9 @@
 #include "widgets/TViewTab.h"
 
 class QComboBox;
+
+namespace pt {
+
 class TPageView;
 struct TTitleCatalogues;
 
@@ -34,3 +37,5 @@ private:
     QComboBox *cbDocTitle = nullptr;
     TPageView *wbDocuments = nullptr;
 };
+
+} // namespace pt

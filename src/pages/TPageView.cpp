@@ -12,6 +12,8 @@
 #include <QImageReader>
 #include <QUrl>
 
+namespace pt {
+
 namespace {
 
 // Where the fragment of a page address starts: a '#' after the last
@@ -198,3 +200,5 @@ void TPageView::show(const QString &url)
                            "</body></html>")
                 .arg(escaped(path)));
 }
+
+} // namespace pt

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QTextBrowser>
 
+namespace pt {
+
 /// The embedded page view: shows local HTML files, keeps its own back and
 /// forward history, and asks before every navigation (followed links and
 /// Navigate calls alike) through beforeNavigate, whose handler may veto it.
@@ -62,3 +64,5 @@ private:
     QStringList m_history;
     int m_index = -1;
 };
+
+} // namespace pt

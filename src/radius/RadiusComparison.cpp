@@ -3,6 +3,8 @@
 
 #include "model/ElementDatabase.h"
 
+namespace pt {
+
 namespace RadiusComparison {
 
 QString KindCaption(int kind)
@@ -47,3 +49,5 @@ std::array<TCircle, 2> Drawing(const TElementDatabase &db, int kind, int a, int 
 }
 
 } // namespace RadiusComparison
+
+} // namespace pt

@@ -6,6 +6,8 @@
 #include <QString>
 #include <array>
 
+namespace pt {
+
 struct TElementDatabase;
 
 /// The rules of the radius comparison: two atoms drawn as filled circles on
@@ -57,3 +59,5 @@ TCircle Circle(int n, int r, TRgb colour);
 std::array<TCircle, 2> Drawing(const TElementDatabase &db, int kind, int a, int b);
 
 } // namespace RadiusComparison
+
+} // namespace pt

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+namespace pt {
+
 TRadiusPicture::TRadiusPicture(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -33,3 +35,5 @@ void TRadiusPicture::paintEvent(QPaintEvent *)
         p.drawEllipse(QRectF(c.left, c.top, c.side, c.side));
     }
 }
+
+} // namespace pt

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+namespace pt {
+
 /// The radius picture: a white ground with the two atoms' circles painted
 /// in the order the comparison gives.
 class TRadiusPicture : public QWidget
@@ -23,3 +25,5 @@ protected:
 private:
     std::array<RadiusComparison::TCircle, 2> m_circles{};
 };
+
+} // namespace pt

@@ -19,6 +19,8 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
+namespace pt {
+
 using pt::Named;
 
 namespace {
@@ -168,3 +170,5 @@ void TRadiusTab::lAtomicRadiusAClick(int element)
     if (element != 0)
         emit openPage(QStringLiteral("data\\elements\\%1.htm").arg(element));
 }
+
+} // namespace pt

@@ -6,6 +6,9 @@
 class QComboBox;
 class QListWidget;
 class QToolButton;
+
+namespace pt {
+
 class TClickLabel;
 class TRadiusPicture;
 
@@ -56,3 +59,5 @@ private:
     QToolButton *SpeedButton3 = nullptr;
     TRadiusPicture *iAtomicRadius = nullptr;
 };
+
+} // namespace pt

@@ -6,6 +6,8 @@
 #include <QChar>
 #include <QHash>
 
+namespace pt {
+
 namespace AsciiFold {
 
 namespace {
@@ -150,3 +152,5 @@ char32_t NamedEntity(QStringView name)
 }
 
 } // namespace AsciiFold
+
+} // namespace pt

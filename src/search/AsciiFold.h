@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace pt {
+
 /// Character helpers for turning page text into plain ASCII index words.
 namespace AsciiFold {
 
@@ -34,3 +36,5 @@ char32_t Windows1252(unsigned char b);
 char32_t NamedEntity(QStringView name);
 
 } // namespace AsciiFold
+
+} // namespace pt

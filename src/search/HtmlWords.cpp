@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 
+namespace pt {
+
 namespace {
 
 constexpr qsizetype kMinWord = 2;
@@ -282,3 +284,5 @@ QList<QByteArray> HtmlWords(const QByteArray &html)
     }
     return sink.take();
 }
+
+} // namespace pt

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QList>
 
+namespace pt {
+
 /// The index words of one HTML page, each once, in order of first
 /// appearance. The page is decoded (UTF-8, else Windows-1252); tags,
 /// comments and the content of <head>, <script> and <style> are dropped;
@@ -18,3 +20,5 @@ QList<QByteArray> HtmlWords(const QByteArray &html);
 /// True for the common English words that are never indexed ("the",
 /// "and", "which", ...). Element symbols such as "he" and "no" are kept.
 bool IsStopWord(const QByteArray &word);
+
+} // namespace pt

@@ -3,6 +3,8 @@
 
 #include "SearchQuery.h"
 
+namespace pt {
+
 namespace {
 
 QByteArrayView fileNameOf(QByteArrayView line)
@@ -46,3 +48,5 @@ QString ProcessOutput(QByteArrayView line)
         key[0] = QChar(UpperInitial(static_cast<char>(key[0].unicode())));
     return key;
 }
+
+} // namespace pt

@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+namespace pt {
+
 /// The parts of one line of the keyword index, "keyword:folder\file.htm",
 /// taken from the lower-cased line. The views point into that line.
 struct TIndexLine
@@ -23,3 +25,5 @@ bool SplitIndexLine(QByteArrayView line, TIndexLine &parts);
 /// The item key of an index line: the file name (after the line's last '\'
 /// or ':') up to its first '.', with a first letter a to z upper-cased.
 QString ProcessOutput(QByteArrayView line);
+
+} // namespace pt

@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 
+namespace pt {
+
 namespace IndexWordCount {
 
 QString Path(const QString &dataFolder)
@@ -57,3 +59,5 @@ QString Caption(int count)
 }
 
 } // namespace IndexWordCount
+
+} // namespace pt

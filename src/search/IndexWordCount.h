@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+namespace pt {
+
 /// The number of distinct keywords of the index, counted when the index is
 /// built and kept beside it, so the search tab can say truthfully how many
 /// words it searches.
@@ -28,3 +30,5 @@ int Read(const QString &dataFolder);
 QString Caption(int count);
 
 } // namespace IndexWordCount
+
+} // namespace pt

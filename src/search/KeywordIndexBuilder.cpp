@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <algorithm>
 
+namespace pt {
+
 namespace {
 constexpr int kElementCount = 118;
 const QLatin1String kPageSuffix(".htm");
@@ -112,3 +114,5 @@ void KeywordIndexBuilder::Write() const
 }
 
 int KeywordIndexBuilder::KeywordCount() const { return IndexWordCount::Count(m_lines); }
+
+} // namespace pt

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace pt {
+
 /// Builds the keyword index data\index\idx001.idx from the HTML pages of a
 /// data folder. Each line is "keyword:folder\file", all lower-case ASCII,
 /// one line per (keyword, page) pair. Lines are sorted by byte value, so
@@ -60,3 +62,5 @@ private:
     QStringList m_skipped;
     int m_pageCount = 0;
 };
+
+} // namespace pt

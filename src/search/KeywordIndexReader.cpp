@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+namespace pt {
+
 namespace {
 constexpr qsizetype kBlockSize = 64 * 1024;
 constexpr qsizetype kProbeSize = 512;
@@ -166,3 +168,5 @@ void TKeywordIndexReader::SkipBelowInitial(int initial)
     m_skipLf = false;
     m_nextLf = -1;
 }
+
+} // namespace pt

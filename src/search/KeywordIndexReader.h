@@ -5,6 +5,8 @@
 #include <QByteArrayView>
 #include <QFile>
 
+namespace pt {
+
 /// Reads the keyword index line by line in large blocks, never holding the
 /// whole file. Lines end with CR LF, LF or a lone CR; the views handed out
 /// stay valid until the next call.
@@ -44,3 +46,5 @@ private:
     qsizetype m_readSize = 0;
     qsizetype m_nextLf = -1; // the next LF at or after m_pos, or the block's end
 };
+
+} // namespace pt

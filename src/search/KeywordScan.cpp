@@ -3,6 +3,8 @@
 
 #include "KeywordIndexReader.h"
 
+namespace pt {
+
 namespace {
 
 // keyword (as in the file) against a lower-cased query word.
@@ -50,3 +52,5 @@ QList<TIndexHit> ScanKeywordIndex(const QString &indexPath, const TSearchQuery &
     }
     return hits;
 }
+
+} // namespace pt

@@ -8,6 +8,8 @@
 #include <QString>
 #include <functional>
 
+namespace pt {
+
 /// One index line whose keyword equals a query word.
 struct TIndexHit
 {
@@ -26,3 +28,5 @@ using SearchProgress = std::function<void(int initial)>;
 /// Throws IoError when the file cannot be opened or read.
 QList<TIndexHit> ScanKeywordIndex(const QString &indexPath, const TSearchQuery &query,
                                   const SearchProgress &progress = {});
+
+} // namespace pt

@@ -8,6 +8,8 @@
 
 #include <QCollator>
 
+namespace pt {
+
 namespace {
 
 enum class CaptionFrom { Glossary, Biography, Document, ElementName };
@@ -123,3 +125,5 @@ QString EntryPage(const QString &entry)
     const qsizetype colon = entry.indexOf(QLatin1Char(':'));
     return QStringLiteral("data\\") + (colon < 0 ? entry : entry.mid(colon + 1));
 }
+
+} // namespace pt

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+namespace pt {
+
 struct TElementDatabase;
 struct TTitleCatalogues;
 
@@ -41,3 +43,5 @@ QString KeywordResultText(const TKeywordSearchResult &result);
 /// The page a result entry opens, relative to the data folder: "data\"
 /// and the characters after the entry's first ':' (all of it without one).
 QString EntryPage(const QString &entry);
+
+} // namespace pt

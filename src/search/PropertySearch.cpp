@@ -5,6 +5,8 @@
 #include "model/NumberParsing.h"
 #include "model/RunError.h"
 
+namespace pt {
+
 namespace {
 
 double criterionValue(const QString &text)
@@ -129,3 +131,5 @@ QString ElementPageEntry(int n)
 {
     return QStringLiteral("elements\\%1.htm").arg(n);
 }
+
+} // namespace pt

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <array>
 
+namespace pt {
+
 struct TElementDatabase;
 
 /// One criterion row of the property search: the item index of its
@@ -55,3 +57,5 @@ QString PropertyResultText(int found);
 
 /// The page of element n below "data\": "elements\<n>.htm".
 QString ElementPageEntry(int n);
+
+} // namespace pt

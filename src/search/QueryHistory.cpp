@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QueryHistory.h"
 
+namespace pt {
+
 bool RememberQuery(QStringList &history, const QString &query)
 {
     if (history.contains(query, Qt::CaseInsensitive))
@@ -10,3 +12,5 @@ bool RememberQuery(QStringList &history, const QString &query)
     history.append(query);
     return true;
 }
+
+} // namespace pt

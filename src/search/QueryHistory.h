@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace pt {
+
 /// The query box keeps this many queries.
 constexpr int QueryHistoryLimit = 20;
 
@@ -12,3 +14,5 @@ constexpr int QueryHistoryLimit = 20;
 /// entries first loses its oldest; a longer one read from the file is left
 /// as long as it is. Returns whether history changed.
 bool RememberQuery(QStringList &history, const QString &query);
+
+} // namespace pt

@@ -3,6 +3,8 @@
 
 #include "AsciiFold.h"
 
+namespace pt {
+
 namespace {
 
 // One query word in the index's spelling. Characters that end a word in
@@ -55,3 +57,5 @@ TSearchQuery SplitSearchQuery(const QString &text)
     }
     return query;
 }
+
+} // namespace pt

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+namespace pt {
+
 /// The words of a keyword query, ready for the index scan.
 struct TSearchQuery
 {
@@ -34,3 +36,5 @@ constexpr int UpperInitial(char c)
 
 /// text with A to Z lower-cased and every other byte unchanged.
 QByteArray LowerAscii(QByteArrayView text);
+
+} // namespace pt

@@ -4,6 +4,8 @@
 #include <QCollator>
 #include <algorithm>
 
+namespace pt {
+
 namespace {
 constexpr int kIconAllWords = 3;
 constexpr int kIconSomeWords = 8;
@@ -91,3 +93,5 @@ QList<TSearchGroup> TSearchResultTree::Finish(bool allKeywords, const QCollator 
     });
     return roots;
 }
+
+} // namespace pt

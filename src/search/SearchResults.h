@@ -11,6 +11,8 @@
 
 class QCollator;
 
+namespace pt {
+
 /// What a result item carries for opening its page and for grading.
 struct TSearchMatch
 {
@@ -79,3 +81,5 @@ private:
     QHash<QString, int> m_captionEntities;
     QList<QBitArray> m_entityHits; // per entity: the words that hit it
 };
+
+} // namespace pt

@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+namespace pt {
+
 using pt::Named;
 
 namespace {
@@ -174,3 +176,5 @@ void TSearchTab::rememberQuery()
     eSearchQuery->addItem(query);
     eSearchQuery->setEditText(query);
 }
+
+} // namespace pt

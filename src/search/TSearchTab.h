@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <array>
 
-struct TTitleCatalogues;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -18,6 +17,10 @@ class QPushButton;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+
+namespace pt {
+
+struct TTitleCatalogues;
 
 /// The search tab: the keyword search over the prebuilt index and the
 /// search of the element properties, sharing one result tree. A
@@ -77,3 +80,5 @@ private:
     QPushButton *bPropertySearch = nullptr;
     QLabel *lSearchResultsProperty = nullptr;
 };
+
+} // namespace pt

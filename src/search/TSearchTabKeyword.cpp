@@ -19,6 +19,8 @@
 #include <QScopeGuard>
 #include <QTreeWidget>
 
+namespace pt {
+
 using pt::Named;
 
 namespace {
@@ -116,3 +118,5 @@ void TSearchTab::showProgress(int initial)
     pbSearch->setValue(qBound(pbSearch->minimum(), initial, pbSearch->maximum()));
     pbSearch->repaint();
 }
+
+} // namespace pt

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+namespace pt {
+
 using pt::Named;
 
 namespace {
@@ -83,3 +85,5 @@ void TSearchTab::bPropertySearchClick()
     lSearchResultsProperty->setText(PropertyResultText(int(items.size())));
     sbSExpandAllClick();
 }
+
+} // namespace pt

@@ -3,7 +3,11 @@
 
 #include "IniFile.h"
 
+namespace pt {
+
 QString LoadCustomSettings(const QString &iniPath)
 {
     return TIniFile(iniPath).ReadString(QStringLiteral("Main"), QStringLiteral("datafolder"), QString());
 }
+
+} // namespace pt

@@ -3,6 +3,10 @@
 
 #include <QString>
 
+namespace pt {
+
 /// The value of [Main] datafolder in the custom.ini at iniPath, exactly as
 /// written; empty when the key is missing or the file cannot be read.
 QString LoadCustomSettings(const QString &iniPath);
+
+} // namespace pt

@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 
+namespace pt {
+
 namespace {
 
 // Profile files are 8-bit text. A value written as UTF-8 (a folder name
@@ -138,3 +140,5 @@ bool TIniFile::WriteInteger(const QString &section, const QString &key, int valu
 {
     return WriteString(section, key, QString::number(value));
 }
+
+} // namespace pt

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+namespace pt {
+
 /// A Windows-style profile file: "[Section]" headers and "key=value" lines.
 /// Section and key names compare case-insensitively, values are taken as
 /// written (a backslash is an ordinary character), CR LF and LF both end a
@@ -33,3 +35,5 @@ public:
 private:
     QString m_path;
 };
+
+} // namespace pt

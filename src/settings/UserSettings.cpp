@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+namespace pt {
+
 namespace {
 const QString kMain = QStringLiteral("Main");
 const QString kHistory = QStringLiteral("data\\system\\searchhistory.dat");
@@ -92,3 +94,5 @@ void WriteSearchHistory(const QString &dataFolder, const QStringList &entries, c
     if (!userPath.isEmpty())
         QFile::remove(userPath);
 }
+
+} // namespace pt

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace pt {
+
 /// The user settings kept in "zorv.ini" between runs.
 struct TUserSettings
 {
@@ -41,3 +43,5 @@ QStringList ReadSearchHistory(const QString &dataFolder, const QString &userFold
 /// thrown. A failed write always keeps the old file.
 void WriteSearchHistory(const QString &dataFolder, const QStringList &entries,
                         const QString &userFolder = UserDataFolder());
+
+} // namespace pt

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace pt {
+
 TAngleTables BuildAngleTables()
 {
     TAngleTables t;
@@ -14,3 +16,5 @@ TAngleTables BuildAngleTables()
     }
     return t;
 }
+
+} // namespace pt

@@ -3,6 +3,8 @@
 
 #include <array>
 
+namespace pt {
+
 /// Sine and cosine of the whole degrees 0..359, built once at start-up so
 /// that no frame of the shell animation computes a sine.
 struct TAngleTables
@@ -13,3 +15,5 @@ struct TAngleTables
 
 /// The tables for degrees 0..359.
 TAngleTables BuildAngleTables();
+
+} // namespace pt

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace pt {
+
 namespace {
 // Rings centre on 227; marker corners on 220, so a marker's middle sits on
 // its ring. Text lines start at these rows.
@@ -69,3 +71,5 @@ void TShellAnimation::Step()
     for (TElectronSlot &e : m_electrons)
         e.Angle = (e.Angle + 1) % 360;
 }
+
+} // namespace pt

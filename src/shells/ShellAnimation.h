@@ -10,6 +10,8 @@
 #include <array>
 #include <functional>
 
+namespace pt {
+
 /// A line of the nucleus with the top-left corner it is written at.
 struct TNucleusLine
 {
@@ -65,3 +67,5 @@ private:
     std::vector<TElectronSlot> m_electrons;
     QList<QPoint> m_ringDots; // fixed for an atom, so built once per atom
 };
+
+} // namespace pt

@@ -4,6 +4,8 @@
 #include "model/NumberParsing.h"
 #include "model/RunError.h"
 
+namespace pt {
+
 namespace ShellRules {
 
 int StartAngle(int c, int j)
@@ -48,3 +50,5 @@ QString ConfigCaption(const QString &shells)
 }
 
 } // namespace ShellRules
+
+} // namespace pt

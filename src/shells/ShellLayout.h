@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+namespace pt {
+
 /// One electron of the shell model: its current angle in whole degrees
 /// (0..359) and the radius of its orbit in pixels.
 struct TElectronSlot
@@ -47,3 +49,5 @@ QString NameCaption(const QString &name, const QString &symbol);
 QString ConfigCaption(const QString &shells);
 
 } // namespace ShellRules
+
+} // namespace pt

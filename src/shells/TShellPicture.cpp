@@ -7,6 +7,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+namespace pt {
+
 TShellPicture::TShellPicture(QWidget *parent) : QWidget(parent), m_font(pt::UiFont(11))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -62,3 +64,5 @@ void TShellPicture::paintEvent(QPaintEvent *)
     for (const QPoint &corner : std::as_const(m_frame.Electrons))
         p.drawPixmap(corner, m_marker);
 }
+
+} // namespace pt

@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+namespace pt {
+
 /// The shell picture: white on black, it paints the last frame it was
 /// given. The rings of an atom never move, so they are drawn once per atom
 /// (and screen density) into a ground picture that each paint copies.
@@ -37,3 +39,5 @@ private:
     QList<QPoint> m_groundDots;
     QPixmap m_marker;
 };
+
+} // namespace pt

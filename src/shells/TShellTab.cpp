@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+namespace pt {
+
 using pt::Named;
 
 namespace {
@@ -132,3 +134,5 @@ void TShellTab::lbElectronShellDblClick()
     ElectronShellDrawFrame();
     emit openPage(QStringLiteral("data\\elements\\%1.htm").arg(n));
 }
+
+} // namespace pt

@@ -9,6 +9,9 @@ class QLabel;
 class QListWidget;
 class QTimer;
 class QToolButton;
+
+namespace pt {
+
 class TShellPicture;
 
 /// The atomic structure tab: a shell model whose electrons circle the
@@ -76,3 +79,5 @@ private:
     QToolButton *SpeedButton4 = nullptr;
     QTimer *TimerElectronShell = nullptr;
 };
+
+} // namespace pt

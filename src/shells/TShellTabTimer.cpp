@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+namespace pt {
+
 void TShellTab::sbPauseClick()
 {
     const bool running = !m_animation.Running();
@@ -58,3 +60,5 @@ void TShellTab::hideEvent(QHideEvent *event)
         m_timerEnabled = false;
     updateTimer();
 }
+
+} // namespace pt

@@ -8,6 +8,8 @@
 #include <array>
 #include <cmath>
 
+namespace pt {
+
 namespace DisplayModes {
 
 namespace {
@@ -142,3 +144,5 @@ QString ShownValueText(const QString &text, const QLocale &locale, const TextWid
 }
 
 } // namespace DisplayModes
+
+} // namespace pt

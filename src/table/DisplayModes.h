@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+namespace pt {
+
 struct TElementDatabase;
 
 /// Pixel width of a text in a label's font; handed in so the rules can be
@@ -54,3 +56,5 @@ QString ValueText(const TElementDatabase &db, int m, int n, const QLocale &local
 QString ShownValueText(const QString &text, const QLocale &locale, const TextWidthFn &width);
 
 } // namespace DisplayModes
+
+} // namespace pt

@@ -4,6 +4,8 @@
 #include "TableColours.h"
 #include "TileBoard.h"
 
+namespace pt {
+
 bool TFlashState::Start(TTileBoard &board, int n)
 {
     if (!IsElement(n))
@@ -26,3 +28,5 @@ bool TFlashState::Tick(TTileBoard &board)
         board.SetBackground(m_element, m_savedColour);
     return Running();
 }
+
+} // namespace pt

@@ -3,6 +3,8 @@
 
 #include "model/Rgb.h"
 
+namespace pt {
+
 class TTileBoard;
 
 /// The blinking of one tile: eleven ticks of alternating light and dark,
@@ -30,3 +32,5 @@ private:
     int m_ticksLeft = 0;
     TRgb m_savedColour;
 };
+
+} // namespace pt

@@ -9,6 +9,8 @@
 #include <QWindow>
 #include <array>
 
+namespace pt {
+
 namespace {
 
 constexpr int kColumns = 18;
@@ -221,3 +223,5 @@ QAccessibleInterface *Factory(const QString &className, QObject *object)
 }
 
 } // namespace TableAccessible
+
+} // namespace pt

@@ -5,6 +5,8 @@ class QAccessibleInterface;
 class QObject;
 class QString;
 
+namespace pt {
+
 /// What assistive technology sees of the drawn table: a table whose cells
 /// are the 118 tiles, each named "Iron, Fe, 26", described by what it shows
 /// now, at its period and group, with press and focus actions.
@@ -15,3 +17,5 @@ namespace TableAccessible {
 QAccessibleInterface *Factory(const QString &className, QObject *object);
 
 } // namespace TableAccessible
+
+} // namespace pt

@@ -18,6 +18,8 @@
 #include <QToolTip>
 #include <memory>
 
+namespace pt {
+
 using namespace TableLayout;
 
 namespace {
@@ -399,3 +401,5 @@ bool TTableSurface::event(QEvent *event)
     }
     return QWidget::event(event);
 }
+
+} // namespace pt

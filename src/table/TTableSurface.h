@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+namespace pt {
+
 /// The drawn part of the periodic-table tab: the 118 tiles, the key tile,
 /// the group and period numbers, the series captions, the connector strips
 /// and the element-name box. It paints a TTileBoard and reports what the
@@ -108,3 +110,5 @@ private:
     bool m_keyboardFocus = false;
     std::function<QString(int)> m_describe;
 };
+
+} // namespace pt

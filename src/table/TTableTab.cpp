@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <algorithm>
 
+namespace pt {
+
 TTableTab::TTableTab(const TElementDatabase &db, QWidget *parent) : TViewTab(db, parent)
 {
     setObjectName(QStringLiteral("tsMain"));
@@ -36,7 +38,7 @@ TTableTab::~TTableTab() = default;
 
 void TTableTab::GenerateGradient()
 {
-    m_gradient = ::GenerateGradient();
+    m_gradient = pt::GenerateGradient();
     QPixmap scale(256, 20);
     QPainter p(&scale);
     for (int x = 0; x < 256; ++x) {
@@ -248,3 +250,5 @@ QString TTableTab::tileValueText(int n) const { return IsElement(n) ? m_board.Ti
 QString TTableTab::elementNameCaption() const { return lElementName->text(); }
 
 QString TTableTab::tileHint(int n) const { return m_surface->hint(n); }
+
+} // namespace pt

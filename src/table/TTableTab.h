@@ -8,7 +8,6 @@
 
 #include <QColor>
 
-struct TElementDatabase;
 class QButtonGroup;
 class QComboBox;
 class QFrame;
@@ -18,6 +17,10 @@ class QPushButton;
 class QSlider;
 class QTimer;
 class QToolButton;
+
+namespace pt {
+
+struct TElementDatabase;
 class TClickLabel;
 class TTableSurface;
 
@@ -121,3 +124,5 @@ private:
     QLabel *lSpectraHigh = nullptr;
     QLabel *lDisplayModeThing = nullptr;
 };
+
+} // namespace pt

@@ -24,6 +24,8 @@
 #include <QSlider>
 #include <QToolButton>
 
+namespace pt {
+
 namespace {
 
 template <typename W> W *named(W *w, const char *name)
@@ -294,3 +296,5 @@ void TTableTab::CaptionsChanged()
         x += 12 + caption->width() + 10;
     }
 }
+
+} // namespace pt

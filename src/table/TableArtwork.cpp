@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace pt {
+
 namespace TableArtwork {
 
 namespace {
@@ -95,3 +97,5 @@ QPixmap StatePicture(int state)
 }
 
 } // namespace TableArtwork
+
+} // namespace pt

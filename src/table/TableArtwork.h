@@ -3,6 +3,8 @@
 
 #include <QPixmap>
 
+namespace pt {
+
 /// Pictures of the table tab, drawn in code.
 namespace TableArtwork {
 
@@ -10,3 +12,5 @@ namespace TableArtwork {
 QPixmap StatePicture(int state);
 
 } // namespace TableArtwork
+
+} // namespace pt

@@ -3,6 +3,8 @@
 
 #include "model/ElementTables.h"
 
+namespace pt {
+
 namespace {
 constexpr std::array<TRgb, CategoryCount + 1> kCategoryColours = {{
     {0, 0, 0},
@@ -40,3 +42,5 @@ TRgb CategoryColour(int code)
 {
     return code >= 1 && code <= CategoryCount ? kCategoryColours[code] : TableColours::Black;
 }
+
+} // namespace pt

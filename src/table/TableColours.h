@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace pt {
+
 /// The 256-step ramp of the property display modes, purple through blue,
 /// cyan, green and yellow to red.
 using TGradient = std::array<TRgb, 256>;
@@ -33,3 +35,5 @@ constexpr TRgb KeyTile{235, 232, 231};
 /// Group and period numbers.
 constexpr TRgb Numbering{128, 64, 64};
 } // namespace TableColours
+
+} // namespace pt

@@ -3,6 +3,8 @@
 
 #include "model/ElementTables.h"
 
+namespace pt {
+
 namespace TableLayout {
 
 namespace {
@@ -76,3 +78,5 @@ QRect TileRect(int n)
 QRect KeyTileRect() { return {KeyTileLeft, KeyTileTop, KeyTileWidth, KeyTileHeight}; }
 
 } // namespace TableLayout
+
+} // namespace pt

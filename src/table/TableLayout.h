@@ -3,6 +3,8 @@
 
 #include <QRect>
 
+namespace pt {
+
 /// Geometry of the periodic-table tab, in pixels of the tab's client area.
 namespace TableLayout {
 
@@ -46,3 +48,5 @@ QRect TileRect(int n);
 QRect KeyTileRect();
 
 } // namespace TableLayout
+
+} // namespace pt

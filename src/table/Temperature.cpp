@@ -4,6 +4,8 @@
 #include "DisplayModes.h"
 #include "TableColours.h"
 
+namespace pt {
+
 namespace Temperature {
 
 QString KelvinText(int t) { return QString::number(t) + QStringLiteral(" K"); }
@@ -26,3 +28,5 @@ TRgb StateColourAt(int t, int m, int b)
 }
 
 } // namespace Temperature
+
+} // namespace pt

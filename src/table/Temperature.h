@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QString>
 
+namespace pt {
+
 /// The temperature view: texts of the slider position and the state rule.
 namespace Temperature {
 
@@ -28,3 +30,5 @@ QString FahrenheitText(int t, const QLocale &locale);
 TRgb StateColourAt(int t, int m, int b);
 
 } // namespace Temperature
+
+} // namespace pt

@@ -5,6 +5,8 @@
 #include "Temperature.h"
 #include "model/ElementDatabase.h"
 
+namespace pt {
+
 using namespace TableLayout;
 
 namespace {
@@ -168,3 +170,5 @@ TTileHit TTileBoard::HitTest(QPoint p) const
         return {KeyTileElement, TilePart::Background};
     return {};
 }
+
+} // namespace pt

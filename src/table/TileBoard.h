@@ -12,6 +12,8 @@
 #include <QString>
 #include <array>
 
+namespace pt {
+
 struct TElementDatabase;
 
 /// The parts of a tile a point can fall on.
@@ -116,3 +118,5 @@ private:
     int m_keyCaptionLeft = 0;
     bool m_built = false;
 };
+
+} // namespace pt

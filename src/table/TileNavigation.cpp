@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <limits>
 
+namespace pt {
+
 namespace TileNavigation {
 
 namespace {
@@ -64,3 +66,5 @@ int Neighbour(int n, Step step)
 }
 
 } // namespace TileNavigation
+
+} // namespace pt

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+namespace pt {
+
 /// Moving a keyboard focus over the tiles, following the table's shape.
 namespace TileNavigation {
 
@@ -15,3 +17,5 @@ enum class Step { Left, Right, Up, Down };
 int Neighbour(int n, Step step);
 
 } // namespace TileNavigation
+
+} // namespace pt

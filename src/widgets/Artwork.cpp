@@ -9,6 +9,8 @@
 #include <QResource>
 #include <cstring>
 
+namespace pt {
+
 namespace Artwork {
 
 namespace {
@@ -282,3 +284,5 @@ QPixmap Flag(int languageIndex)
 }
 
 } // namespace Artwork
+
+} // namespace pt

@@ -6,6 +6,8 @@
 #include <QIcon>
 #include <QPixmap>
 
+namespace pt {
+
 /// The program's pictures, drawn in code so they stay crisp and need no
 /// binary files in the repository.
 namespace Artwork {
@@ -47,3 +49,5 @@ enum TabIndex { TabTable = 0, TabChart, TabSearch, TabRadius, TabShells, TabMedi
 QPixmap Flag(int languageIndex);
 
 } // namespace Artwork
+
+} // namespace pt

@@ -5,6 +5,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+namespace pt {
+
 namespace Artwork {
 
 void PaintTile(QPainter &p, QRectF r, const QColor &fill, const QString &symbol, int number)
@@ -70,3 +72,5 @@ QImage DrawSplashBanner()
 }
 
 } // namespace Artwork
+
+} // namespace pt

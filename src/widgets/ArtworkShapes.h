@@ -8,6 +8,8 @@
 
 class QPainter;
 
+namespace pt {
+
 /// Shapes the program's pictures are drawn from, and the splash banner,
 /// which the build draws once (tools/banner) for the program to load.
 namespace Artwork {
@@ -25,3 +27,5 @@ void PaintAtom(QPainter &p, QRectF r, const QColor &nucleus);
 QImage DrawSplashBanner();
 
 } // namespace Artwork
+
+} // namespace pt

@@ -3,12 +3,12 @@
 
 class QWidget;
 
+namespace pt {
+
 /// Captions of other languages differ in width while the boxes keep the
 /// window's design; these helpers keep every caption whole in its box by
 /// stepping the face down (regular, narrower, a pixel smaller) and, for a
 /// button with a picture, the picture too, until the caption fits.
-namespace pt {
-
 /// Gives w (a label or a button) the widest face, starting at its design
 /// size, in which its caption fits width pixels. A label is sized to its
 /// caption (never wider than width); a button keeps its geometry.

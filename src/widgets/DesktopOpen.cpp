@@ -3,7 +3,9 @@
 
 #include <QDesktopServices>
 
-namespace pt::DesktopOpen {
+namespace pt {
+
+namespace DesktopOpen {
 
 namespace {
 Hook &hook()
@@ -24,4 +26,6 @@ bool Open(const QUrl &url)
 
 void SetTestHook(Hook h) { hook() = std::move(h); }
 
-} // namespace pt::DesktopOpen
+} // namespace DesktopOpen
+
+} // namespace pt

@@ -4,10 +4,12 @@
 #include <QUrl>
 #include <functional>
 
+namespace pt {
+
 /// Hands a file or web address to the desktop, which opens it in the
 /// user's chosen application outside the program. Tests install a hook
 /// that receives the address instead.
-namespace pt::DesktopOpen {
+namespace DesktopOpen {
 
 /// Opens url. True when the desktop (or the test hook) took it; callers
 /// that give no message on a failure may ignore the result.
@@ -17,4 +19,6 @@ using Hook = std::function<void(const QUrl &url)>;
 /// Replaces the desktop by hook (nullptr restores it).
 void SetTestHook(Hook hook);
 
-} // namespace pt::DesktopOpen
+} // namespace DesktopOpen
+
+} // namespace pt

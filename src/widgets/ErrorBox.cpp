@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <exception>
 
+namespace pt {
+
 namespace ErrorBox {
 
 namespace {
@@ -67,3 +69,5 @@ bool Guarded(const std::function<void()> &handler, QWidget *parent)
     }
     return false;
 }
+
+} // namespace pt

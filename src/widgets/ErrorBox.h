@@ -6,6 +6,8 @@
 
 class QWidget;
 
+namespace pt {
+
 /// The program's error and warning boxes, titled with the application
 /// title. Tests install a hook that receives the text instead of a modal
 /// box being shown.
@@ -28,3 +30,5 @@ void SetTestHook(Hook hook);
 /// Runs handler and turns any exception into an error box, so that no
 /// exception ever unwinds into Qt's own code. Returns false if it failed.
 bool Guarded(const std::function<void()> &handler, QWidget *parent = nullptr);
+
+} // namespace pt

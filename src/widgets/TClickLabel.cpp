@@ -3,6 +3,8 @@
 
 #include <QMouseEvent>
 
+namespace pt {
+
 TClickLabel::TClickLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
 {
     setCursor(Qt::PointingHandCursor);
@@ -23,3 +25,5 @@ void TClickLabel::mouseReleaseEvent(QMouseEvent *event)
     }
     event->ignore();
 }
+
+} // namespace pt

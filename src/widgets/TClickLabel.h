@@ -3,6 +3,8 @@
 
 #include <QLabel>
 
+namespace pt {
+
 /// A caption that reacts to a left click, with a hand cursor.
 class TClickLabel : public QLabel
 {
@@ -17,3 +19,5 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 };
+
+} // namespace pt

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace pt {
+
 TColourSwatch::TColourSwatch(const QColor &colour, QWidget *parent) : QWidget(parent), m_colour(colour)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -21,3 +23,5 @@ void TColourSwatch::mousePressEvent(QMouseEvent *event)
     // A swatch swallows presses: only its caption reacts.
     event->accept();
 }
+
+} // namespace pt

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QWidget>
 
+namespace pt {
+
 /// A filled rectangle with a 1-px black outline; it takes no part in
 /// anything the mouse does except that it covers what lies below it.
 class TColourSwatch : public QWidget
@@ -21,3 +23,5 @@ protected:
 private:
     QColor m_colour;
 };
+
+} // namespace pt

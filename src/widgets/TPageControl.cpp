@@ -7,6 +7,8 @@
 #include <QResizeEvent>
 #include <QTabBar>
 
+namespace pt {
+
 namespace {
 
 // Tighter side margins than the platform style's, so seven tabs with their
@@ -98,3 +100,5 @@ void TPageControl::tabInserted(int index)
     QTabWidget::tabInserted(index);
     FitTabs();
 }
+
+} // namespace pt

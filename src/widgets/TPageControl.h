@@ -3,6 +3,8 @@
 
 #include <QTabWidget>
 
+namespace pt {
+
 /// A tab widget whose tabs always fit in its width: the captions keep
 /// their full text and the pictures their size, while the face of the
 /// captions steps down (regular, then narrower, then a pixel smaller) until
@@ -24,3 +26,5 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void tabInserted(int index) override;
 };
+
+} // namespace pt

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+namespace pt {
+
 TViewTab::TViewTab(const TElementDatabase &db, QWidget *parent) : QWidget(parent), m_db(db) {}
 
 QStringList TViewTab::ElementNameList() const
@@ -15,3 +17,5 @@ QStringList TViewTab::ElementNameList() const
         names.append(m_db.ElementNames[n]);
     return names;
 }
+
+} // namespace pt

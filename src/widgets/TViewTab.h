@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+namespace pt {
+
 struct TElementDatabase;
 
 /// A tab of the main page control. Every view offers the same entry
@@ -45,3 +47,5 @@ protected:
 private:
     QString m_dataFolder;
 };
+
+} // namespace pt

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace pt;
+
 class TestAboutBox : public QObject
 {
     Q_OBJECT

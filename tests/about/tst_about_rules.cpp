@@ -11,6 +11,8 @@
 #include <QTest>
 #include <cmath>
 
+using namespace pt;
+
 class TestAboutRules : public QObject
 {
     Q_OBJECT

@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace pt;
+
 namespace {
 
 // Centre of the pixels of one colour in a grab of the label.

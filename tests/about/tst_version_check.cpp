@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace pt;
+
 namespace {
 const QString kDate = QStringLiteral("January 20 2007");
 const QString kVersion = QStringLiteral("v2.9");

@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace pt;
+
 namespace {
 
 QString visibleText(QString text)

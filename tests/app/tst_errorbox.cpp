@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace pt;
+
 class TestErrorBox : public QObject
 {
     Q_OBJECT

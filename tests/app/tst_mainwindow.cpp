@@ -28,6 +28,8 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace pt;
+
 namespace {
 
 void copyTree(const QString &from, const QString &to)

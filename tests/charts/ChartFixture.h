@@ -6,6 +6,8 @@
 
 #include <QString>
 
+using namespace pt;
+
 /// Melting point 10 n + 5 (hydrogen 14, element 80 unknown), atomic weight
 /// n + 0.5 (so rounding meets every kind of half), density n, heat capacity
 /// n / 4. Lithium has only its first ionisation energy, iron all but its

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace pt;
+
 class TestChartCommands : public QObject
 {
     Q_OBJECT

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+using namespace pt;
+
 using namespace ChartRules;
 
 namespace {

@@ -22,6 +22,8 @@
 #include <QToolTip>
 #include <memory>
 
+using namespace pt;
+
 using namespace ChartRules;
 
 class TestChartTab : public QObject

@@ -10,6 +10,8 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+using namespace pt;
+
 namespace {
 
 const QString kData = QStringLiteral(PT_DATA_ROOT "/data/");

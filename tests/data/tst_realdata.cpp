@@ -12,6 +12,8 @@
 #include <QTest>
 #include <cmath>
 
+using namespace pt;
+
 namespace {
 
 const QString kData = QStringLiteral(PT_DATA_ROOT "/");

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+using namespace pt;
+
 class TestLanguages : public QObject
 {
     Q_OBJECT

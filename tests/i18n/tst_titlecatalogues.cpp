@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace pt;
+
 class TestTitleCatalogues : public QObject
 {
     Q_OBJECT

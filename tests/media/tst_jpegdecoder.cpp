@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+using namespace pt;
+
 namespace {
 
 QString fixture(const char *name) { return QStringLiteral(PT_FIXTURES "/jpeg/") + QLatin1String(name); }

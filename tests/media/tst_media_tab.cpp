@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace pt;
+
 namespace {
 
 // Hydrogen has two pictures of ours, helium one supplier's picture, lithium

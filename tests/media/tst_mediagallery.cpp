@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+using namespace pt;
+
 class TestMediaGallery : public QObject
 {
     Q_OBJECT

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTest>
 
+using namespace pt;
+
 class TestRealGallery : public QObject
 {
     Q_OBJECT

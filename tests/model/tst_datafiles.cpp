@@ -16,6 +16,8 @@
 
 #include <sys/stat.h>
 
+using namespace pt;
+
 namespace {
 
 enum class Kind { ElementTable, Catalogue, History, Settings, Page };

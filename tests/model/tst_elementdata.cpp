@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace pt;
+
 namespace {
 const QByteArray kLithium = "x3:6.94(2):2,1:4:454K:1615K:145:167:134:182:0.53:3 kJ/mol:147 kJ/mol:24.8:85:46:";
 

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+using namespace pt;
+
 class TestNumberParsing : public QObject
 {
     Q_OBJECT

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+using namespace pt;
+
 Q_DECLARE_METATYPE(PageCommandKind)
 
 class TestPageCommand : public QObject

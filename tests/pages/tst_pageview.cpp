@@ -11,6 +11,8 @@
 
 #include <sys/stat.h>
 
+using namespace pt;
+
 class TestPageView : public QObject
 {
     Q_OBJECT

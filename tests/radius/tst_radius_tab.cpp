@@ -13,6 +13,8 @@
 #include <QToolButton>
 #include <memory>
 
+using namespace pt;
+
 namespace {
 const QColor Yellow(249, 254, 156);
 const QColor Pink(236, 149, 236);

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QString>
 
+using namespace pt;
+
 namespace SearchFixture {
 
 /// Grouped by upper-cased initial as the format asks; mixed line ends,

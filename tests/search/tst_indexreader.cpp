@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace pt;
+
 class TestIndexReader : public QObject
 {
     Q_OBJECT

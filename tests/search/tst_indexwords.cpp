@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+using namespace pt;
+
 class TestIndexWords : public QObject
 {
     Q_OBJECT

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace pt;
+
 class TestKeywordIndex : public QObject
 {
     Q_OBJECT

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace pt;
+
 namespace {
 
 // "Group#icon: Item#icon, Item#icon; Group#icon" in tree order.

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+using namespace pt;
+
 Q_DECLARE_METATYPE(TPropertyCriteria)
 
 class TestPropertySearch : public QObject

@@ -18,6 +18,8 @@
 #include <QTreeWidget>
 #include <memory>
 
+using namespace pt;
+
 class TestSearchTab : public QObject
 {
     Q_OBJECT

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace pt;
+
 class TestIniFile : public QObject
 {
     Q_OBJECT

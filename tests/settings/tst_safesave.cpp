@@ -14,6 +14,8 @@
 #include <csignal>
 #include <sys/resource.h>
 
+using namespace pt;
+
 namespace {
 
 // While alive, no file of this process can grow past bytes.

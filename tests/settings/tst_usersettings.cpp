@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+using namespace pt;
+
 class TestUserSettings : public QObject
 {
     Q_OBJECT

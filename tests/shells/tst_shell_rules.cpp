@@ -8,6 +8,8 @@
 #include <QTest>
 #include <cmath>
 
+using namespace pt;
+
 using Slots = std::vector<TElectronSlot>;
 Q_DECLARE_METATYPE(Slots)
 

@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <memory>
 
+using namespace pt;
+
 namespace {
 TElementDatabase shellFixture()
 {

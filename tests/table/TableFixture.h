@@ -6,6 +6,8 @@
 
 #include <QString>
 
+using namespace pt;
+
 /// Melting point 30 n (so mode 1 puts element n at ramp index 2 n) and
 /// boiling point 30 n + 500, except: element 31 melts at 302 and boils at
 /// 944; elements 80 and 95 have no melting point. Atomic weight 2.5 n,

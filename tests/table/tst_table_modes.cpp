@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+using namespace pt;
+
 char *toString(const TRgb &c) { return QTest::toString(QStringLiteral("(%1, %2, %3)").arg(c.r).arg(c.g).arg(c.b)); }
 
 namespace {

@@ -21,6 +21,8 @@
 #include <QToolTip>
 #include <memory>
 
+using namespace pt;
+
 using TableLayout::TileRect;
 
 namespace {

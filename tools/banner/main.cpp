@@ -11,6 +11,8 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+using namespace pt;
+
 namespace {
 bool writeRaw(const QImage &banner, const QString &path)
 {

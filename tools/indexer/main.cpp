@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <cstdio>
 
+using namespace pt;
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);

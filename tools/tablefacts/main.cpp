@@ -26,6 +26,8 @@
 #include <utility>
 #include <vector>
 
+using namespace pt;
+
 namespace {
 
 using Row = QStringList;
