@@ -11,15 +11,32 @@ namespace pt {
 
 namespace PageFiles {
 
-bool IsBelowFolder(const QString &path, const QString &folder)
+namespace {
+
+bool below(const QString &target, QString root)
 {
-    QString root = QDir(folder.isEmpty() ? QStringLiteral(".") : folder).canonicalPath();
-    const QString target = QFileInfo(path).canonicalFilePath();
     if (root.isEmpty() || target.isEmpty())
         return false;
     if (!root.endsWith(QLatin1Char('/')))
         root += QLatin1Char('/');
     return target.startsWith(root) || target + QLatin1Char('/') == root;
+}
+
+} // namespace
+
+bool IsBelowFolder(const QString &path, const QString &folder)
+{
+    const QDir base(folder.isEmpty() ? QStringLiteral(".") : folder);
+    const QString target = QFileInfo(path).canonicalFilePath();
+    // The content folders may themselves be links to where a package keeps
+    // them (an installed copy has data -> /usr/share/...): each is trusted
+    // as resolved, and what lies below it is judged after resolving too.
+    for (const QString &root : {base.canonicalPath(), QDir(base.filePath(QStringLiteral("data"))).canonicalPath(),
+                                QDir(base.filePath(QStringLiteral("media"))).canonicalPath()}) {
+        if (below(target, root))
+            return true;
+    }
+    return false;
 }
 
 QByteArray Read(const QString &path, const QString &folder, qint64 limit)

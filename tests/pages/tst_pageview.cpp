@@ -29,6 +29,7 @@ private slots:
     void staysInItsFolder();
     void embedsOnlyFromItsFolder();
     void nothingWithoutFolder();
+    void installedLayoutWithLinkedData();
 
 private:
     static QString folder() { return QStringLiteral(PT_FIXTURES "/datafolder/"); }
@@ -245,6 +246,23 @@ void TestPageView::nothingWithoutFolder()
 {
     TPageView view;
     view.Navigate(page("data\\idx_main.htm"));
+    QVERIFY(refused(view));
+}
+
+// An installed copy keeps its pages elsewhere and links "data" beside the
+// program: the pages show, and a link out of the linked folder is still
+// refused.
+void TestPageView::installedLayoutWithLinkedData()
+{
+    Crafted crafted;
+    const QString program = crafted.dir.filePath(QStringLiteral("libexec/"));
+    QVERIFY(QDir().mkpath(program));
+    QVERIFY(QFile::link(crafted.data() + QStringLiteral("data"), program + QStringLiteral("data")));
+    TPageView view;
+    view.SetDataFolder(program);
+    view.Navigate(program + QStringLiteral("data/ok.htm"));
+    QVERIFY2(view.toPlainText().contains(QStringLiteral("inside words")), qPrintable(view.toPlainText()));
+    view.Navigate(program + QStringLiteral("data/link.htm"));
     QVERIFY(refused(view));
 }
 
