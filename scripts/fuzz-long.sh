@@ -112,7 +112,7 @@ run_target() {
 echo "== fuzzing ${#targets[@]} targets, $minutes min each, $parallel at a time =="
 running=0
 for t in "${targets[@]}"; do
-  if [ "$running" -ge "$parallel" ]; then wait -n; running=$((running - 1)); fi
+  if [ "$running" -ge "$parallel" ]; then wait -n || true; running=$((running - 1)); fi
   echo "start $t"
   run_target "$t" &
   running=$((running + 1))

@@ -133,7 +133,7 @@ act() {
     return
   fi
   if [ $r -lt 14 ]; then click_in 0 0 $strip 719                                      # anywhere on the tabs
-  elif [ $r -lt 20 ]; then click_in 2 2 600 18                                        # the tab bar
+  elif [ $r -lt 20 ]; then click_in 2 4 600 34                                        # the tab bar
   elif [ $r -lt 32 ]; then click_in $((strip + 2)) 53 378 660                         # a page link, maybe
   elif [ $r -lt 36 ]; then click_in $((strip + 4)) 2 368 23                           # lists, biography, glossary
   elif [ $r -lt 40 ]; then click_in $((strip + 4)) 27 62 23                           # back and forward
@@ -141,12 +141,15 @@ act() {
     click_in $((strip + 252)) 27 120 23; sleep 0.3
     n=$(rnd 1 9); x key --repeat "$n" Down; x key Return; log key "Down*$n" Return
   elif [ $r -lt 47 ]; then                                                            # display mode, then a pick
-    click_in 16 525 170 18; sleep 0.3
+    click_in 20 548 170 16; sleep 0.3
     n=$(rnd 1 11); x key --repeat "$n" Down; x key Return; log key "Down*$n" Return
   elif [ $r -lt 49 ]; then click_in $((strip + 156)) 27 80 23                         # about box
   elif [ $r -lt 55 ]; then                                                            # a drag
     local x1 y1 x2 y2
     x1=$((mx + RANDOM % 1022)); y1=$((my + RANDOM % 719)); x2=$((mx + RANDOM % 1022)); y2=$((my + RANDOM % 719))
+    if [ $((RANDOM % 2)) -eq 0 ]; then                                                # along the temperature slider
+      x1=$((mx + $(rnd 60 600))); x2=$((mx + $(rnd 60 600))); y1=$((my + 609)); y2=$y1
+    fi
     x mousemove "$x1" "$y1" mousedown 1 sleep 0.05 mousemove $(((x1 + x2) / 2)) $(((y1 + y2) / 2)) sleep 0.05 \
       mousemove "$x2" "$y2" mouseup 1
     log drag "$x1" "$y1" "$x2" "$y2"
