@@ -17,7 +17,7 @@
 #
 # Settings and history go to a throw-away home; desktop hand-offs (help
 # pages, web links) are only logged. Everything, the list of events sent
-# included, is kept in build/monkey/.
+# included, and a last screenshot (when ImageMagick is there) is kept in build/monkey/
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -186,9 +186,10 @@ while [ $SECONDS -lt $end ] && kill -0 "$pid" 2>/dev/null; do
     next_sample=$((SECONDS + 5))
   fi
   act
-  sleep "0.$(rnd 05 30)"
+  sleep "$(printf '0.%02d' $((2 + RANDOM % 14)))"
 done
 ran=$((SECONDS - start))
+if [ -x /usr/bin/import ]; then /usr/bin/import -window root "$out/last-screen.png" 2>/dev/null || true; fi
 
 alive=yes
 kill -0 "$pid" 2>/dev/null || alive=no
@@ -213,7 +214,7 @@ echo "events sent    $events"
 echo "program alive  $alive"
 echo "RSS (MiB)      after start-up $warm, peak $peak, final $final, last-tenth mean $late ($growth)"
 echo "sanitizer      $reports report(s)"
-echo "desktop opens  $(wc -l <"$out/desktop-open.log" 2>/dev/null || echo 0)"
+echo "desktop opens  $(cat "$out/desktop-open.log" 2>/dev/null | wc -l)"
 echo "logs           $out/"
 if [ "$alive" != yes ] || [ "$growth" != ok ] || [ "$reports" -ne 0 ]; then
   find "$out/sanitizer" -type f -size +0 -exec head -40 {} \;
