@@ -35,7 +35,7 @@ if [ "$parallel" -gt "$cores" ]; then parallel=$cores; fi
 
 # The grown part of a corpus (files named by their SHA-1, as libFuzzer names
 # them) is kept below these caps; hand-made and real-data seeds always stay.
-max_len=65536
+max_len=131072
 cap_files=300
 cap_bytes=$((2 * 1024 * 1024))
 
