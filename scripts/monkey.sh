@@ -45,6 +45,7 @@ program=$PWD/build/sanitize/bin/periodictable
 out=$PWD/build/monkey
 rm -rf "$out"
 mkdir -p "$out/home/.config" "$out/bin" "$out/sanitizer"
+mkdir -m 700 "$out/runtime"
 cat >"$out/bin/xdg-open" <<EOF
 #!/bin/sh
 echo "\$*" >>"$out/desktop-open.log"
@@ -65,7 +66,7 @@ trap cleanup EXIT
 export DISPLAY=:$display
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.2; done
 
-HOME=$out/home XDG_CONFIG_HOME=$out/home/.config PATH="$out/bin:$PATH" \
+HOME=$out/home XDG_CONFIG_HOME=$out/home/.config XDG_RUNTIME_DIR=$out/runtime PATH="$out/bin:$PATH" \
   ASAN_OPTIONS="log_path=$out/sanitizer/asan:detect_leaks=0:quarantine_size_mb=64" \
   UBSAN_OPTIONS="log_path=$out/sanitizer/ubsan:print_stacktrace=1:halt_on_error=1" \
   "$program" >"$out/program.log" 2>&1 &
