@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One frame of the about box's turning cube: the corners turned and
 // projected, the balls composed off-screen and the copy painted at once.
+#include "GuiBench.h"
 #include "about/TfrmAbout.h"
 
 #include <QApplication>
@@ -26,10 +27,7 @@ BENCHMARK(BM_AboutFrame)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    benchsupport::TGuiBenchApp app(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

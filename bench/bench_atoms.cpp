@@ -2,6 +2,7 @@
 // The two atom views: one frame of the shell picture for the heaviest atom
 // and one redraw of the radius picture, each painted at once as the event
 // loop would paint it.
+#include "GuiBench.h"
 #include "model/ElementDatabase.h"
 #include "radius/TRadiusTab.h"
 #include "shells/TShellTab.h"
@@ -17,10 +18,7 @@ namespace {
 TShellTab *g_shells = nullptr;
 TRadiusTab *g_radius = nullptr;
 
-void paintPending()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-}
+using benchsupport::paintPending;
 
 TElementDatabase benchData()
 {
@@ -87,10 +85,7 @@ BENCHMARK(BM_RadiusPickA)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    benchsupport::TGuiBenchApp app(argc, argv);
     const TElementDatabase db = benchData();
     auto shells = std::make_unique<TShellTab>(db);
     shells->PrepareCanvas();

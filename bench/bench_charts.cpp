@@ -5,6 +5,7 @@
 #include "charts/TChartCanvas.h"
 #include "charts/TChartTab.h"
 #include "model/ElementDataLoader.h"
+#include "GuiBench.h"
 #include "model/ElementDatabase.h"
 
 #include <QAbstractButton>
@@ -93,10 +94,7 @@ BENCHMARK(BM_IonisationGraph)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    benchsupport::TGuiBenchApp app(argc, argv);
     TElementDatabase db;
     LoadElementData(db, QStringLiteral(PT_DATA_ROOT "/"));
     auto tab = std::make_unique<TChartTab>(db);

@@ -6,6 +6,7 @@
 #include "media/MediaGallery.h"
 #include "media/TMediaTab.h"
 #include "model/DataPaths.h"
+#include "GuiBench.h"
 #include "model/ElementDatabase.h"
 #include "model/TextFile.h"
 #include "model/TitleCatalogues.h"
@@ -73,10 +74,7 @@ BENCHMARK(BM_LanguageRefresh)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    benchsupport::TGuiBenchApp app(argc, argv);
     try {
         LoadFullTitles(kData, g_titles);
     } catch (...) {

@@ -5,6 +5,7 @@
 #include "i18n/Languages.h"
 #include "model/CodePages.h"
 #include "model/DataPaths.h"
+#include "GuiBench.h"
 #include "model/ElementDatabase.h"
 #include "model/TextFile.h"
 #include "model/TitleCatalogues.h"
@@ -149,10 +150,7 @@ BENCHMARK(BM_ScanTenfold)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    benchsupport::TGuiBenchApp app(argc, argv);
     LoadFullTitles(kDataFolder, g_titles);
     const QString names = DataPath(kDataFolder, QStringLiteral("data\\language\\language_") + LanguageCode(0) + ".txt");
     const QStringList list = ParseElementNames(DecodeCodePage(TextFile::ReadAll(names), LanguageCodePage(0)));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The periodic-table tab: a display-mode change and a temperature step,
 // each with the repaint it causes, painted at once as the event loop would.
+#include "GuiBench.h"
 #include "model/ElementDatabase.h"
 #include "table/TTableSurface.h"
 #include "table/TTableTab.h"
@@ -16,8 +17,7 @@ using namespace pt;
 namespace {
 TTableTab *g_tab = nullptr;
 
-// Paints everything the last step marked dirty, now, in one pass.
-void paintPending() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); }
+using benchsupport::paintPending;
 
 // Values of a realistic spread, with decimals where the modes show them.
 TElementDatabase benchData()
@@ -127,10 +127,7 @@ BENCHMARK(BM_DisplayModeChangeFullRepaint)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    benchsupport::TGuiBenchApp app(argc, argv);
     const TElementDatabase db = benchData();
     auto tab = std::make_unique<TTableTab>(db);
     tab->GenerateGradient();
