@@ -247,12 +247,24 @@ void TfrmMain::buildShortcuts()
 
 void TfrmMain::showOverlay()
 {
+    if (iEnergyLevels->pixmap().isNull()) {
+        Guarded(
+            [this] {
+                iEnergyLevels->setPixmap(energyLevelsPicture());
+                iEnergyLevels->adjustSize();
+            },
+            this);
+    }
     pExtraCharts->raise();
     pExtraCharts->show();
     pcExtraCharts->currentWidget()->setFocus();
 }
 
-void TfrmMain::hideOverlay() { pExtraCharts->hide(); }
+void TfrmMain::hideOverlay()
+{
+    pExtraCharts->hide();
+    iEnergyLevels->clear(); // read again when the overlay next shows
+}
 
 void TfrmMain::navigateMain(const QString &relativePath)
 {

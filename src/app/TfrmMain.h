@@ -6,6 +6,7 @@
 #include "pages/PageCommand.h"
 
 #include <QMainWindow>
+#include <QPixmap>
 
 class QLabel;
 class QMenu;
@@ -76,6 +77,8 @@ private:
     void wbMainCommandStateChange(int command, bool enable);
     void showOverlay();
     void hideOverlay();
+    /// The energy-level picture, read and checked; throws RunError.
+    QPixmap energyLevelsPicture() const;
 
     // Start-up and shutdown (TfrmMainSetup.cpp).
     void FormCreate();

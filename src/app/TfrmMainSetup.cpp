@@ -138,12 +138,10 @@ void TfrmMain::runSetupStep(int step)
         pExtraCharts->move(0, 0);
         break;
     case 26: {
-        const QString path = DataPath(m_dataFolder, QStringLiteral("data\\displays\\energylevels.bmp"));
-        const QImage image = QImage::fromData(TextFile::ReadAll(path, FileLimit::Picture));
-        if (image.isNull())
-            throw RunError(QStringLiteral("Bitmap image is not valid"));
-        iEnergyLevels->setPixmap(QPixmap::fromImage(image));
-        iEnergyLevels->adjustSize();
+        // The picture is checked here, so a bad one is reported at start,
+        // but only drawn while the overlay is on the screen: decoded it
+        // takes 2 MiB that most sessions never look at.
+        (void)energyLevelsPicture();
         break;
     }
     case 27:
@@ -155,6 +153,17 @@ void TfrmMain::runSetupStep(int step)
     default:
         break; // steps 5, 7 and 13 are done with 4 and 12
     }
+}
+
+QPixmap TfrmMain::energyLevelsPicture() const
+{
+    const QString path = DataPath(m_dataFolder, QStringLiteral("data\\displays\\energylevels.bmp"));
+    // Named as a bitmap so that the reader tries its own format first
+    // instead of loading every picture plug-in to ask each of them.
+    const QImage image = QImage::fromData(TextFile::ReadAll(path, FileLimit::Picture), "BMP");
+    if (image.isNull())
+        throw RunError(QStringLiteral("Bitmap image is not valid"));
+    return QPixmap::fromImage(image);
 }
 
 void TfrmMain::FormClose() { SaveSettings(); }

@@ -49,11 +49,10 @@ int main(int argc, char *argv[])
     while (splash->timerRunning())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     splash->hide();
+    delete splash; // its picture and window buffer are not needed again
 
     if (const QScreen *screen = mainWindow.screen())
         mainWindow.move(screen->availableGeometry().center() - mainWindow.rect().center());
     mainWindow.show();
-    const int rc = QApplication::exec();
-    delete splash;
-    return rc;
+    return QApplication::exec();
 }

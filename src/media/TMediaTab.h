@@ -35,11 +35,18 @@ public:
     /// The "show" button: asks for the chosen element's page.
     void SpeedButton6Click();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
     void buildControls();
 
     const TTitleCatalogues &m_titles;
     bool m_shown = false;
+    /// The picture on show, decoded again when a hidden tab comes back.
+    QString m_picturePath;
+    bool m_pictureReleased = false;
     QLabel *iMedia = nullptr;
     QLabel *Label42 = nullptr;
     QComboBox *cmMIBE = nullptr;

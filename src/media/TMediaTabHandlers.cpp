@@ -55,10 +55,39 @@ void TMediaTab::cmMAIChange()
     if (element < 1 || element > ImageElementCount || k < 0)
         return;
     const QString &name = entry(m_titles.Images.ImageFileNames[element], k);
-    const QImage picture = toImage(LoadJpegFile(MediaGallery::ImagePath(DataFolder(), name)));
+    const QString path = MediaGallery::ImagePath(DataFolder(), name);
+    const QImage picture = toImage(LoadJpegFile(path));
     iMedia->setPixmap(QPixmap::fromImage(picture));
+    m_picturePath = path;
+    m_pictureReleased = false;
     lMText->setText(entry(m_titles.Images.ImageTexts[element], k));
     lCopyright->setText(MediaGallery::CreditLine(name));
+}
+
+void TMediaTab::hideEvent(QHideEvent *event)
+{
+    // A decoded picture takes about a megabyte and is read again in about
+    // one millisecond, so a tab that is not on the screen lets it go.
+    if (!iMedia->pixmap().isNull()) {
+        iMedia->clear();
+        m_pictureReleased = true;
+    }
+    TViewTab::hideEvent(event);
+}
+
+void TMediaTab::showEvent(QShowEvent *event)
+{
+    TViewTab::showEvent(event);
+    if (!m_pictureReleased)
+        return;
+    m_pictureReleased = false;
+    // It was shown before; should it have gone bad since, the picture
+    // stays empty rather than reporting again what nobody just chose.
+    try {
+        iMedia->setPixmap(QPixmap::fromImage(toImage(LoadJpegFile(m_picturePath))));
+    } catch (const std::exception &) {
+        m_picturePath.clear();
+    }
 }
 
 void TMediaTab::SpeedButton6Click()

@@ -50,6 +50,15 @@ void TShellPicture::prepareMarker(qreal dpr)
         m_marker = Artwork::SmallIcon(Artwork::IconOrangeBall, dpr);
 }
 
+void TShellPicture::hideEvent(QHideEvent *event)
+{
+    // The ground is drawn again in well under a millisecond; a hidden
+    // picture need not hold on to it.
+    m_ground = QImage();
+    m_groundDots.clear();
+    QWidget::hideEvent(event);
+}
+
 void TShellPicture::paintEvent(QPaintEvent *)
 {
     const qreal dpr = devicePixelRatioF();

@@ -82,6 +82,8 @@ private slots:
     void editedGeometryStaysSane_data();
     void editedGeometryStaysSane();
     void failedSetupKeepsTheFiles();
+    void energyLevelsReadWhileShown();
+    void damagedEnergyLevelsStopSetup();
     void commandsFromTheTablePage();
     void dataFolderNamedLikeACommand();
     void historyStepsAskFirst();
@@ -482,6 +484,34 @@ void TestMainWindow::failedSetupKeepsTheFiles()
     ini.close();
     QVERIFY(history.open(QIODevice::ReadOnly));
     QCOMPARE(history.readAll(), QByteArray("iron\r\ncopper\r\n"));
+}
+
+void TestMainWindow::energyLevelsReadWhileShown()
+{
+    TfrmMain w(programFolder());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *levels = control<QLabel>(w, "iEnergyLevels");
+    QVERIFY(levels->pixmap().isNull());
+    for (int round = 0; round < 2; ++round) {
+        control<QPushButton>(w, "BitBtn1")->click(); // more charts
+        QCOMPARE(levels->pixmap().size(), QSize(4, 2));
+        control<QPushButton>(w, "BitBtn2")->click(); // close
+        QVERIFY(levels->pixmap().isNull());
+    }
+    QCOMPARE(m_boxes, QStringList());
+}
+
+void TestMainWindow::damagedEnergyLevelsStopSetup()
+{
+    QFile picture(m_program->filePath(QStringLiteral("data/displays/energylevels.bmp")));
+    QVERIFY(picture.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    picture.write("BM not a bitmap");
+    picture.close();
+    TfrmMain w(programFolder());
+    QCOMPARE(w.FailedSetupStep(), 26);
+    QCOMPARE(m_boxes.size(), 1);
+    QVERIFY2(m_boxes.first().contains(QStringLiteral("Bitmap image is not valid")), qPrintable(m_boxes.first()));
 }
 
 void TestMainWindow::commandsFromTheTablePage()

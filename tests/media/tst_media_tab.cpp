@@ -40,6 +40,7 @@ private slots:
     void badPictureKeepsWhatWasShown();
     void showOpensTheElementPage();
     void hiddenGalleryLoadsNoPicture();
+    void hiddenTabLetsItsPictureGo();
 
 private:
     void chooseElement(int element);
@@ -174,6 +175,19 @@ void TestMediaTab::hiddenGalleryLoadsNoPicture()
     hidden.RefreshElementNames();
     QCOMPARE(hidden.findChild<QComboBox *>(QStringLiteral("cmMIBE"))->count(), 96);
     QVERIFY(hidden.findChild<QLabel *>(QStringLiteral("iMedia"))->pixmap().isNull());
+    QVERIFY(m_errors.isEmpty());
+}
+
+void TestMediaTab::hiddenTabLetsItsPictureGo()
+{
+    chooseElement(2);
+    const QImage shown = find<QLabel>("iMedia")->pixmap().toImage();
+    QVERIFY(!shown.isNull());
+    m_tab->show();
+    m_tab->hide();
+    QVERIFY(find<QLabel>("iMedia")->pixmap().isNull());
+    m_tab->show();
+    QCOMPARE(find<QLabel>("iMedia")->pixmap().toImage(), shown);
     QVERIFY(m_errors.isEmpty());
 }
 
