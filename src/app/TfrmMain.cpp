@@ -255,6 +255,10 @@ void TfrmMain::showOverlay()
             },
             this);
     }
+    if (m_tablePagePending) {
+        m_tablePagePending = false;
+        Guarded([this] { wbTable->Navigate(DataPath(m_dataFolder, QStringLiteral("data\\idx_tableview.htm"))); }, this);
+    }
     pExtraCharts->raise();
     pExtraCharts->show();
     pcExtraCharts->currentWidget()->setFocus();

@@ -79,6 +79,7 @@ private:
     void hideOverlay();
     /// The energy-level picture, read and checked; throws RunError.
     QPixmap energyLevelsPicture() const;
+    bool m_tablePagePending = false;
 
     // Start-up and shutdown (TfrmMainSetup.cpp).
     void FormCreate();

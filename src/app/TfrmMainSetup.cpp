@@ -145,7 +145,9 @@ void TfrmMain::runSetupStep(int step)
         break;
     }
     case 27:
-        wbTable->Navigate(DataPath(m_dataFolder, QStringLiteral("data\\idx_tableview.htm")));
+        // The table page lives in the overlay: it is laid out when the
+        // overlay first shows, not for every session that never opens it.
+        m_tablePagePending = true;
         break;
     case 28:
         wbMain->Navigate(DataPath(m_dataFolder, QStringLiteral("data\\idx_main.htm")));

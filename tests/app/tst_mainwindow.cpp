@@ -137,6 +137,8 @@ void TestMainWindow::startsOnItsDataFolder()
     QCOMPARE(pcMain(w)->currentIndex(), 0);
     QVERIFY(wbMain(w)->currentUrl().endsWith(QStringLiteral("data/idx_main.htm")));
     QVERIFY(wbMain(w)->toPlainText().contains(QStringLiteral("Start page")));
+    QVERIFY(wbTable(w)->currentUrl().isEmpty()); // laid out when the overlay first shows
+    control<QPushButton>(w, "BitBtn1")->click();
     QVERIFY(wbTable(w)->toPlainText().contains(QStringLiteral("Table page")));
     QCOMPARE(w.findChild<QComboBox *>(QStringLiteral("cbDocTitle"))->itemText(1), QStringLiteral("How to read the table"));
     QCOMPARE(TitleFromSmallTitle(w.Titles().GlossaryTitles, QStringLiteral("Acid")), QStringLiteral("Acids and bases"));
@@ -560,6 +562,8 @@ void TestMainWindow::dataFolderNamedLikeACommand()
     QCOMPARE(m_boxes, QStringList());
     QCOMPARE(w.FailedSetupStep(), 0);
     QVERIFY(wbMain(w)->toPlainText().contains(QStringLiteral("Start page")));
+    QVERIFY(wbTable(w)->currentUrl().isEmpty()); // laid out when the overlay first shows
+    control<QPushButton>(w, "BitBtn1")->click();
     QVERIFY(wbTable(w)->toPlainText().contains(QStringLiteral("Table page")));
     emit wbMain(w)->anchorClicked(QUrl::fromLocalFile(folder + QStringLiteral("data/elements/26.htm")));
     QVERIFY(wbMain(w)->currentUrl().endsWith(QStringLiteral("elements/26.htm")));
