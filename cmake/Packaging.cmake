@@ -2,7 +2,8 @@
 # Install layout and the Debian package (cpack -G DEB).
 #
 #   bin/periodictable                      -> ../libexec/quenlor-periodic-table/periodictable
-#   libexec/quenlor-periodic-table/        the program; it finds its data next to itself:
+#   libexec/quenlor-periodic-table/        the program and its version-check module
+#                                          (ptversioncheck.so); it finds its data next to itself:
 #     data  -> ../../share/quenlor-periodic-table/data
 #     media -> ../../share/quenlor-periodic-table/media   (when the build has one)
 #   share/quenlor-periodic-table/          the data folder (and media folder)
@@ -37,6 +38,9 @@ add_custom_target(ptpackagingdocs ALL DEPENDS ${PT_GZIPPED})
 # Resolve every symbol at start-up and keep the relocations read-only after.
 target_link_options(periodictable PRIVATE LINKER:-z,relro LINKER:-z,now)
 install(TARGETS periodictable RUNTIME DESTINATION ${PT_APPDIR})
+# The version check's network module, loaded from the program's own folder.
+target_link_options(ptversioncheck PRIVATE LINKER:-z,relro LINKER:-z,now)
+install(TARGETS ptversioncheck LIBRARY DESTINATION ${PT_APPDIR})
 install(DIRECTORY ${PT_DATA_ROOT}/data DESTINATION ${PT_SHAREDIR})
 install(DIRECTORY ${PT_DATA_ROOT}/media DESTINATION ${PT_SHAREDIR} OPTIONAL)
 

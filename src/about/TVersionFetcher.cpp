@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TVersionFetcher.h"
 
+#include "HttpGet.h"
 #include "UpdateServer.h"
-
-#include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 
 namespace pt {
 
 TVersionFetcher::TVersionFetcher(QObject *parent) : QObject(parent)
 {
-    m_nam.setProxy(QNetworkProxy::NoProxy);
     m_deadline.setSingleShot(true);
     m_deadline.setInterval(DefaultTimeoutMs);
     connect(&m_deadline, &QTimer::timeout, this, &TVersionFetcher::fail);
@@ -31,7 +27,9 @@ void TVersionFetcher::Start(const QString &host, const QString &fileName, const 
     m_fetchingHistory = false;
     const QUrl versionUrl = UpdateServer::FileUrl(host, fileName, false);
     m_historyUrl = UpdateServer::FileUrl(host, fileName, true);
-    if (!versionUrl.isValid()) {
+    if (!m_http)
+        m_http = LoadHttpGet();
+    if (!versionUrl.isValid() || !m_http) {
         // Reported from the event loop, like every other outcome.
         QTimer::singleShot(0, this, &TVersionFetcher::failed);
         return;
@@ -42,36 +40,18 @@ void TVersionFetcher::Start(const QString &host, const QString &fileName, const 
 
 void TVersionFetcher::get(const QUrl &url)
 {
-    QNetworkRequest request(url);
-    request.setRawHeader("Accept", "text/html, */*");
-    request.setRawHeader("User-Agent", "Mozilla/3.0 (compatible; Indy Library)");
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/html"));
-    request.setMaximumRedirectsAllowed(5);
-    request.setTransferTimeout(m_deadline.interval());
-    m_reply = m_nam.get(request);
-    QNetworkReply *reply = m_reply;
-    connect(reply, &QNetworkReply::finished, this, &TVersionFetcher::replyFinished);
-    connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
-        if (received > MaxBodyBytes || total > MaxBodyBytes)
+    m_running = true;
+    m_http->Get(url, m_deadline.interval(), MaxBodyBytes, [this](bool ok, const QByteArray &body) {
+        m_running = false;
+        if (ok)
+            arrived(body);
+        else
             fail();
     });
 }
 
-void TVersionFetcher::replyFinished()
+void TVersionFetcher::arrived(const QByteArray &body)
 {
-    QNetworkReply *reply = m_reply;
-    if (!reply || sender() != reply)
-        return;
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299 ||
-        reply->bytesAvailable() > MaxBodyBytes) {
-        fail();
-        return;
-    }
-    const QByteArray body = reply->readAll();
-    m_reply = nullptr;
-    reply->deleteLater();
-
     if (m_fetchingHistory) {
         m_deadline.stop();
         emit historyArrived(DecodeServerText(body));
@@ -101,12 +81,9 @@ void TVersionFetcher::fail()
 void TVersionFetcher::stop()
 {
     m_deadline.stop();
-    if (QNetworkReply *reply = m_reply) {
-        m_reply = nullptr;
-        reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
-    }
+    m_running = false;
+    if (m_http)
+        m_http->Abort();
 }
 
 } // namespace pt

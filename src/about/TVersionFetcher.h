@@ -3,14 +3,15 @@
 
 #include "VersionFile.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 
+#include <memory>
+
 namespace pt {
+
+class THttpGet;
 
 /// Asks the update server for the latest release and, when it differs
 /// from the installed one, for the release history. The requests run on
@@ -34,7 +35,7 @@ public:
     /// installed date and version. Any check still running is dropped.
     void Start(const QString &host, const QString &fileName, const QString &installedDate,
                const QString &installedVersion);
-    bool isRunning() const { return m_reply != nullptr; }
+    bool isRunning() const { return m_running; }
 
 signals:
     /// The version file arrived; same tells whether it names the installed
@@ -48,13 +49,13 @@ signals:
 
 private:
     void get(const QUrl &url);
-    void replyFinished();
+    void arrived(const QByteArray &body);
     void fail();
     void stop();
 
-    QNetworkAccessManager m_nam;
+    std::unique_ptr<THttpGet> m_http; // loaded on the first check
     QTimer m_deadline;
-    QPointer<QNetworkReply> m_reply;
+    bool m_running = false;
     QUrl m_historyUrl;
     QString m_installedDate;
     QString m_installedVersion;
