@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TfrmMain.h"
+#include "FreeMemory.h"
 
 #include "about/TfrmAbout.h"
 #include "charts/TChartTab.h"
@@ -29,6 +30,7 @@
 #include <QResizeEvent>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -99,6 +101,9 @@ void TfrmMain::buildTabs()
         connect(m_tabs[i], &TViewTab::helpRequested, this,
                 [this](int tag) { Guarded([this, tag] { SpeedButton1Click(tag); }, this); });
     }
+    // The tab put away has let go of what it can rebuild (see the tabs'
+    // hide events); give those pages back once the switch is done.
+    connect(pcMain, &QTabWidget::currentChanged, this, [this] { QTimer::singleShot(500, this, &ReturnFreeMemory); });
     connect(m_tableTab, &TTableTab::moreChartsClicked, this, &TfrmMain::showOverlay);
     connect(m_documentsTab, &TDocumentsTab::followLink, this,
             [this](const QString &url) { Guarded([this, &url] { wbMain->Navigate(url); }, this); });

@@ -71,17 +71,42 @@ TChartCanvas::TChartCanvas(const TChartModel &model, QWidget *parent) : QChartVi
     Rebuild();
 }
 
-void TChartCanvas::Rebuild()
+void TChartCanvas::clear()
 {
     QChart *c = chart();
     QToolTip::hideText();
     m_hovered = -1;
     c->removeAllSeries();
     m_series = nullptr;
+    m_valueAxis = nullptr;
+    m_elementAxis = nullptr;
     for (QAbstractAxis *axis : c->axes()) {
         c->removeAxis(axis);
         delete axis;
     }
+}
+
+void TChartCanvas::showEvent(QShowEvent *event)
+{
+    if (m_released)
+        Rebuild();
+    QChartView::showEvent(event);
+}
+
+void TChartCanvas::hideEvent(QHideEvent *event)
+{
+    // The bars, their items and the axes' label documents take more memory
+    // than the rest of the tab; the model keeps all that draws them again.
+    clear();
+    m_released = true;
+    QChartView::hideEvent(event);
+}
+
+void TChartCanvas::Rebuild()
+{
+    QChart *c = chart();
+    clear();
+    m_released = false;
     buildSeries();
     c->addSeries(m_series);
     buildAxes();

@@ -32,8 +32,11 @@ public:
 
 protected:
     bool viewportEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
+    void clear();
     void buildSeries();
     void buildAxes();
     void showTip(int index, bool entered);
@@ -43,6 +46,7 @@ private:
     QAbstractAxis *m_valueAxis = nullptr;
     QAbstractAxis *m_elementAxis = nullptr;
     int m_hovered = -1; ///< the point under the pointer, or -1
+    bool m_released = false; ///< hidden after being shown: no series until shown again
 };
 
 } // namespace pt

@@ -35,6 +35,7 @@ private slots:
     void startUp();
     void look();
     void kindsKeepEveryPoint();
+    void hiddenChartDrawnAgain();
     void customRangeByClicks();
     void ionisationByElementList();
     void ionisationFromOutside();
@@ -158,6 +159,25 @@ void TestChartTab::kindsKeepEveryPoint()
     choose("cbGraphRange", 3);
     QVERIFY(qobject_cast<QAreaSeries *>(m_tab->Canvas()->Series()));
     QCOMPARE(m_tab->Canvas()->chart()->series().size(), 1);
+}
+
+void TestChartTab::hiddenChartDrawnAgain()
+{
+    // Put away, the chart lets its series go; shown again it draws the
+    // same points, axis and kind from the model.
+    choose("cbGraphSelection", PropDensity);
+    click("sbLine");
+    const QStringList labels = shownLabels();
+    const int count = shownCount();
+    m_tab->show();
+    m_tab->hide();
+    QVERIFY(!m_tab->Canvas()->Series());
+    QVERIFY(m_tab->Canvas()->chart()->series().isEmpty());
+    m_tab->show();
+    QVERIFY(qobject_cast<QLineSeries *>(m_tab->Canvas()->Series()));
+    QCOMPARE(shownCount(), count);
+    QCOMPARE(shownLabels(), labels);
+    QCOMPARE(m_tab->Canvas()->ValueAxis()->titleText(), QStringLiteral("g/cm^3"));
 }
 
 void TestChartTab::customRangeByClicks()
