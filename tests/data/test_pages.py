@@ -96,7 +96,10 @@ class GeneratorTest(unittest.TestCase):
         with open(path, encoding="utf-8") as f:
             text = f.read()
         for right, wrong in (("Wollaston discovered it in 1802", "Wollaston discovered it in 1803"),
-                             ("melts at just 29.8 °C", "melts at just 35 °C")):
+                             ("melts at just 29.8 °C", "melts at just 35 °C"),
+                             ("dubnium-268, has a half-life of about 29 hours",
+                              "dubnium-268, has a half-life of about 16 hours"),
+                             ("oganesson-294", "oganesson-293")):
             self.assertIn(right, text)
             text = text.replace(right, wrong)
         with open(path, "w", encoding="utf-8") as f:
@@ -105,6 +108,8 @@ class GeneratorTest(unittest.TestCase):
         self.assertNotEqual(r.returncode, 0)
         self.assertIn("element 46: the note says discovered in 1803, the table 1802", r.stderr)
         self.assertIn("element 31: the note gives melts 35 °C", r.stderr)
+        self.assertIn("element 105: the note gives dubnium-268 a half-life of 16 hours, the table 29 h", r.stderr)
+        self.assertIn("element 118: the note names oganesson-293, which the isotope table does not have", r.stderr)
 
 
     def test_side_page_without_catalogue_entry_or_biography_stops_the_run(self):

@@ -388,9 +388,8 @@ def neutrons_by_z(isotopes):
 
 
 def longest_lived(rows):
-    """The isotope with the longest known half-life (the lighter one on a
-    tie); NUBASE rows not yet evaluated in ENSDF do not count."""
-    timed = [r for r in rows if r["seconds"] and r.get("evaluated", True)]
+    """The isotope with the longest known half-life (the lighter one on a tie)."""
+    timed = [r for r in rows if r["seconds"]]
     return max(timed, key=lambda r: (r["seconds"], -r["A"])) if timed else None
 
 

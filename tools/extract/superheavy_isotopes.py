@@ -6,9 +6,11 @@ half-lives are decades out of date, and Nh, Mc, Lv, Ts and Og have none),
 so extract_facts.py replaces them with the rows made here from the NUBASE2020
 ground states in nubase_superheavy.py.
 
-A nuclide is listed when NUBASE gives it a discovery year and a measured
-half-life: nuclides that have never been made, or whose half-life is only an
-estimate from systematics ("#"), are left out.  The rows keep the isotope
+A nuclide is listed when NUBASE gives it a discovery year, a measured
+half-life and the year of the ENSDF evaluation its data come from: nuclides
+that have never been made, whose half-life is only an estimate from
+systematics ("#"), or that NUBASE has from the literature alone (seaborgium-267,
+hassium-268, oganesson-295) are left out.  The rows keep the isotope
 table's format:
 
 * half-life: NUBASE's figure and unit, moved to the next unit where the
@@ -78,20 +80,16 @@ def measured(value):
 
 
 def superheavy_rows():
-    """Isotope rows in extract_facts.py's form, sorted by Z and A.
-
-    "evaluated" is False for a nuclide that NUBASE has from the literature
-    alone, not yet from an ENSDF evaluation (no ENSDF year); such a nuclide is
-    listed but not taken as its element's longest-lived isotope."""
+    """Isotope rows in extract_facts.py's form, sorted by Z and A."""
     rows = []
     for z, a, excess, value, unit, spin, ensdf, year, decays in NUBASE:
-        if not FIRST_Z <= z <= LAST_Z or not year or not measured(value):
+        if not FIRST_Z <= z <= LAST_Z or not year or not ensdf or not measured(value):
             continue
         text, seconds = half_life(value, unit)
         rows.append({
             "Z": z, "A": a, "abundance": "", "seconds": seconds, "half_life": text, "stable": 0,
             "exact_mass": exact_mass(a, excess), "spin": "" if "#" in spin else spin,
-            "decay_modes": decay_modes(decays), "evaluated": bool(ensdf),
+            "decay_modes": decay_modes(decays),
         })
     rows.sort(key=lambda r: (r["Z"], r["A"]))
     return rows
