@@ -126,6 +126,39 @@ class GeneratorTest(unittest.TestCase):
         self.assertIn("biographytext.txt lists winkler, which has no page in biography/", r.stderr)
 
 
+class PersonLinkTest(unittest.TestCase):
+    """The first mention of a person's full name links to their biography, once per page."""
+
+    def setUp(self):
+        sys.path.insert(0, os.path.join(REPO, "tools", "gen"))
+        from pages.personlinks import PersonNames
+        self.tmp = tempfile.mkdtemp(prefix="pt-people-")
+        for name, title in (("brand", "Hennig Brand"), ("rayleigh", "Lord Rayleigh (John William Strutt)")):
+            with open(os.path.join(self.tmp, name + ".htm"), "w", encoding="utf-8") as f:
+                f.write("<html><head><title>%s</title></head><body></body></html>" % title)
+        self.people = PersonNames(self.tmp)
+
+    def tearDown(self):
+        shutil.rmtree(self.tmp)
+
+    def test_links(self):
+        cases = [
+            ("<p>Hennig Brand found it; Hennig Brand kept it.</p>",
+             '<p><a href="../biography/brand.htm">Hennig Brand</a> found it; Hennig Brand kept it.</p>'),
+            ("<h1>Hennig Brand</h1><p>Lord Rayleigh and Brand.</p>",
+             '<h1>Hennig Brand</h1><p><a href="../biography/rayleigh.htm">Lord Rayleigh</a> and Brand.</p>'),
+            ('<p><a href="../biography/brand.htm">Brand</a> and Hennig Brand.</p>',
+             '<p><a href="../biography/brand.htm">Brand</a> and Hennig Brand.</p>'),
+            ("<p>hennig brand, Hennig Brandt</p>", "<p>hennig brand, Hennig Brandt</p>"),
+        ]
+        for text, want in cases:
+            self.assertEqual(self.people.link(text, "../biography/"), want)
+
+    def test_a_biography_does_not_link_itself(self):
+        self.assertEqual(self.people.link("<p>Hennig Brand met Lord Rayleigh.</p>", "", own="brand"),
+                         '<p>Hennig Brand met <a href="rayleigh.htm">Lord Rayleigh</a>.</p>')
+
+
 class GlossaryLinkTest(unittest.TestCase):
     """The first use of a term in running text links to its entry, once per page."""
 
