@@ -26,8 +26,9 @@ from pages.personlinks import load_people  # noqa: E402
 from pages.site import load_terms, nav_bar  # noqa: E402
 from tsvtable import TableError  # noqa: E402
 
-# Folders of hand-written pages whose prose gets its glossary terms and people linked.
-LINKED_FOLDERS = ("glossary", "biography", "document")
+# Folders of hand-written pages whose prose gets its glossary terms and people linked. The terms are
+# English, so of the help pages only the English ones are linked.
+LINKED_FOLDERS = ("glossary", "biography", "document", "help/uk", "xhelp/uk")
 
 
 def run(script, *args):
@@ -46,11 +47,11 @@ def copy_tree(src, dst, terms, people=None):
         for name in files:
             if name.endswith(".htm"):
                 link = None
-                if terms and rel in LINKED_FOLDERS:
+                if terms and rel.replace(os.sep, "/") in LINKED_FOLDERS:
                     own = name[:-4] if rel == "glossary" else None
-                    prefix = "" if rel == "glossary" else "../glossary/"
+                    prefix = "" if rel == "glossary" else "../" * depth + "glossary/"
                     bio_own = name[:-4] if rel == "biography" else None
-                    bio_prefix = "" if rel == "biography" else "../biography/"
+                    bio_prefix = "" if rel == "biography" else "../" * depth + "biography/"
 
                     def link(text, own=own, prefix=prefix, bio_own=bio_own, bio_prefix=bio_prefix):
                         if people:
