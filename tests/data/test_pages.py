@@ -96,7 +96,10 @@ class GeneratorTest(unittest.TestCase):
         with open(path, encoding="utf-8") as f:
             text = f.read()
         for right, wrong in (("Wollaston discovered it in 1802", "Wollaston discovered it in 1803"),
-                             ("melts at just 29.8 °C", "melts at just 35 °C")):
+                             ("melts at just 29.8 °C", "melts at just 35 °C"),
+                             ("dubnium-268, has a half-life of about 29 hours",
+                              "dubnium-268, has a half-life of about 16 hours"),
+                             ("oganesson-294", "oganesson-293")):
             self.assertIn(right, text)
             text = text.replace(right, wrong)
         with open(path, "w", encoding="utf-8") as f:
@@ -105,6 +108,8 @@ class GeneratorTest(unittest.TestCase):
         self.assertNotEqual(r.returncode, 0)
         self.assertIn("element 46: the note says discovered in 1803, the table 1802", r.stderr)
         self.assertIn("element 31: the note gives melts 35 °C", r.stderr)
+        self.assertIn("element 105: the note gives dubnium-268 a half-life of 16 hours, the table 29 h", r.stderr)
+        self.assertIn("element 118: the note names oganesson-293, which the isotope table does not have", r.stderr)
 
 
     def test_side_page_without_catalogue_entry_or_biography_stops_the_run(self):
@@ -119,6 +124,39 @@ class GeneratorTest(unittest.TestCase):
         self.assertIn("discoverer 'Clemens Winkler' has no biography", r.stderr)
         self.assertIn("document/extra.htm has no entry in documenttext.txt", r.stderr)
         self.assertIn("biographytext.txt lists winkler, which has no page in biography/", r.stderr)
+
+
+class PersonLinkTest(unittest.TestCase):
+    """The first mention of a person's full name links to their biography, once per page."""
+
+    def setUp(self):
+        sys.path.insert(0, os.path.join(REPO, "tools", "gen"))
+        from pages.personlinks import PersonNames
+        self.tmp = tempfile.mkdtemp(prefix="pt-people-")
+        for name, title in (("brand", "Hennig Brand"), ("rayleigh", "Lord Rayleigh (John William Strutt)")):
+            with open(os.path.join(self.tmp, name + ".htm"), "w", encoding="utf-8") as f:
+                f.write("<html><head><title>%s</title></head><body></body></html>" % title)
+        self.people = PersonNames(self.tmp)
+
+    def tearDown(self):
+        shutil.rmtree(self.tmp)
+
+    def test_links(self):
+        cases = [
+            ("<p>Hennig Brand found it; Hennig Brand kept it.</p>",
+             '<p><a href="../biography/brand.htm">Hennig Brand</a> found it; Hennig Brand kept it.</p>'),
+            ("<h1>Hennig Brand</h1><p>Lord Rayleigh and Brand.</p>",
+             '<h1>Hennig Brand</h1><p><a href="../biography/rayleigh.htm">Lord Rayleigh</a> and Brand.</p>'),
+            ('<p><a href="../biography/brand.htm">Brand</a> and Hennig Brand.</p>',
+             '<p><a href="../biography/brand.htm">Brand</a> and Hennig Brand.</p>'),
+            ("<p>hennig brand, Hennig Brandt</p>", "<p>hennig brand, Hennig Brandt</p>"),
+        ]
+        for text, want in cases:
+            self.assertEqual(self.people.link(text, "../biography/"), want)
+
+    def test_a_biography_does_not_link_itself(self):
+        self.assertEqual(self.people.link("<p>Hennig Brand met Lord Rayleigh.</p>", "", own="brand"),
+                         '<p>Hennig Brand met <a href="rayleigh.htm">Lord Rayleigh</a>.</p>')
 
 
 class GlossaryLinkTest(unittest.TestCase):

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 using namespace pt;
@@ -50,12 +51,15 @@ private slots:
     void elementValues();
     void referenceValues_data();
     void referenceValues();
+    void isotopeValues_data();
+    void isotopeValues();
     void languageFiles_data();
     void languageFiles();
     void catalogues();
 
 private:
     QList<QMap<QString, QString>> m_elements;
+    QList<QMap<QString, QString>> m_isotopes;
     TElementDatabase m_db;
 };
 
@@ -67,6 +71,7 @@ void TestRealData::initTestCase()
     LoadElementData(m_db, kData); // must not throw
     m_elements = readTable(QStringLiteral("data/facts/elements.tsv"));
     QCOMPARE(m_elements.size(), ElementCount);
+    m_isotopes = readTable(QStringLiteral("data/facts/isotopes.tsv"));
 }
 
 void TestRealData::elementValues()
@@ -143,6 +148,11 @@ void TestRealData::referenceValues_data()
         {26, "melting_K", "1811"},
         {26, "configuration", "[Ar] 3d6 4s2"},
         {26, "oxidation_states", "2,3"},
+        {105, "atomic_weight", "268"},
+        {109, "atomic_weight", "277"},
+        {114, "neutrons", "176"},
+        {118, "atomic_weight", "294"},
+        {118, "neutrons", "176"},
     };
     for (const auto &row : rows)
         QTest::addRow("%d %s", row.n, row.column) << row.n << QString::fromLatin1(row.column)
@@ -156,6 +166,52 @@ void TestRealData::referenceValues()
     QFETCH(QString, expected);
     QVERIFY(m_elements.value(n - 1).contains(column));
     QCOMPARE(m_elements.value(n - 1).value(column), expected);
+}
+
+// Isotopes of the superheavy elements against NUBASE2020 (Kondev et al.,
+// Chinese Physics C 45, 030001 (2021)); an older evaluation had meitnerium-278
+// at 30 min and flerovium-289 at 21 s, and no rows for Lv, Ts and Og.
+void TestRealData::isotopeValues_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("massNumber");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("expected");
+    const struct {
+        int n;
+        int a;
+        const char *column;
+        const char *expected; // UTF-8
+    } rows[] = {
+        {109, 278, "half_life", "6 s"},
+        {114, 289, "half_life", "2.1 s"},
+        {118, 294, "half_life", "700 µs"},
+        {118, 294, "decay_modes", "α 100; SF"},
+        {118, 294, "spin", "0+"},
+        {117, 294, "half_life", "70 ms"},
+        {113, 286, "half_life", "12 s"},
+        {105, 268, "half_life", "29 h"},
+        {104, 257, "decay_modes", "α 89.3; EC 9.4; SF 1.3"},
+        {116, 293, "exact_mass_u", "293.20459"},
+    };
+    for (const auto &row : rows)
+        QTest::addRow("%d-%d %s", row.n, row.a, row.column)
+            << row.n << row.a << QString::fromLatin1(row.column) << QString::fromUtf8(row.expected);
+}
+
+void TestRealData::isotopeValues()
+{
+    QFETCH(int, n);
+    QFETCH(int, massNumber);
+    QFETCH(QString, column);
+    QFETCH(QString, expected);
+    const auto found = std::find_if(m_isotopes.cbegin(), m_isotopes.cend(), [&](const auto &row) {
+        return row.value(QStringLiteral("Z")).toInt() == n
+            && row.value(QStringLiteral("mass_number")).toInt() == massNumber;
+    });
+    QVERIFY2(found != m_isotopes.cend(), "isotope missing");
+    QVERIFY(found->contains(column));
+    QCOMPARE(found->value(column), expected);
 }
 
 void TestRealData::languageFiles_data()

@@ -30,6 +30,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import sources  # noqa: E402
 from compounds_list import COMPOUNDS  # noqa: E402
 from discoverers import DISCOVERERS, DISCOVERY_YEAR_FIXES  # noqa: E402
+from superheavy_isotopes import FIRST_Z as NUBASE_FIRST_Z  # noqa: E402
+from superheavy_isotopes import LAST_Z as NUBASE_LAST_Z  # noqa: E402
+from superheavy_isotopes import superheavy_rows  # noqa: E402
 
 EV_TO_KJ_MOL = 96.485332
 
@@ -123,7 +126,7 @@ OBSERVATIONALLY_STABLE = {(62, 149), (76, 184)}
 REFERENCE_FIXES = {
     (32, "atomic_weight"): ("72.63", "IUPAC standard atomic weight 72.630(8); elements.xml 72.64 is the 2007 value"),
     (34, "atomic_weight"): ("78.971", "IUPAC standard atomic weight 78.971(8); elements.xml 78.96 is the 2007 value"),
-    (103, "atomic_weight"): ("266", "longest-lived isotope lawrencium-266 (about 11 h, NUBASE2020); elements.xml 262"),
+    (103, "atomic_weight"): ("266", "longest-lived isotope lawrencium-266 (22 h in NUBASE2020); elements.xml 262"),
     (43, "configuration"): ("[Kr] 4d5 5s2", "NIST ground state and pymatgen; elements.xml has [Kr] 4d6 5s1"),
     (12, "thermal_expansion_um_m_K"): ("24.8", "CRC Handbook 24.8; pymatgen 8.2 is wrong"),
     (31, "thermal_expansion_um_m_K"): ("18", "CRC Handbook 18; pymatgen 120 is wrong"),
@@ -357,6 +360,11 @@ def build_isotopes(raw, notes):
             "spin": spin_text(iso["spin"]),
             "decay_modes": "" if stable else decay_text(iso["decays"], notes, iso),
         })
+    # Rf-Og: NUBASE2020 instead of isotopes.xml's old evaluation.
+    replaced = [r for r in rows if NUBASE_FIRST_Z <= r["Z"] <= NUBASE_LAST_Z]
+    notes.append("isotopes Z=%d-%d: %d rows of isotopes.xml replaced by NUBASE2020's"
+                 % (NUBASE_FIRST_Z, NUBASE_LAST_Z, len(replaced)))
+    rows = [r for r in rows if not NUBASE_FIRST_Z <= r["Z"] <= NUBASE_LAST_Z] + superheavy_rows()
     rows.sort(key=lambda r: (r["Z"], r["A"]))
     return rows
 
@@ -372,12 +380,17 @@ def neutrons_by_z(isotopes):
         if natural:
             best = max(natural, key=lambda r: (float(r["abundance"]), -r["A"]))
         else:
-            timed = [r for r in rows if r["seconds"]]
-            if not timed:
+            best = longest_lived(rows)
+            if best is None:
                 continue
-            best = max(timed, key=lambda r: (r["seconds"], -r["A"]))
         out[z] = best["A"] - z
     return out
+
+
+def longest_lived(rows):
+    """The isotope with the longest known half-life (the lighter one on a tie)."""
+    timed = [r for r in rows if r["seconds"]]
+    return max(timed, key=lambda r: (r["seconds"], -r["A"])) if timed else None
 
 
 # ---------------------------------------------------------------------------
@@ -393,6 +406,9 @@ LATTICE_NAMES = {
 
 def build_elements(ex, le, pm, cov, isotopes, decisions):
     neutrons = neutrons_by_z(isotopes)
+    by_z = {}
+    for r in isotopes:
+        by_z.setdefault(r["Z"], []).append(r)
     rows = []
     for z in range(1, 119):
         e, l, p = ex[z], le.get(z, {}), pm[z]
@@ -411,6 +427,14 @@ def build_elements(ex, le, pm, cov, isotopes, decisions):
             decisions.append("atomic_weight Z=%d: pymatgen %s (elements.xml "
                              "has none)" % (z, num(pw)))
             w = pw
+        # Rf-Og: the mass number of the longest-lived isotope of the
+        # NUBASE2020 rows, so that the element and its isotopes agree.
+        if NUBASE_FIRST_Z <= z <= NUBASE_LAST_Z:
+            a = longest_lived(by_z[z])["A"]
+            if a != w:
+                decisions.append("atomic_weight Z=%d: %d, the longest-lived isotope in NUBASE2020 "
+                                 "(pymatgen/elements.xml %s)" % (z, a, num(w)))
+            w = a
         row["atomic_weight"] = num(w)
 
         row["shells"] = shells_of(z, ex)

@@ -4,7 +4,8 @@
 
 Static pages are copied with the navigation bar of the generated pages put
 at the top of each, and the glossary, biography and document pages with the
-first use of each glossary term linked to its entry; the title catalogues are written in the program's 8-bit
+first use of each glossary term linked to its entry and the first mention of
+each person who has a biography linked to it; the title catalogues are written in the program's 8-bit
 code page; everything else is generated from the
 canonical tables in data/facts and data/text, and from the table facts that
 the program's pttablefacts tool exports, by the gen_*.py scripts beside this
@@ -21,11 +22,13 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 sys.path.insert(0, HERE)
 
+from pages.personlinks import load_people  # noqa: E402
 from pages.site import load_terms, nav_bar  # noqa: E402
 from tsvtable import TableError  # noqa: E402
 
-# Folders of hand-written pages whose prose gets its glossary terms linked.
-LINKED_FOLDERS = ("glossary", "biography", "document")
+# Folders of hand-written pages whose prose gets its glossary terms and people linked. The terms are
+# English, so of the help pages only the English ones are linked.
+LINKED_FOLDERS = ("glossary", "biography", "document", "help/uk", "xhelp/uk")
 
 
 def run(script, *args):
@@ -35,7 +38,7 @@ def run(script, *args):
     subprocess.run([sys.executable, "-B", path, *args], check=True)
 
 
-def copy_tree(src, dst, terms):
+def copy_tree(src, dst, terms, people=None):
     for root, _dirs, files in os.walk(src):
         rel = os.path.relpath(root, src)
         target = os.path.join(dst, rel) if rel != "." else dst
@@ -44,10 +47,16 @@ def copy_tree(src, dst, terms):
         for name in files:
             if name.endswith(".htm"):
                 link = None
-                if terms and rel in LINKED_FOLDERS:
+                if terms and rel.replace(os.sep, "/") in LINKED_FOLDERS:
                     own = name[:-4] if rel == "glossary" else None
-                    prefix = "" if rel == "glossary" else "../glossary/"
-                    link = lambda text, own=own, prefix=prefix: terms.link(text, prefix, own)  # noqa: E731
+                    prefix = "" if rel == "glossary" else "../" * depth + "glossary/"
+                    bio_own = name[:-4] if rel == "biography" else None
+                    bio_prefix = "" if rel == "biography" else "../" * depth + "biography/"
+
+                    def link(text, own=own, prefix=prefix, bio_own=bio_own, bio_prefix=bio_prefix):
+                        if people:
+                            text = people.link(text, bio_prefix, bio_own)
+                        return terms.link(text, prefix, own)
                 copy_page(os.path.join(root, name), os.path.join(target, name), "../" * depth, link)
             else:
                 shutil.copyfile(os.path.join(root, name), os.path.join(target, name))
@@ -97,7 +106,7 @@ def main():
             terms = load_terms(a.repo)
         except TableError as e:
             sys.exit("build_data_folder: %s" % e)
-        copy_tree(static, data_out, terms)
+        copy_tree(static, data_out, terms, load_people(a.repo))
     for name in ("glossarytext.txt", "biographytext.txt", "documenttext.txt", "imagetext.txt"):
         src = os.path.join(a.repo, "data", "text", name)
         if os.path.exists(src):

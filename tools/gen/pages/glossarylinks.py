@@ -19,8 +19,31 @@ TAG_RE = re.compile(r"<(/?)([a-zA-Z0-9]+)[^>]*>")
 GLOSSARY_HREF_RE = re.compile(r'href="(?:[./]*glossary/)?([a-z0-9_]+)\.htm[#"]')
 
 
+def link_first_uses(text, link_part):
+    """text with link_part applied to every stretch of running text outside SKIP_TAGS, in page order."""
+    out = []
+    skipping = []
+    pos = 0
+    for m in TAG_RE.finditer(text):
+        out.append(link_part(text[pos:m.start()]) if not skipping else text[pos:m.start()])
+        out.append(m.group(0))
+        closing, tag = m.group(1), m.group(2).lower()
+        if tag in SKIP_TAGS:
+            if closing:
+                if tag in skipping:
+                    del skipping[len(skipping) - 1 - skipping[::-1].index(tag):]
+            else:
+                skipping.append(tag)
+        pos = m.end()
+    out.append(link_part(text[pos:]) if not skipping else text[pos:])
+    return "".join(out)
+
+
 class GlossaryTerms:
     """The words of every glossary term, ready to link pages with."""
+
+    FOLDER = "glossary"
+    HREF_RE = GLOSSARY_HREF_RE
 
     def __init__(self, path, pages):
         """path is the terms table; pages the names of the glossary pages that exist."""
@@ -43,27 +66,11 @@ class GlossaryTerms:
         """text with the first use of each term linked; glossary_prefix leads from the page to the glossary
         folder ("../glossary/", "glossary/" or "" for a glossary page), own is the page's own term."""
         done = {own} if own else set()
-        for m in GLOSSARY_HREF_RE.finditer(text):
+        for m in self.HREF_RE.finditer(text):
             # From a glossary page a bare file name is another entry; from elsewhere only glossary/ paths are.
-            if ("glossary/" in m.group(0)) == bool(glossary_prefix):
+            if (self.FOLDER + "/" in m.group(0)) == bool(glossary_prefix):
                 done.add(m.group(1))
-        out = []
-        skipping = []
-        pos = 0
-        for m in TAG_RE.finditer(text):
-            out.append(self._link_text(text[pos:m.start()], glossary_prefix, done) if not skipping
-                       else text[pos:m.start()])
-            out.append(m.group(0))
-            closing, tag = m.group(1), m.group(2).lower()
-            if tag in SKIP_TAGS:
-                if closing:
-                    if tag in skipping:
-                        del skipping[len(skipping) - 1 - skipping[::-1].index(tag):]
-                else:
-                    skipping.append(tag)
-            pos = m.end()
-        out.append(self._link_text(text[pos:], glossary_prefix, done) if not skipping else text[pos:])
-        return "".join(out)
+        return link_first_uses(text, lambda part: self._link_text(part, glossary_prefix, done))
 
     def _link_text(self, text, prefix, done):
         while True:

@@ -34,7 +34,7 @@ def isotope_page(site, z):
     intro = "The program lists %d %s of %s" % (
         len(rows), site.glossary_link("isotope" if len(rows) == 1 else "isotopes", ["isotope"], "../"), name)
     if stable == 0:
-        intro += ", and none of them is stable."
+        intro += ", and it is not stable." if len(rows) == 1 else ", and none of them is stable."
     elif stable == len(rows):
         intro += ", all of them stable."
     else:

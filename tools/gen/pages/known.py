@@ -14,9 +14,6 @@ DECAY_WORDS = {"α": "alpha decay", "β−": "beta decay", "β+": "positron emis
 
 # From this atomic number on, no sample large enough to see or weigh has ever been made.
 FIRST_UNWEIGHABLE = 100
-# The isotope rows of the transactinides come from an older evaluation whose half-lives are partly
-# predictions; their pages tell the measured ones in the note instead.
-FIRST_WITHOUT_SUMMARY = 104
 
 
 def half_life_seconds(text):
@@ -43,7 +40,7 @@ def longest_lived(rows, count=3):
 def isotope_summary(site, z, link):
     """A paragraph on the longest-lived isotopes of an element without a stable one; empty otherwise."""
     rows = site.isotopes.get(z, [])
-    if z >= FIRST_WITHOUT_SUMMARY or not rows or any(r["stable"] for r in rows):
+    if not rows or any(r["stable"] for r in rows):
         return ""
     e = site.elements[z]
     name = lower_name(e)
@@ -57,8 +54,12 @@ def isotope_summary(site, z, link):
         if words:
             text += ", which decays by %s" % " or ".join(words)
         parts.append(text)
-    lead = ("None of the %d known %s of %s is stable. The longest-lived, with their %s: "
-            % (len(rows), link("isotopes", ["isotope"]), esc(name), link("half-lives", ["halflife"])))
+    if len(rows) == 1:
+        lead = "The only known %s of %s is not stable; its %s: " % (
+            link("isotope", ["isotope"]), esc(name), link("half-life", ["halflife"]))
+    else:
+        lead = ("None of the %d known %s of %s is stable. The longest-lived, with their %s: "
+                % (len(rows), link("isotopes", ["isotope"]), esc(name), link("half-lives", ["halflife"])))
     return "<p>%s%s.</p>" % (lead, "; ".join(parts))
 
 
