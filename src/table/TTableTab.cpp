@@ -12,6 +12,7 @@
 #include "widgets/ErrorBox.h"
 #include "model/ElementDatabase.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -32,6 +33,7 @@ TTableTab::TTableTab(const TElementDatabase &db, QWidget *parent) : TViewTab(db,
     m_timerFlash->setInterval(TFlashState::IntervalMs);
     connect(m_timerFlash, &QTimer::timeout, this, [this] { Guarded([this] { TimerFlashTimer(); }, this); });
     buildControls();
+    SetTabOrder();
 }
 
 TTableTab::~TTableTab() = default;
@@ -164,6 +166,7 @@ void TTableTab::sbDynamicClick()
         [this] {
             sbDisplayAllClick();
             pTemp->show();
+            setStateRowCovered(true);
             m_board.PaintNoStateGrey();
             RefreshPT(tbTemperature->value());
         },
@@ -199,7 +202,12 @@ void TTableTab::setTemperature(int kelvin)
 
 void TTableTab::sbBackClick()
 {
+    // Leaving by keyboard goes back to the button that opened the panel.
+    const bool focused = pTemp->isAncestorOf(QApplication::focusWidget());
+    setStateRowCovered(false);
     pTemp->hide();
+    if (focused)
+        sbDynamic->setFocus(Qt::OtherFocusReason);
     m_board.RestoreCategoryColours();
     sbDisplayAll->setChecked(true);
     m_surface->updateTiles();
