@@ -97,8 +97,8 @@ void TfrmMain::SetTabOrder()
     const auto tabBar = [](QTabWidget *tabs) {
         return tabs->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly);
     };
-    pt::SetFocusChain({bElementLists, bBiography, bGlossary, sbWebPrevious, sbWebNext, bHelp, bAbout, sbLanguage, wbMain,
-                       tabBar(pcMain)});
+    pt::SetFocusChain({bElementLists, bBiography, bGlossary, sbWebPrevious, sbWebNext, bHelp, bAbout, sbLanguage,
+                       wbMain, tabBar(pcMain)});
     pt::SetFocusChain({tabBar(pcExtraCharts), findChild<QWidget *>(QStringLiteral("BitBtn2")),
                        findChild<QWidget *>(QStringLiteral("bTableBack")),
                        findChild<QWidget *>(QStringLiteral("bTableHome")),

@@ -125,25 +125,36 @@ void TestAccessibility::tabKeyWalksTheView_data()
     // page view (back and forward are off until a page was followed).
     const QStringList strip{"bElementLists", "bBiography", "bGlossary", "bHelp", "bAbout", "sbLanguage", "wbMain"};
     QTest::newRow("table") << QStringLiteral("tsMain")
-                           << QStringList{"pcMain", "tableSurface", "cbDisplayMode", "BitBtn1", "sbStateSolid", "sbDynamic"} + strip;
+                           << QStringList{"pcMain",  "tableSurface", "cbDisplayMode",
+                                          "BitBtn1", "sbStateSolid", "sbDynamic"} +
+                                  strip;
     // The temperature panel lies over the state row, which leaves the order.
     QTest::newRow("temperature") << QStringLiteral("pTemp")
-                                 << QStringList{"pcMain", "tableSurface", "cbDisplayMode", "BitBtn1", "tbTemperature",
-                                                "SpeedButton5", "sbBack"} + strip;
+                                 << QStringList{"pcMain",        "tableSurface", "cbDisplayMode", "BitBtn1",
+                                                "tbTemperature", "SpeedButton5", "sbBack"} +
+                                        strip;
     QTest::newRow("chart") << QStringLiteral("tsGraph")
-                           << QStringList{"pcMain", "cbGraphSelection", "cbGraphRange", "rgDisplayItem0", "rgTempItem0", "sbBar",
-                                          "SpeedButton1"} + strip; // the element row is off for melting points
+                           << QStringList{"pcMain", "cbGraphSelection", "cbGraphRange", "rgDisplayItem0", "rgTempItem0",
+                                          "sbBar",  "SpeedButton1"} +
+                                  strip; // the element row is off for melting points
     QTest::newRow("search") << QStringLiteral("tsSearch")
-                            << QStringList{"pcMain", "eSearchQuery", "bSearch", "cbSAllKeywords", "cbPS1", "cbPSC1", "ePSV1",
-                                           "bPropertySearch", "cbPS2", "cbPSC2", "ePSV2", "cbPS3", "cbPSC3", "ePSV3", "cbPS4",
-                                           "cbPSC4", "ePSV4", "cbPS5", "cbPSC5", "ePSV5", "sbSExpandAll", "sbSCollapseAll",
-                                           "SpeedButton2", "tvSearch"} + strip;
+                            << QStringList{"pcMain",       "eSearchQuery",   "bSearch",      "cbSAllKeywords",
+                                           "cbPS1",        "cbPSC1",         "ePSV1",        "bPropertySearch",
+                                           "cbPS2",        "cbPSC2",         "ePSV2",        "cbPS3",
+                                           "cbPSC3",       "ePSV3",          "cbPS4",        "cbPSC4",
+                                           "ePSV4",        "cbPS5",          "cbPSC5",       "ePSV5",
+                                           "sbSExpandAll", "sbSCollapseAll", "SpeedButton2", "tvSearch"} +
+                                   strip;
     QTest::newRow("radius") << QStringLiteral("tsAtomicRadius")
-                            << QStringList{"pcMain", "lbAtomicRadiusA", "lbAtomicRadiusB", "cbAtomicRadiusType", "SpeedButton3"} + strip;
+                            << QStringList{"pcMain", "lbAtomicRadiusA", "lbAtomicRadiusB", "cbAtomicRadiusType",
+                                           "SpeedButton3"} +
+                                   strip;
     QTest::newRow("shells") << QStringLiteral("tsAtomicStructure")
                             << QStringList{"pcMain", "lbElectronShell", "sbPause", "SpeedButton4"} + strip;
-    QTest::newRow("media") << QStringLiteral("tsMedia") << QStringList{"pcMain", "cmMIBE", "SpeedButton6", "cmMAI"} + strip;
-    QTest::newRow("documents") << QStringLiteral("TabSheet1") << QStringList{"pcMain", "cbDocTitle", "wbDocuments"} + strip;
+    QTest::newRow("media") << QStringLiteral("tsMedia")
+                           << QStringList{"pcMain", "cmMIBE", "SpeedButton6", "cmMAI"} + strip;
+    QTest::newRow("documents") << QStringLiteral("TabSheet1")
+                               << QStringList{"pcMain", "cbDocTitle", "wbDocuments"} + strip;
     // The overlay keeps the keyboard to itself.
     QTest::newRow("energy levels") << QStringLiteral("tsEnergyLevels") << QStringList{"pcExtraCharts", "BitBtn2"};
     QTest::newRow("table page") << QStringLiteral("tsTableView")
