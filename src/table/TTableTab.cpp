@@ -5,6 +5,7 @@
 
 #include "DisplayModes.h"
 #include "widgets/TClickLabel.h"
+#include "TTableAccessible.h"
 #include "TTableSurface.h"
 #include "TableLayout.h"
 #include "Temperature.h"
@@ -75,6 +76,7 @@ void TTableTab::cbDisplayModeChange()
     lLegendProperty->adjustSize();
     lLegendProperty->move(m_board.KeyCaptionLeft(), TableLayout::KeyCaptionTop);
     m_surface->updateTiles();
+    TableAccessible::NotifyTilesChanged(m_surface);
 }
 
 void TTableTab::showScale(int m)
@@ -188,6 +190,7 @@ void TTableTab::RefreshPT(int t)
 {
     m_board.RefreshPT(m_db, t);
     m_surface->updateTiles();
+    TableAccessible::NotifyTilesChanged(m_surface);
 }
 
 void TTableTab::setTemperature(int kelvin)
