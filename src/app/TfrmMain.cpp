@@ -17,6 +17,7 @@
 #include "widgets/AccessibleNames.h"
 #include "widgets/Artwork.h"
 #include "widgets/ErrorBox.h"
+#include "widgets/FocusChain.h"
 #include "widgets/Fonts.h"
 #include "widgets/Named.h"
 #include "widgets/TPageControl.h"
@@ -29,6 +30,7 @@
 #include <QHash>
 #include <QResizeEvent>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -82,7 +84,27 @@ void TfrmMain::buildControls()
     buildOverlay();
     buildMenus();
     buildShortcuts();
+    SetTabOrder();
     resizeEvent(nullptr);
+}
+
+void TfrmMain::SetTabOrder()
+{
+    // The tabs and the tab in front, then the buttons above the page view
+    // row by row, then the page view, and round again to the tabs; each tab
+    // orders its own controls. The overlay reads the same way: its tabs, the
+    // buttons, the page. Runs once the controls exist, and may run again.
+    // The tab bars are named themselves: ordering a page control by its own
+    // name would let Qt cut its pages' controls out of the window's chain.
+    const auto tabBar = [](QTabWidget *tabs) {
+        return tabs->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly);
+    };
+    pt::SetFocusChain({bElementLists, bBiography, bGlossary, sbWebPrevious, sbWebNext, bHelp, bAbout, sbLanguage,
+                       wbMain, tabBar(pcMain)});
+    pt::SetFocusChain({tabBar(pcExtraCharts), findChild<QWidget *>(QStringLiteral("BitBtn2")),
+                       findChild<QWidget *>(QStringLiteral("bTableBack")),
+                       findChild<QWidget *>(QStringLiteral("bTableHome")),
+                       findChild<QWidget *>(QStringLiteral("bTableClose")), wbTable});
 }
 
 void TfrmMain::buildTabs()
@@ -252,6 +274,11 @@ void TfrmMain::buildShortcuts()
 
 void TfrmMain::showOverlay()
 {
+    // What the overlay covers leaves the keyboard's reach until it closes.
+    if (!pExtraCharts->isVisible())
+        m_focusBeforeOverlay = QApplication::focusWidget();
+    pcMain->setEnabled(false);
+    m_rightPanel->setEnabled(false);
     if (iEnergyLevels->pixmap().isNull()) {
         Guarded(
             [this] {
@@ -266,13 +293,18 @@ void TfrmMain::showOverlay()
     }
     pExtraCharts->raise();
     pExtraCharts->show();
-    pcExtraCharts->currentWidget()->setFocus();
+    pcExtraCharts->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmMain::hideOverlay()
 {
+    const bool hadFocus = pExtraCharts->isAncestorOf(QApplication::focusWidget());
+    pcMain->setEnabled(true);
+    m_rightPanel->setEnabled(true);
     pExtraCharts->hide();
     iEnergyLevels->clear(); // read again when the overlay next shows
+    if (hadFocus)
+        (m_focusBeforeOverlay ? m_focusBeforeOverlay.data() : pcMain)->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmMain::navigateMain(const QString &relativePath)

@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPointer>
 
 class QLabel;
 class QMenu;
@@ -73,6 +74,7 @@ private:
     void buildRightStrip(QWidget *strip);
     void buildOverlay();
     void buildShortcuts();
+    void SetTabOrder();
     void navigateMain(const QString &relativePath);
     void wbMainCommandStateChange(int command, bool enable);
     void showOverlay();
@@ -142,6 +144,8 @@ private:
     QPushButton *bAbout = nullptr;
     QMenu *puElementLists = nullptr;
     QMenu *puLanguage = nullptr;
+    // Where the keyboard was when the overlay opened; it goes back there.
+    QPointer<QWidget> m_focusBeforeOverlay;
 };
 
 } // namespace pt

@@ -20,6 +20,7 @@ TChartTab::TChartTab(const TElementDatabase &db, QWidget *parent) : TViewTab(db,
 {
     setObjectName(QStringLiteral("tsGraph"));
     buildControls();
+    SetTabOrder();
 }
 
 void TChartTab::RefreshElementNames()

@@ -44,6 +44,7 @@ public:
     TChartCanvas *Canvas() const { return graphMain; }
 
 private:
+    void SetTabOrder();
     void buildControls();
     void buildChoiceBoxes();
     void buildElementRow();

@@ -5,8 +5,10 @@
 #include "widgets/AccessibleNames.h"
 #include "widgets/Artwork.h"
 #include "widgets/ErrorBox.h"
+#include "widgets/FocusChain.h"
 #include "widgets/Named.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
@@ -95,6 +97,8 @@ void TChartTab::buildControls()
 {
     graphMain = new TChartCanvas(m_model, this);
     graphMain->setGeometry(0, 0, 631, 580);
+    // The chart only shows; the keyboard has nothing to do there.
+    graphMain->setFocusPolicy(Qt::NoFocus);
     buildChoiceBoxes();
     buildElementRow();
     buildKindButtons();
@@ -104,6 +108,19 @@ void TChartTab::buildControls()
     help->setProperty("tag", 1);
     pt::SetAccessibleWord(help, AccessibleWords::Help);
     connect(help, &QToolButton::clicked, this, [this] { Guarded([this] { emit helpRequested(1); }, this); });
+}
+
+void TChartTab::SetTabOrder()
+{
+    // The strip below the chart, column by column, then the help button on
+    // the line under it. Runs once the controls exist, and may run again.
+    QList<QWidget *> chain{cbGraphSelection, cbGraphRange};
+    for (const QButtonGroup *group : {m_displayGroup, m_tempGroup})
+        for (QAbstractButton *b : group->buttons())
+            chain.append(b);
+    chain << cbGraphElement << sbAddToGraph << cbClearGraph << cbGraphElementGo << sbBar << sbLine << sbArea
+          << findChild<QWidget *>(QStringLiteral("SpeedButton1"));
+    pt::SetFocusChain(chain);
 }
 
 void TChartTab::buildChoiceBoxes()

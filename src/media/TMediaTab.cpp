@@ -5,6 +5,7 @@
 #include "widgets/AccessibleNames.h"
 #include "widgets/Artwork.h"
 #include "widgets/ErrorBox.h"
+#include "widgets/FocusChain.h"
 #include "widgets/Fonts.h"
 #include "widgets/Named.h"
 
@@ -22,6 +23,14 @@ TMediaTab::TMediaTab(const TElementDatabase &db, const TTitleCatalogues &titles,
 {
     setObjectName(QStringLiteral("tsMedia"));
     buildControls();
+    SetTabOrder();
+}
+
+void TMediaTab::SetTabOrder()
+{
+    // The element choice and its page button, then the pictures of it.
+    // Runs once the controls exist, and may run again.
+    pt::SetFocusChain({cmMIBE, SpeedButton6, cmMAI});
 }
 
 void TMediaTab::buildControls()

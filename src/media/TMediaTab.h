@@ -40,6 +40,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void SetTabOrder();
     void buildControls();
 
     const TTitleCatalogues &m_titles;

@@ -5,6 +5,7 @@
 #include "model/DataPaths.h"
 #include "model/TitleCatalogues.h"
 #include "widgets/ErrorBox.h"
+#include "widgets/FocusChain.h"
 #include "widgets/Named.h"
 
 #include <QComboBox>
@@ -26,6 +27,14 @@ TDocumentsTab::TDocumentsTab(const TElementDatabase &db, const TTitleCatalogues 
     wbDocuments->setGeometry(4, 36, 625, 600);
     connect(cbDocTitle, &QComboBox::activated, this, [this] { Guarded([this] { cbDocTitleChange(); }, this); });
     connect(wbDocuments, &TPageView::beforeNavigate, this, &TDocumentsTab::wbDocumentsBeforeNavigate2);
+    SetTabOrder();
+}
+
+void TDocumentsTab::SetTabOrder()
+{
+    // The title choice, then the document. Runs once the controls exist,
+    // and may run again.
+    pt::SetFocusChain({cbDocTitle, wbDocuments});
 }
 
 void TDocumentsTab::FillDocumentTitles()

@@ -31,6 +31,7 @@ signals:
     void followLink(const QString &url);
 
 private:
+    void SetTabOrder();
     void wbDocumentsBeforeNavigate2(const QString &url, bool &cancel);
 
     const TTitleCatalogues &m_titles;

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QTextCursor>
 #include <QUrl>
 
 namespace pt {
@@ -75,6 +76,17 @@ void TPageView::SetDataFolder(const QString &folder)
 {
     m_dataFolder = folder;
     m_hasDataFolder = true;
+}
+
+bool TPageView::focusNextPrevChild(bool next)
+{
+    // Searching backwards from a link at the very start of the page, Qt
+    // finds that same link again, so Shift+Tab would never leave the view:
+    // from there it goes on to the control before the view.
+    const QTextCursor cursor = textCursor();
+    if (!next && cursor.hasSelection() && cursor.selectionStart() == 0)
+        return QTextEdit::focusNextPrevChild(next);
+    return QTextBrowser::focusNextPrevChild(next);
 }
 
 QVariant TPageView::loadResource(int type, const QUrl &name)

@@ -46,6 +46,8 @@ protected:
     /// Embedded pictures and style sheets, by the same rule as the pages;
     /// anything refused loads as a small blank placeholder.
     QVariant loadResource(int type, const QUrl &name) override;
+    /// Tab and Shift+Tab step through the links, then leave the view.
+    bool focusNextPrevChild(bool next) override;
 
 signals:
     /// Set cancel to true to stop the navigation to url.

@@ -8,6 +8,7 @@
 #include "widgets/Artwork.h"
 #include "widgets/Colours.h"
 #include "widgets/ErrorBox.h"
+#include "widgets/FocusChain.h"
 #include "widgets/Fonts.h"
 #include "widgets/Named.h"
 #include "widgets/TClickLabel.h"
@@ -44,6 +45,14 @@ TRadiusTab::TRadiusTab(const TElementDatabase &db, QWidget *parent) : TViewTab(d
 {
     setObjectName(QStringLiteral("tsAtomicRadius"));
     buildControls();
+    SetTabOrder();
+}
+
+void TRadiusTab::SetTabOrder()
+{
+    // Down the column of choices; the picture beside it only shows. Runs
+    // once the controls exist, and may run again.
+    pt::SetFocusChain({lbAtomicRadiusA, lbAtomicRadiusB, cbAtomicRadiusType, SpeedButton3});
 }
 
 void TRadiusTab::buildControls()

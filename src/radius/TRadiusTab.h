@@ -44,6 +44,7 @@ public:
     int ElementB() const { return m_elementB; }
 
 private:
+    void SetTabOrder();
     void buildControls();
     void cbAtomicRadiusTypeChange();
     void lAtomicRadiusAClick(int element);

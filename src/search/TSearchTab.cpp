@@ -8,13 +8,16 @@
 #include "widgets/AccessibleNames.h"
 #include "widgets/Artwork.h"
 #include "widgets/ErrorBox.h"
+#include "widgets/FocusChain.h"
 #include "widgets/Named.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QShortcut>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -49,6 +52,23 @@ TSearchTab::TSearchTab(const TElementDatabase &db, const TTitleCatalogues &title
     buildKeywordSearch();
     buildPropertySearch();
     buildResultTree();
+    SetTabOrder();
+}
+
+void TSearchTab::SetTabOrder()
+{
+    // The query box first, then as the tab reads: the keyword line, each
+    // property row (its search button stands at the end of the first), the
+    // tree buttons and the results. Runs once the controls exist, and may
+    // run again.
+    QList<QWidget *> chain{eSearchQuery, bSearch, cbSAllKeywords};
+    for (int r = 0; r < PropertySearchRows; ++r) {
+        chain << PropertySearchFields[r] << PropertySearchComparators[r] << PropertySearchValues[r];
+        if (r == 0)
+            chain << bPropertySearch;
+    }
+    chain << sbSExpandAll << sbSCollapseAll << findChild<QWidget *>(QStringLiteral("SpeedButton2")) << tvSearch;
+    pt::SetFocusChain(chain);
 }
 
 void TSearchTab::buildResultTree()

@@ -49,6 +49,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void SetTabOrder();
     void buildKeywordSearch();
     void buildPropertySearch();
     void buildResultTree();

@@ -6,6 +6,7 @@
 #include "widgets/AccessibleNames.h"
 #include "widgets/Artwork.h"
 #include "widgets/ErrorBox.h"
+#include "widgets/FocusChain.h"
 #include "widgets/Fonts.h"
 #include "widgets/Named.h"
 
@@ -27,6 +28,14 @@ TShellTab::TShellTab(const TElementDatabase &db, QWidget *parent) : TViewTab(db,
 {
     setObjectName(QStringLiteral("tsAtomicStructure"));
     buildControls();
+    SetTabOrder();
+}
+
+void TShellTab::SetTabOrder()
+{
+    // The element list, the pause button under the picture, then help.
+    // Runs once the controls exist, and may run again.
+    pt::SetFocusChain({lbElectronShell, sbPause, SpeedButton4});
 }
 
 void TShellTab::buildControls()

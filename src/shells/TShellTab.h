@@ -62,6 +62,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void SetTabOrder();
     void buildControls();
     void setTimerEnabled(bool enabled);
     void updateTimer();

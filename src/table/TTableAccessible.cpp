@@ -222,6 +222,16 @@ QAccessibleInterface *Factory(const QString &className, QObject *object)
     return nullptr;
 }
 
+void NotifyTilesChanged(TTableSurface *surface)
+{
+    const int n = surface->FocusTile();
+    if (!QAccessible::isActive() || !surface->hasFocus() || !IsElement(n))
+        return;
+    QAccessibleEvent changed(surface, QAccessible::DescriptionChanged);
+    changed.setChild(n - 1);
+    QAccessible::updateAccessibility(&changed);
+}
+
 } // namespace TableAccessible
 
 } // namespace pt

@@ -5,6 +5,7 @@
 
 #include "DisplayModes.h"
 #include "widgets/TClickLabel.h"
+#include "TTableAccessible.h"
 #include "TTableSurface.h"
 #include "TableLayout.h"
 #include "Temperature.h"
@@ -12,6 +13,7 @@
 #include "widgets/ErrorBox.h"
 #include "model/ElementDatabase.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -32,6 +34,7 @@ TTableTab::TTableTab(const TElementDatabase &db, QWidget *parent) : TViewTab(db,
     m_timerFlash->setInterval(TFlashState::IntervalMs);
     connect(m_timerFlash, &QTimer::timeout, this, [this] { Guarded([this] { TimerFlashTimer(); }, this); });
     buildControls();
+    SetTabOrder();
 }
 
 TTableTab::~TTableTab() = default;
@@ -73,6 +76,7 @@ void TTableTab::cbDisplayModeChange()
     lLegendProperty->adjustSize();
     lLegendProperty->move(m_board.KeyCaptionLeft(), TableLayout::KeyCaptionTop);
     m_surface->updateTiles();
+    TableAccessible::NotifyTilesChanged(m_surface);
 }
 
 void TTableTab::showScale(int m)
@@ -164,6 +168,7 @@ void TTableTab::sbDynamicClick()
         [this] {
             sbDisplayAllClick();
             pTemp->show();
+            setStateRowCovered(true);
             m_board.PaintNoStateGrey();
             RefreshPT(tbTemperature->value());
         },
@@ -185,6 +190,7 @@ void TTableTab::RefreshPT(int t)
 {
     m_board.RefreshPT(m_db, t);
     m_surface->updateTiles();
+    TableAccessible::NotifyTilesChanged(m_surface);
 }
 
 void TTableTab::setTemperature(int kelvin)
@@ -199,7 +205,12 @@ void TTableTab::setTemperature(int kelvin)
 
 void TTableTab::sbBackClick()
 {
+    // Leaving by keyboard goes back to the button that opened the panel.
+    const bool focused = pTemp->isAncestorOf(QApplication::focusWidget());
+    setStateRowCovered(false);
     pTemp->hide();
+    if (focused)
+        sbDynamic->setFocus(Qt::OtherFocusReason);
     m_board.RestoreCategoryColours();
     sbDisplayAll->setChecked(true);
     m_surface->updateTiles();

@@ -86,6 +86,8 @@ private:
     void buildTemperaturePanel();
     void placeElementName();
     void buildDisplayModeBox();
+    void SetTabOrder();
+    void setStateRowCovered(bool covered);
 
     void s1MouseMove(int n);
     void tsMainMouseMove();

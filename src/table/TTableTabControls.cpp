@@ -13,6 +13,7 @@
 #include "widgets/Artwork.h"
 #include "widgets/CaptionFit.h"
 #include "widgets/ErrorBox.h"
+#include "widgets/FocusChain.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -266,6 +267,34 @@ void TTableTab::buildTemperaturePanel()
     connect(back, &QToolButton::clicked, this, [this] { Guarded([this] { sbBackClick(); }, this); });
 
     pTemp->hide();
+}
+
+void TTableTab::SetTabOrder()
+{
+    // The order the tab reads in: the table, the display-mode box, then the
+    // state row and the temperature panel that takes its place. Runs once
+    // the controls exist, and may run again after one is rebuilt.
+    QList<QWidget *> chain{m_surface, cbDisplayMode, BitBtn1};
+    for (const StateButton &s : kStateButtons)
+        chain.append(findChild<QWidget *>(QString::fromLatin1(s.name)));
+    chain << sbDynamic << sbDisplayAll << tbTemperature << findChild<QWidget *>(QStringLiteral("SpeedButton5"))
+          << findChild<QWidget *>(QStringLiteral("sbBack"));
+    pt::SetFocusChain(chain);
+}
+
+void TTableTab::setStateRowCovered(bool covered)
+{
+    // The temperature panel lies over the state row: its buttons leave the
+    // Tab order meanwhile, and a focus on one of them moves to the panel.
+    QList<QAbstractButton *> row = m_stateGroup->buttons();
+    row.append(sbDynamic);
+    bool focused = false;
+    for (QAbstractButton *b : std::as_const(row)) {
+        focused = focused || b->hasFocus();
+        b->setFocusPolicy(covered ? Qt::NoFocus : Qt::TabFocus);
+    }
+    if (focused && covered)
+        tbTemperature->setFocus(Qt::OtherFocusReason);
 }
 
 void TTableTab::placeElementName()

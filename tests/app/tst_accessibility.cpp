@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every control a screen reader announces has a name, in every language,
 // and the keyboard reaches every tab's controls.
+#include "about/TfrmAbout.h"
 #include "app/TfrmMain.h"
 #include "widgets/ErrorBox.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -23,6 +25,8 @@ private slots:
     void everyControlIsNamed_data();
     void everyControlIsNamed();
     void picturesButtonsFollowTheLanguage();
+    void tabKeyWalksTheView_data();
+    void tabKeyWalksTheView();
 
 private:
     std::unique_ptr<QTemporaryDir> m_program;
@@ -79,6 +83,118 @@ void TestAccessibility::picturesButtonsFollowTheLanguage()
     w.LoadLanguageDetails(8);
     QCOMPARE(back->accessibleName(), QStringLiteral("Zpět"));
     QCOMPARE(pause->accessibleName(), QStringLiteral("Pozastavit"));
+}
+
+namespace {
+// What a key press left focused: the object name, or for the tab bar of a
+// page control the control's name.
+QString focusName()
+{
+    const QWidget *f = QApplication::focusWidget();
+    if (!f)
+        return QStringLiteral("(none)");
+    if (f->inherits("QTabBar") && f->parentWidget())
+        return f->parentWidget()->objectName();
+    return f->objectName();
+}
+
+// The names one round of key presses reaches from the focused control
+// until it comes back; a page view stepping through its links counts once.
+QStringList focusRound(Qt::KeyboardModifiers modifiers)
+{
+    const QString start = focusName();
+    QStringList round{start};
+    for (int press = 0; press < 400; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+        const QString now = focusName();
+        if (now == start)
+            return round;
+        if (round.last() != now)
+            round.append(now);
+    }
+    round.append(QStringLiteral("(no way back)"));
+    return round;
+}
+} // namespace
+
+void TestAccessibility::tabKeyWalksTheView_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QStringList>("round");
+    // The page's controls come between the tabs and the buttons above the
+    // page view (back and forward are off until a page was followed).
+    const QStringList strip{"bElementLists", "bBiography", "bGlossary", "bHelp", "bAbout", "sbLanguage", "wbMain"};
+    QTest::newRow("table") << QStringLiteral("tsMain")
+                           << QStringList{"pcMain",  "tableSurface", "cbDisplayMode",
+                                          "BitBtn1", "sbStateSolid", "sbDynamic"} +
+                                  strip;
+    // The temperature panel lies over the state row, which leaves the order.
+    QTest::newRow("temperature") << QStringLiteral("pTemp")
+                                 << QStringList{"pcMain",        "tableSurface", "cbDisplayMode", "BitBtn1",
+                                                "tbTemperature", "SpeedButton5", "sbBack"} +
+                                        strip;
+    QTest::newRow("chart") << QStringLiteral("tsGraph")
+                           << QStringList{"pcMain", "cbGraphSelection", "cbGraphRange", "rgDisplayItem0", "rgTempItem0",
+                                          "sbBar",  "SpeedButton1"} +
+                                  strip; // the element row is off for melting points
+    QTest::newRow("search") << QStringLiteral("tsSearch")
+                            << QStringList{"pcMain",       "eSearchQuery",   "bSearch",      "cbSAllKeywords",
+                                           "cbPS1",        "cbPSC1",         "ePSV1",        "bPropertySearch",
+                                           "cbPS2",        "cbPSC2",         "ePSV2",        "cbPS3",
+                                           "cbPSC3",       "ePSV3",          "cbPS4",        "cbPSC4",
+                                           "ePSV4",        "cbPS5",          "cbPSC5",       "ePSV5",
+                                           "sbSExpandAll", "sbSCollapseAll", "SpeedButton2", "tvSearch"} +
+                                   strip;
+    QTest::newRow("radius") << QStringLiteral("tsAtomicRadius")
+                            << QStringList{"pcMain", "lbAtomicRadiusA", "lbAtomicRadiusB", "cbAtomicRadiusType",
+                                           "SpeedButton3"} +
+                                   strip;
+    QTest::newRow("shells") << QStringLiteral("tsAtomicStructure")
+                            << QStringList{"pcMain", "lbElectronShell", "sbPause", "SpeedButton4"} + strip;
+    QTest::newRow("media") << QStringLiteral("tsMedia")
+                           << QStringList{"pcMain", "cmMIBE", "SpeedButton6", "cmMAI"} + strip;
+    QTest::newRow("documents") << QStringLiteral("TabSheet1")
+                               << QStringList{"pcMain", "cbDocTitle", "wbDocuments"} + strip;
+    // The overlay keeps the keyboard to itself.
+    QTest::newRow("energy levels") << QStringLiteral("tsEnergyLevels") << QStringList{"pcExtraCharts", "BitBtn2"};
+    QTest::newRow("table page") << QStringLiteral("tsTableView")
+                                << QStringList{"pcExtraCharts", "bTableHome", "bTableClose", "wbTable"};
+    // The links of the about box answer the mouse only.
+    QTest::newRow("about box") << QStringLiteral("frmAbout") << QStringList{"SpeedButton1"};
+}
+
+void TestAccessibility::tabKeyWalksTheView()
+{
+    QFETCH(QString, view);
+    QFETCH(QStringList, round);
+    TfrmMain w(m_program->path() + QLatin1Char('/'));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QWidget *window = &w;
+    if (view == QLatin1String("frmAbout")) {
+        QTest::mouseClick(w.findChild<QWidget *>(QStringLiteral("bAbout")), Qt::LeftButton);
+        window = w.findChild<TfrmAbout *>();
+    } else if (view.startsWith(QLatin1String("tsEnergy")) || view == QLatin1String("tsTableView")) {
+        QTest::mouseClick(w.findChild<QWidget *>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+        w.findChild<QTabWidget *>(QStringLiteral("pcExtraCharts"))->setCurrentWidget(w.findChild<QWidget *>(view));
+    } else if (view == QLatin1String("pTemp")) {
+        QTest::mouseClick(w.findChild<QWidget *>(QStringLiteral("sbDynamic")), Qt::LeftButton);
+    } else {
+        w.findChild<QTabWidget *>(QStringLiteral("pcMain"))->setCurrentWidget(w.findChild<QWidget *>(view));
+    }
+    QVERIFY(window);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+    QWidget *first = window->findChild<QWidget *>(round.value(0));
+    QVERIFY2(first, qPrintable(round.value(0)));
+    first->setFocus(Qt::TabFocusReason);
+    QCOMPARE(focusRound(Qt::NoModifier), round);
+    // Shift+Tab walks the same round backwards.
+    QStringList back = round.mid(1);
+    std::reverse(back.begin(), back.end());
+    back.prepend(round.first());
+    QCOMPARE(focusRound(Qt::ShiftModifier), back);
 }
 
 QTEST_MAIN(TestAccessibility)
