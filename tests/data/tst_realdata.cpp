@@ -149,8 +149,9 @@ void TestRealData::referenceValues_data()
         {26, "configuration", "[Ar] 3d6 4s2"},
         {26, "oxidation_states", "2,3"},
         {105, "atomic_weight", "268"},
-        {109, "atomic_weight", "277"},
-        {114, "neutrons", "176"},
+        {109, "atomic_weight", "278"},
+        {110, "atomic_weight", "281"},
+        {114, "neutrons", "175"},
         {118, "atomic_weight", "294"},
         {118, "neutrons", "176"},
     };

@@ -127,6 +127,16 @@ REFERENCE_FIXES = {
     (32, "atomic_weight"): ("72.63", "IUPAC standard atomic weight 72.630(8); elements.xml 72.64 is the 2007 value"),
     (34, "atomic_weight"): ("78.971", "IUPAC standard atomic weight 78.971(8); elements.xml 78.96 is the 2007 value"),
     (103, "atomic_weight"): ("266", "longest-lived isotope lawrencium-266 (22 h in NUBASE2020); elements.xml 262"),
+    # NUBASE2020 gives a few atoms of Mt-277, Ds-282 and Fl-290 longer
+    # half-lives than the isotopes every printed table names; the bracket
+    # keeps the number readers find in the IUPAC and RSC tables, and the
+    # element page lists all of them with their half-lives.
+    (109, "atomic_weight"): ("278", "mass number printed in the IUPAC and RSC tables; NUBASE2020's Mt-277 "
+                                    "(9 s, few atoms) outlives Mt-278 (6 s)"),
+    (110, "atomic_weight"): ("281", "mass number printed in the IUPAC and RSC tables; NUBASE2020's Ds-282 "
+                                    "(4.2 min, few atoms) outlives Ds-281 (14 s)"),
+    (114, "atomic_weight"): ("289", "mass number printed in the IUPAC and RSC tables; NUBASE2020's Fl-290 "
+                                    "(80 s, few atoms) outlives Fl-289 (2.1 s)"),
     (43, "configuration"): ("[Kr] 4d5 5s2", "NIST ground state and pymatgen; elements.xml has [Kr] 4d6 5s1"),
     (12, "thermal_expansion_um_m_K"): ("24.8", "CRC Handbook 24.8; pymatgen 8.2 is wrong"),
     (31, "thermal_expansion_um_m_K"): ("18", "CRC Handbook 18; pymatgen 120 is wrong"),
