@@ -6,10 +6,13 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcutEvent>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QUrl>
 
 namespace pt {
@@ -249,8 +252,41 @@ void TASLink::paintEvent(QPaintEvent *)
                 r.translate(0, m_layout == TTextLayout::Bottom ? free : free / 2);
             }
             DrawCaption(&p, r, flags, false);
+            // A link given a focus policy of its own shows where the
+            // keyboard is.
+            if (hasFocus()) {
+                QStyleOptionFocusRect frame;
+                frame.initFrom(this);
+                style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &p, this);
+            }
         },
         this);
+}
+
+void TASLink::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        event->accept();
+        Guarded([this] { Click(); }, this);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void TASLink::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TASLink::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void TASLink::AdjustBounds()

@@ -6,6 +6,7 @@
 #include "TASLink.h"
 #include "model/Version.h"
 #include "widgets/ErrorBox.h"
+#include "widgets/FocusChain.h"
 #include "widgets/Fonts.h"
 #include "widgets/Named.h"
 
@@ -72,6 +73,13 @@ void TfrmAbout::FormCreate()
     m_frame.fill(Qt::white);
     m_timer.setInterval(FrameInterval);
     connect(&m_timer, &QTimer::timeout, this, [this] { Guarded([this] { Timer1Timer(); }, this); });
+
+    // The keyboard reads the box from top to bottom: the two addresses, the
+    // button beside them, the credits and the home page at the foot.
+    QList<QWidget *> chain;
+    for (const char *name : {"ASLink2", "ASLink1", "SpeedButton1", "ASLink4", "ASLink5", "ASLink6", "ASLink7", "ASLink3"})
+        chain.append(findChild<QWidget *>(QString::fromLatin1(name)));
+    pt::SetFocusChain(chain);
 }
 
 void TfrmAbout::buildUpperBlock()
@@ -147,6 +155,9 @@ TASLink *TfrmAbout::link(const char *name, const QString &caption, int x, int y,
     l->setURLType(utHttps);
     l->setLinkColor(hover);
     l->setCaption(caption);
+    l->setAccessibleName(caption);
+    l->setFocusPolicy(Qt::TabFocus); // Enter or Space opens it
+
     return l;
 }
 

@@ -72,7 +72,8 @@ void TMediaTab::buildControls()
     lCopyright->setTextFormat(Qt::PlainText);
 
     connect(cmMIBE, &QComboBox::activated, this, [this] { Guarded([this] { cmMIBEChange(); }, this); });
-    connect(cmMAI, &QListWidget::itemClicked, this, [this] { Guarded([this] { cmMAIChange(); }, this); });
+    // A click or an arrow key that moves to another picture shows it.
+    connect(cmMAI, &QListWidget::currentRowChanged, this, [this] { Guarded([this] { cmMAIChange(); }, this); });
     connect(SpeedButton6, &QToolButton::clicked, this, [this] { Guarded([this] { SpeedButton6Click(); }, this); });
 }
 

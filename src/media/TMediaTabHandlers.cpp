@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
+#include <QSignalBlocker>
 
 namespace pt {
 
@@ -37,14 +38,18 @@ const QString &entry(const QStringList &list, int k)
 
 void TMediaTab::cmMIBEChange()
 {
-    cmMAI->clear();
     const int element = cmMIBE->currentIndex() + 1;
     const QStringList titles = MediaGallery::ImageTitleList(m_titles.Images, element);
-    cmMAI->addItems(titles);
-    if (!titles.isEmpty()) {
-        cmMAI->setCurrentRow(0);
-        cmMAIChange();
+    {
+        // Refilled quietly; the first picture is shown once, below.
+        const QSignalBlocker quiet(cmMAI);
+        cmMAI->clear();
+        cmMAI->addItems(titles);
+        if (!titles.isEmpty())
+            cmMAI->setCurrentRow(0);
     }
+    if (!titles.isEmpty())
+        cmMAIChange();
     lMAIC->setText(MediaGallery::ImageCountCaption(int(titles.size())));
 }
 

@@ -52,7 +52,8 @@ void TRadiusTab::SetTabOrder()
 {
     // Down the column of choices; the picture beside it only shows. Runs
     // once the controls exist, and may run again.
-    pt::SetFocusChain({lbAtomicRadiusA, lbAtomicRadiusB, cbAtomicRadiusType, SpeedButton3});
+    pt::SetFocusChain(
+        {lAtomicRadiusA, lbAtomicRadiusA, lAtomicRadiusB, lbAtomicRadiusB, cbAtomicRadiusType, SpeedButton3});
 }
 
 void TRadiusTab::buildControls()

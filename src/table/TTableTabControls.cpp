@@ -15,6 +15,7 @@
 #include "widgets/ErrorBox.h"
 #include "widgets/FocusChain.h"
 
+#include <algorithm>
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -274,7 +275,16 @@ void TTableTab::SetTabOrder()
     // The order the tab reads in: the table, the display-mode box, then the
     // state row and the temperature panel that takes its place. Runs once
     // the controls exist, and may run again after one is rebuilt.
-    QList<QWidget *> chain{m_surface, cbDisplayMode, BitBtn1};
+    // The legend's captions follow the table, row by row as they stand.
+    QList<const LegendEntry *> legend;
+    for (const LegendEntry &e : kLegend)
+        legend.append(&e);
+    std::stable_sort(legend.begin(), legend.end(),
+                     [](const LegendEntry *a, const LegendEntry *b) { return std::pair(a->y, a->x) < std::pair(b->y, b->x); });
+    QList<QWidget *> chain{m_surface};
+    for (const LegendEntry *e : legend)
+        chain.append(findChild<QWidget *>(QString::fromLatin1(e->name)));
+    chain << cbDisplayMode << BitBtn1 << Label1;
     for (const StateButton &s : kStateButtons)
         chain.append(findChild<QWidget *>(QString::fromLatin1(s.name)));
     chain << sbDynamic << sbDisplayAll << tbTemperature << findChild<QWidget *>(QStringLiteral("SpeedButton5"))
@@ -284,12 +294,14 @@ void TTableTab::SetTabOrder()
 
 void TTableTab::setStateRowCovered(bool covered)
 {
-    // The temperature panel lies over the state row: its buttons leave the
-    // Tab order meanwhile, and a focus on one of them moves to the panel.
-    QList<QAbstractButton *> row = m_stateGroup->buttons();
-    row.append(sbDynamic);
+    // The temperature panel lies over the state row and its caption: they
+    // leave the Tab order meanwhile, and a focus on one moves to the panel.
+    QList<QWidget *> row;
+    for (QAbstractButton *b : m_stateGroup->buttons())
+        row.append(b);
+    row << sbDynamic << Label1;
     bool focused = false;
-    for (QAbstractButton *b : std::as_const(row)) {
+    for (QWidget *b : std::as_const(row)) {
         focused = focused || b->hasFocus();
         b->setFocusPolicy(covered ? Qt::NoFocus : Qt::TabFocus);
     }

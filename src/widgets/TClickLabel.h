@@ -5,7 +5,9 @@
 
 namespace pt {
 
-/// A caption that reacts to a left click, with a hand cursor.
+/// A caption that reacts to a left click, with a hand cursor. The Tab key
+/// reaches it too (a click does not take the focus, so the mouse leaves
+/// no frame behind), and Enter or Space then do what the click does.
 class TClickLabel : public QLabel
 {
     Q_OBJECT
@@ -18,6 +20,10 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 };
 
 } // namespace pt

@@ -3,6 +3,7 @@
 // and the keyboard reaches every tab's controls.
 #include "about/TfrmAbout.h"
 #include "app/TfrmMain.h"
+#include "pages/TPageView.h"
 #include "widgets/ErrorBox.h"
 
 #include <QAbstractButton>
@@ -27,6 +28,8 @@ private slots:
     void picturesButtonsFollowTheLanguage();
     void tabKeyWalksTheView_data();
     void tabKeyWalksTheView();
+    void keysDoWhatClicksDo_data();
+    void keysDoWhatClicksDo();
 
 private:
     std::unique_ptr<QTemporaryDir> m_program;
@@ -124,14 +127,19 @@ void TestAccessibility::tabKeyWalksTheView_data()
     // The page's controls come between the tabs and the buttons above the
     // page view (back and forward are off until a page was followed).
     const QStringList strip{"bElementLists", "bBiography", "bGlossary", "bHelp", "bAbout", "sbLanguage", "wbMain"};
+    // The legend's captions open their glossary pages; they follow the
+    // table row by row, as they stand.
+    const QStringList legend{"d",        "Label304", "Label296", "Label300", "Label297", "Label301",
+                             "Label303", "Label305", "Label112", "Label299", "Label298"};
     QTest::newRow("table") << QStringLiteral("tsMain")
-                           << QStringList{"pcMain",  "tableSurface", "cbDisplayMode",
-                                          "BitBtn1", "sbStateSolid", "sbDynamic"} +
-                                  strip;
-    // The temperature panel lies over the state row, which leaves the order.
+                           << QStringList{"pcMain"} + QStringList{"tableSurface"} + legend +
+                                  QStringList{"cbDisplayMode", "BitBtn1", "Label1", "sbStateSolid", "sbDynamic"} + strip;
+    // The temperature panel lies over the state row and its caption, which
+    // leave the order.
     QTest::newRow("temperature") << QStringLiteral("pTemp")
-                                 << QStringList{"pcMain",        "tableSurface", "cbDisplayMode", "BitBtn1",
-                                                "tbTemperature", "SpeedButton5", "sbBack"} +
+                                 << QStringList{"pcMain", "tableSurface"} + legend +
+                                        QStringList{"cbDisplayMode", "BitBtn1", "tbTemperature", "SpeedButton5",
+                                                    "sbBack"} +
                                         strip;
     QTest::newRow("chart") << QStringLiteral("tsGraph")
                            << QStringList{"pcMain", "cbGraphSelection", "cbGraphRange", "rgDisplayItem0", "rgTempItem0",
@@ -146,8 +154,8 @@ void TestAccessibility::tabKeyWalksTheView_data()
                                            "sbSExpandAll", "sbSCollapseAll", "SpeedButton2", "tvSearch"} +
                                    strip;
     QTest::newRow("radius") << QStringLiteral("tsAtomicRadius")
-                            << QStringList{"pcMain", "lbAtomicRadiusA", "lbAtomicRadiusB", "cbAtomicRadiusType",
-                                           "SpeedButton3"} +
+                            << QStringList{"pcMain",          "lAtomicRadiusA",     "lbAtomicRadiusA", "lAtomicRadiusB",
+                                           "lbAtomicRadiusB", "cbAtomicRadiusType", "SpeedButton3"} +
                                    strip;
     QTest::newRow("shells") << QStringLiteral("tsAtomicStructure")
                             << QStringList{"pcMain", "lbElectronShell", "sbPause", "SpeedButton4"} + strip;
@@ -159,8 +167,11 @@ void TestAccessibility::tabKeyWalksTheView_data()
     QTest::newRow("energy levels") << QStringLiteral("tsEnergyLevels") << QStringList{"pcExtraCharts", "BitBtn2"};
     QTest::newRow("table page") << QStringLiteral("tsTableView")
                                 << QStringList{"pcExtraCharts", "bTableHome", "bTableClose", "wbTable"};
-    // The links of the about box answer the mouse only.
-    QTest::newRow("about box") << QStringLiteral("frmAbout") << QStringList{"SpeedButton1"};
+    // The about box from top to bottom: the addresses, the button beside
+    // them, the credits, the home page at the foot.
+    QTest::newRow("about box") << QStringLiteral("frmAbout")
+                               << QStringList{"SpeedButton1", "ASLink4", "ASLink5", "ASLink6",
+                                              "ASLink7",      "ASLink3", "ASLink2", "ASLink1"};
 }
 
 void TestAccessibility::tabKeyWalksTheView()
@@ -195,6 +206,40 @@ void TestAccessibility::tabKeyWalksTheView()
     std::reverse(back.begin(), back.end());
     back.prepend(round.first());
     QCOMPARE(focusRound(Qt::ShiftModifier), back);
+}
+
+void TestAccessibility::keysDoWhatClicksDo_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("legend caption") << "tsMain" << "d" << int(Qt::Key_Return) << "glossary/metalloid.htm";
+    QTest::newRow("state caption") << "tsMain" << "Label1" << int(Qt::Key_Space) << "glossary/stp.htm";
+    QTest::newRow("radius caption") << "tsAtomicRadius" << "lAtomicRadiusA" << int(Qt::Key_Enter) << "elements/1.htm";
+    QTest::newRow("shell list") << "tsAtomicStructure" << "lbElectronShell" << int(Qt::Key_Return) << "elements/1.htm";
+}
+
+void TestAccessibility::keysDoWhatClicksDo()
+{
+    QFETCH(QString, view);
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(QString, page);
+    TfrmMain w(m_program->path() + QLatin1Char('/'));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.findChild<QTabWidget *>(QStringLiteral("pcMain"))->setCurrentWidget(w.findChild<QWidget *>(view));
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QWidget *target = w.findChild<QWidget *>(control);
+    QVERIFY(target);
+    target->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(target->hasFocus());
+    QTest::keyClick(target, Qt::Key(key));
+    const QString shown = w.findChild<TPageView *>(QStringLiteral("wbMain"))->currentUrl();
+    QVERIFY2(shown.endsWith(page), qPrintable(shown));
+    QCOMPARE(m_boxes, QStringList());
 }
 
 QTEST_MAIN(TestAccessibility)

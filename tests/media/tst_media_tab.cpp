@@ -36,6 +36,7 @@ private slots:
     void pictureCountAndCredit_data();
     void pictureCountAndCredit();
     void choosingAPicture();
+    void arrowKeysChooseToo();
     void badPictureKeepsWhatWasShown_data();
     void badPictureKeepsWhatWasShown();
     void showOpensTheElementPage();
@@ -127,6 +128,18 @@ void TestMediaTab::choosingAPicture()
     const QImage shown = find<QLabel>("iMedia")->pixmap().toImage();
     QCOMPARE(shown.size(), QSize(8, 8));
     QVERIFY(qAbs(qGray(shown.pixel(4, 4)) - 100) < 12);
+}
+
+void TestMediaTab::arrowKeysChooseToo()
+{
+    auto *pictures = find<QListWidget>("cmMAI");
+    QCOMPARE(pictures->currentRow(), 0);
+    QTest::keyClick(pictures, Qt::Key_Down);
+    QCOMPARE(find<QLabel>("lMText")->text(), QStringLiteral("A grey square"));
+    QCOMPARE(find<QLabel>("iMedia")->pixmap().size(), QSize(8, 8));
+    QTest::keyClick(pictures, Qt::Key_Up);
+    QCOMPARE(find<QLabel>("lMText")->text(), QStringLiteral("A red square"));
+    QVERIFY(m_errors.isEmpty());
 }
 
 void TestMediaTab::badPictureKeepsWhatWasShown_data()
