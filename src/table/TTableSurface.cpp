@@ -37,7 +37,8 @@ const QRect kSeparators[] = {QRect(364, 592, 2, 41), QRect(516, 592, 2, 38)};
 } // namespace
 
 TTableSurface::TTableSurface(const TTileBoard &board, QWidget *parent)
-    : QWidget(parent), m_board(board), m_small(SmallFont()), m_symbol(SymbolFont()), m_caption(CaptionFont())
+    : QWidget(parent), m_board(board), m_small(SmallFont()), m_symbol(SymbolFont()), m_caption(CaptionFont()),
+      m_texts(m_small, m_symbol), m_outlineStrips(TileOutlineStrips())
 {
     setObjectName(QStringLiteral("tableSurface"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -128,69 +129,12 @@ bool TTableSurface::overDecoration(QPoint p) const
     return false;
 }
 
-namespace {
-QStaticText staticText(const QString &text, const QFont &font)
-{
-    QStaticText s(text);
-    s.setTextFormat(Qt::PlainText);
-    s.setPerformanceHint(QStaticText::AggressiveCaching);
-    s.prepare(QTransform(), font);
-    return s;
-}
-} // namespace
-
-void TTableSurface::prepareTexts()
-{
-    for (int n = 1; n <= ElementCount; ++n) {
-        m_numberTexts[n] = staticText(m_board.Tile(n).number.text, m_small);
-        m_symbolTexts[n] = staticText(m_board.Tile(n).symbol.text, m_symbol);
-    }
-    m_textsPrepared = true;
-}
-
-const QStaticText &TTableSurface::valueText(const QString &text)
-{
-    // Ten modes of 118 values at most, and the temperature texts; the bound
-    // only guards against a table that never repeats itself.
-    constexpr qsizetype MaxKept = 4096;
-    auto it = m_valueTexts.find(text);
-    if (it == m_valueTexts.end()) {
-        if (m_valueTexts.size() >= MaxKept)
-            m_valueTexts.clear();
-        it = m_valueTexts.insert(text, staticText(text, m_small));
-    }
-    return *it;
-}
-
-void TTableSurface::paintTileTexts(QPainter &p, int n, bool symbols, TRgb &pen)
-{
-    const TTile &t = m_board.Tile(n);
-    auto text = [&p, &pen](const TTileLabel &label, const QStaticText &laidOut) {
-        if (!label.visible || label.text.isEmpty())
-            return;
-        if (label.colour != pen) {
-            pen = label.colour;
-            p.setPen(ToQColor(pen));
-        }
-        p.drawStaticText(label.box.topLeft(), laidOut);
-    };
-    if (symbols) {
-        text(t.symbol, m_symbolTexts[n]);
-        return;
-    }
-    text(t.number, m_numberTexts[n]);
-    if (!t.value.visible || t.value.text.isEmpty())
-        return;
-    if (m_tileValueTexts[n].text() != t.value.text)
-        m_tileValueTexts[n] = valueText(t.value.text);
-    text(t.value, m_tileValueTexts[n]);
-}
-
 void TTableSurface::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
     const QRegion &dirty = event->region();
-    for (const QRect &r : dirty)
+    // Built tiles cover their whole area; only the rest needs the background.
+    for (const QRect &r : m_board.IsBuilt() ? dirty.subtracted(m_tileRegion) : dirty)
         p.fillRect(r, palette().window());
 
     p.setFont(m_caption);
@@ -228,32 +172,35 @@ void TTableSurface::paintEvent(QPaintEvent *event)
         p.fillRect(QRect(r.left() + 1, r.top(), 1, r.height()), Qt::white);
     }
 
-    if (!m_board.IsBuilt())
-        return;
-    if (!m_textsPrepared)
-        prepareTexts();
-    // Fills first, then the texts one face at a time: a tile's labels stay
-    // inside its own fill, so only the number of face changes differs from
-    // painting tile by tile.
-    std::array<bool, ElementCount + 1> shown{};
-    for (int n = 1; n <= ElementCount; ++n) {
-        const TTile &t = m_board.Tile(n);
-        shown[n] = dirty.intersects(t.rect);
-        if (!shown[n])
-            continue;
-        p.fillRect(t.rect, Qt::black);
-        p.fillRect(t.rect.adjusted(1, 1, -1, -1), ToQColor(t.background));
-    }
-    for (const bool symbols : {false, true}) {
-        p.setFont(symbols ? m_symbol : m_small);
-        TRgb pen = TableColours::Black;
-        p.setPen(ToQColor(pen));
-        for (int n = 1; n <= ElementCount; ++n) {
-            if (shown[n])
-                paintTileTexts(p, n, symbols, pen);
-        }
-    }
+    if (m_board.IsBuilt())
+        paintTiles(p, dirty);
     paintFocusFrame(p);
+}
+
+void TTableSurface::paintTiles(QPainter &p, const QRegion &dirty)
+{
+    // One rectangle of the dirty region at a time: under a clip that is a
+    // single rectangle the raster engine fills and blits whole lines, where
+    // a clip of many rectangles costs a look-up on every line. The
+    // rectangles do not overlap, so each pixel is still painted once, in
+    // the same order: the fills inside the outlines, then the outlines as
+    // the long strips they form together, then the texts.
+    std::array<bool, ElementCount + 1> shown{};
+    for (const QRect &r : dirty) {
+        p.setClipRect(r);
+        for (int n = 1; n <= ElementCount; ++n) {
+            const TTile &t = m_board.Tile(n);
+            shown[n] = r.intersects(t.rect);
+            if (shown[n])
+                p.fillRect(t.rect.adjusted(1, 1, -1, -1), ToQColor(t.background));
+        }
+        for (const QRect &strip : m_outlineStrips) {
+            if (strip.intersects(r))
+                p.fillRect(strip, Qt::black);
+        }
+        m_texts.paint(p, m_board, shown);
+    }
+    p.setClipping(false);
 }
 
 void TTableSurface::paintFocusFrame(QPainter &p)

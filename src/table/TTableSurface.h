@@ -2,11 +2,11 @@
 #pragma once
 
 #include "TileBoard.h"
+#include "TileTextPainter.h"
 
 #include <QFont>
 #include <QHash>
 #include <QRegion>
-#include <QStaticText>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -83,11 +83,8 @@ private:
     };
     void buildDecorations();
     bool overDecoration(QPoint p) const;
-    /// pen is the colour the painter's pen has; kept up to date.
-    void paintTileTexts(QPainter &p, int n, bool symbols, TRgb &pen);
-    const QStaticText &valueText(const QString &text);
+    void paintTiles(QPainter &p, const QRegion &dirty);
     void paintFocusFrame(QPainter &p);
-    void prepareTexts();
 
     const TTileBoard &m_board;
     QFont m_small;
@@ -96,14 +93,9 @@ private:
     std::vector<TCaption> m_captions;
     std::vector<QRect> m_shapes;
     std::array<QString, ElementCount + 1> m_hints;
-    // Laid-out label texts. Value texts are kept by text, so that going back
-    // to a display mode seen before lays out nothing again.
-    std::array<QStaticText, ElementCount + 1> m_numberTexts;
-    std::array<QStaticText, ElementCount + 1> m_symbolTexts;
-    QHash<QString, QStaticText> m_valueTexts;
-    std::array<QStaticText, ElementCount + 1> m_tileValueTexts;
-    bool m_textsPrepared = false;
+    TTileTextPainter m_texts;
     QRegion m_tileRegion;
+    std::vector<QRect> m_outlineStrips;
     bool m_handCursor = false;
     int m_focusTile = 0;
     // The frame shows only while the keyboard drives the focus.

@@ -3,6 +3,9 @@
 
 #include "model/ElementTables.h"
 
+#include <algorithm>
+#include <map>
+
 namespace pt {
 
 namespace TableLayout {
@@ -76,6 +79,50 @@ QRect TileRect(int n)
 }
 
 QRect KeyTileRect() { return {KeyTileLeft, KeyTileTop, KeyTileWidth, KeyTileHeight}; }
+
+namespace {
+// Joins the spans [from, to] on each line that overlap or touch.
+using TSpans = std::map<int, std::vector<std::pair<int, int>>>;
+void joinSpans(TSpans &lines)
+{
+    for (auto &[line, spans] : lines) {
+        std::sort(spans.begin(), spans.end());
+        std::vector<std::pair<int, int>> joined;
+        for (const auto &s : spans) {
+            if (!joined.empty() && s.first <= joined.back().second + 1)
+                joined.back().second = std::max(joined.back().second, s.second);
+            else
+                joined.push_back(s);
+        }
+        spans = std::move(joined);
+    }
+}
+} // namespace
+
+std::vector<QRect> TileOutlineStrips()
+{
+    TSpans rows;    // y -> x spans
+    TSpans columns; // x -> y spans
+    for (int n = 1; n <= ElementCount; ++n) {
+        const QRect r = TileRect(n);
+        rows[r.top()].push_back({r.left(), r.right()});
+        rows[r.bottom()].push_back({r.left(), r.right()});
+        columns[r.left()].push_back({r.top(), r.bottom()});
+        columns[r.right()].push_back({r.top(), r.bottom()});
+    }
+    joinSpans(rows);
+    joinSpans(columns);
+    std::vector<QRect> strips;
+    for (const auto &[y, spans] : rows) {
+        for (const auto &[from, to] : spans)
+            strips.push_back(QRect(QPoint(from, y), QPoint(to, y)));
+    }
+    for (const auto &[x, spans] : columns) {
+        for (const auto &[from, to] : spans)
+            strips.push_back(QRect(QPoint(x, from), QPoint(x, to)));
+    }
+    return strips;
+}
 
 } // namespace TableLayout
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QRect>
+#include <vector>
 
 namespace pt {
 
@@ -46,6 +47,11 @@ int GroupNumberTop(int g);
 QRect TileRect(int n);
 /// The key tile, which behaves as element 5's tile.
 QRect KeyTileRect();
+
+/// The one-pixel outlines of all 118 tiles as few strips: every edge that
+/// tiles in a row or column share, or continue, is one rectangle. Together
+/// they cover exactly the outline pixels of every tile and nothing else.
+std::vector<QRect> TileOutlineStrips();
 
 } // namespace TableLayout
 

@@ -5,6 +5,8 @@
 #include "Temperature.h"
 #include "model/ElementDatabase.h"
 
+#include <cstring>
+
 namespace pt {
 
 using namespace TableLayout;
@@ -19,6 +21,7 @@ void TTileBoard::Build(TTileFonts fonts)
     m_fonts = std::move(fonts);
     m_keyCaption.clear();
     m_shownTexts.clear();
+    m_modeValues = {};
     for (int n = 1; n <= ElementCount; ++n) {
         TTile &t = m_tiles[n];
         t.rect = TileRect(n);
@@ -54,15 +57,25 @@ bool TTileBoard::ApplyDisplayMode(const TElementDatabase &db, int m, const TGrad
     if (!DisplayModes::IsMode(m) || !m_built)
         return false;
     const TRgb font = m == DisplayModes::DefaultView ? TableColours::Black : TableColours::White;
+    useLocale(locale);
     for (int n = 1; n <= ElementCount; ++n) {
         TTile &t = m_tiles[n];
         TRgb colour = t.categoryColour;
+        const double v = DisplayModes::Value(db, m, n);
         int index = -1;
         if (m != DisplayModes::DefaultView) {
-            index = DisplayModes::RampIndex(m, DisplayModes::Value(db, m, n));
+            index = DisplayModes::RampIndex(m, v);
             colour = ramp[index];
         }
-        SetTileValueText(n, m, DisplayModes::ValueText(db, m, n, locale), locale);
+        // The text follows from the value alone (bit for bit: NaN and -0
+        // included), so a value seen before gives the text seen before.
+        TModeValue &known = m_modeValues[m][n];
+        if (!known.known || std::memcmp(&known.source, &v, sizeof v) != 0) {
+            known.shown = shownValueText(DisplayModes::ValueText(db, m, n, locale), locale);
+            known.source = v;
+            known.known = true;
+        }
+        setValueLine(n, m, known.shown);
         // From element 90 on, the bottom of the ramp means "nothing known".
         if (index == 0 && n >= 90)
             colour = TableColours::MissingValue;
@@ -78,8 +91,12 @@ void TTileBoard::SetTileValueText(int n, int m, const QString &text, const QLoca
 {
     if (!IsElement(n) || !m_built)
         return;
+    setValueLine(n, m, shownValueText(text, locale));
+}
+
+void TTileBoard::setValueLine(int n, int m, const TShownText &shown)
+{
     TTile &t = m_tiles[n];
-    const TShownText &shown = shownValueText(text, locale);
     t.value.text = shown.text;
     const int w = shown.width;
     t.value.box = QRect(centredLeft(t.rect.left(), TileWidth, w), t.rect.top() + ValueLabelTop, w,
@@ -96,10 +113,9 @@ const TTileBoard::TShownText &TTileBoard::shownValueText(const QString &text, co
     // Ten modes of 118 values at most; the bound only guards against a
     // caller that never repeats itself.
     constexpr qsizetype MaxKept = 4096;
-    if (locale != m_shownLocale || m_shownTexts.size() >= MaxKept) {
+    useLocale(locale);
+    if (m_shownTexts.size() >= MaxKept)
         m_shownTexts.clear();
-        m_shownLocale = locale;
-    }
     auto it = m_shownTexts.constFind(text);
     if (it == m_shownTexts.cend()) {
         TShownText shown;
@@ -108,6 +124,15 @@ const TTileBoard::TShownText &TTileBoard::shownValueText(const QString &text, co
         it = m_shownTexts.insert(text, shown);
     }
     return *it;
+}
+
+void TTileBoard::useLocale(const QLocale &locale)
+{
+    if (locale == m_shownLocale)
+        return;
+    m_shownTexts.clear();
+    m_modeValues = {};
+    m_shownLocale = locale;
 }
 
 void TTileBoard::ToggleStateDisplay(int state)

@@ -109,10 +109,24 @@ private:
         int width = 0;
     };
     const TShownText &shownValueText(const QString &text, const QLocale &locale);
+    /// Writes tile n's value line and the key caption of mode m.
+    void setValueLine(int n, int m, const TShownText &shown);
+    /// The value line of element n in mode m, worked out once for each
+    /// value of the database field: switching modes back and forth then
+    /// formats and measures nothing again.
+    struct TModeValue
+    {
+        double source = 0;
+        bool known = false;
+        TShownText shown;
+    };
+    /// Clears every remembered text when the locale changes.
+    void useLocale(const QLocale &locale);
 
     std::array<TTile, ElementCount + 1> m_tiles{};
     TTileFonts m_fonts;
     QHash<QString, TShownText> m_shownTexts;
+    std::array<std::array<TModeValue, ElementCount + 1>, DisplayModes::Count> m_modeValues{};
     QLocale m_shownLocale;
     QString m_keyCaption;
     int m_keyCaptionLeft = 0;

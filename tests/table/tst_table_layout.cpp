@@ -4,6 +4,8 @@
 #include "table/TableLayout.h"
 
 #include <QTest>
+#include <algorithm>
+#include <vector>
 
 using namespace pt;
 
@@ -35,6 +37,7 @@ private slots:
     void tileRects();
     void everyElementPlacedOnce();
     void keyTileAndOutOfRange();
+    void outlineStrips();
     void groupNumberTops_data();
     void groupNumberTops();
     void gradientSegments_data();
@@ -86,6 +89,33 @@ void TestTableLayout::keyTileAndOutOfRange()
     QCOMPARE(ElementGroup(26), 8);
     QCOMPARE(ElementPeriod(26), 4);
     QCOMPARE(ElementGroup(60), 0);
+}
+
+void TestTableLayout::outlineStrips()
+{
+    // The strips cover the outline pixels of every tile and no others,
+    // counted on a grid of the whole tab.
+    constexpr int W = 640, H = 480;
+    std::vector<int> outline(W * H), strips(W * H);
+    for (int n = 1; n <= 118; ++n) {
+        const QRect r = TileRect(n);
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (x == r.left() || x == r.right() || y == r.top() || y == r.bottom())
+                    outline[y * W + x] = 1;
+    }
+    const std::vector<QRect> list = TileOutlineStrips();
+    for (const QRect &s : list) {
+        QVERIFY(s.width() == 1 || s.height() == 1);
+        for (int y = s.top(); y <= s.bottom(); ++y)
+            for (int x = s.left(); x <= s.right(); ++x)
+                strips[y * W + x] = 1;
+    }
+    QVERIFY(outline == strips);
+    // Shared and continued edges are joined: far fewer strips than edges.
+    QVERIFY(list.size() < 118);
+    // The gap after group 3 splits the rows of periods 6 and 7.
+    QVERIFY(std::find(list.begin(), list.end(), QRect(16, 304, 97, 1)) != list.end());
 }
 
 void TestTableLayout::groupNumberTops_data()

@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TileTextPainter.h"
+#include "widgets/Colours.h"
+
+#include <QPaintEngine>
+#include <QPainter>
+#include <QTextLayout>
+#include <limits>
+
+namespace pt {
+
+namespace {
+// Ten modes of 118 values at most, and the temperature texts; the bound
+// only guards against a table that never repeats itself.
+constexpr qsizetype MaxKeptValues = 4096;
+
+// Lays out text on one unbounded line from the top left corner, as a
+// static text does, and keeps the glyphs that come out.
+QList<QGlyphRun> shape(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(std::numeric_limits<int>::max() / 256);
+        line.setPosition(QPointF(0, 0));
+    }
+    layout.endLayout();
+    return layout.glyphRuns();
+}
+
+QStaticText staticText(const QString &text, const QFont &font)
+{
+    QStaticText s(text);
+    s.setTextFormat(Qt::PlainText);
+    s.setPerformanceHint(QStaticText::AggressiveCaching);
+    s.prepare(QTransform(), font);
+    return s;
+}
+
+bool drawn(const TTileLabel &label) { return label.visible && !label.text.isEmpty(); }
+} // namespace
+
+TTileTextPainter::TTileTextPainter(const QFont &small, const QFont &symbol) : m_small(small), m_symbol(symbol) {}
+
+void TTileTextPainter::prepare(const TTileBoard &board)
+{
+    for (int n = 1; n <= ElementCount; ++n) {
+        m_numbers[n] = shape(board.Tile(n).number.text, m_small);
+        m_symbols[n] = shape(board.Tile(n).symbol.text, m_symbol);
+    }
+    m_prepared = true;
+}
+
+const TTileTextPainter::TShaped &TTileTextPainter::shapedValue(const QString &text)
+{
+    auto it = m_values.constFind(text);
+    if (it == m_values.cend()) {
+        if (m_values.size() >= MaxKeptValues)
+            m_values.clear();
+        it = m_values.insert(text, shape(text, m_small));
+    }
+    return *it;
+}
+
+void TTileTextPainter::gather(const TTileLabel &label, const TShaped &shaped)
+{
+    if (!drawn(label))
+        return;
+    const QPointF origin = label.box.topLeft();
+    for (const QGlyphRun &run : shaped) {
+        const QRawFont font = run.rawFont();
+        // A new batch starts whenever the face or colour changes, so the
+        // glyphs keep the order in which they would be drawn one by one.
+        TBatch *batch = m_batchesUsed > 0 ? &m_batches[m_batchesUsed - 1] : nullptr;
+        if (!batch || batch->colour != label.colour || batch->font != font) {
+            if (m_batchesUsed == m_batches.size())
+                m_batches.emplace_back();
+            batch = &m_batches[m_batchesUsed++];
+            batch->font = font;
+            batch->colour = label.colour;
+            batch->glyphs.clear();
+            batch->positions.clear();
+        }
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        batch->glyphs.insert(batch->glyphs.end(), glyphs.cbegin(), glyphs.cend());
+        for (const QPointF &at : positions)
+            batch->positions.push_back(origin + at);
+    }
+}
+
+void TTileTextPainter::flush(QPainter &p)
+{
+    QGlyphRun run;
+    for (std::size_t i = 0; i < m_batchesUsed; ++i) {
+        const TBatch &b = m_batches[i];
+        run.setRawFont(b.font);
+        run.setRawData(b.glyphs.data(), b.positions.data(), int(b.glyphs.size()));
+        p.setPen(ToQColor(b.colour));
+        p.drawGlyphRun(QPointF(0, 0), run);
+    }
+    m_batchesUsed = 0;
+}
+
+void TTileTextPainter::paint(QPainter &p, const TTileBoard &board, const std::array<bool, ElementCount + 1> &shown)
+{
+    // Glyphs gathered into one run land where each label's own text would
+    // only while the painter merely shifts, on the raster engine.
+    const QPaintEngine *engine = p.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || p.deviceTransform().type() > QTransform::TxTranslate) {
+        paintOneByOne(p, board, shown);
+        return;
+    }
+    if (!m_prepared)
+        prepare(board);
+    for (int n = 1; n <= ElementCount; ++n) {
+        if (!shown[n])
+            continue;
+        const TTile &t = board.Tile(n);
+        gather(t.number, m_numbers[n]);
+        if (drawn(t.value))
+            gather(t.value, shapedValue(t.value.text));
+    }
+    flush(p);
+    for (int n = 1; n <= ElementCount; ++n) {
+        if (shown[n])
+            gather(board.Tile(n).symbol, m_symbols[n]);
+    }
+    flush(p);
+}
+
+const QStaticText &TTileTextPainter::staticValue(const QString &text)
+{
+    auto it = m_valueTexts.find(text);
+    if (it == m_valueTexts.end()) {
+        if (m_valueTexts.size() >= MaxKeptValues)
+            m_valueTexts.clear();
+        it = m_valueTexts.insert(text, staticText(text, m_small));
+    }
+    return *it;
+}
+
+void TTileTextPainter::paintOneByOne(QPainter &p, const TTileBoard &board,
+                                     const std::array<bool, ElementCount + 1> &shown)
+{
+    if (m_numberTexts[1].text().isEmpty()) {
+        for (int n = 1; n <= ElementCount; ++n) {
+            m_numberTexts[n] = staticText(board.Tile(n).number.text, m_small);
+            m_symbolTexts[n] = staticText(board.Tile(n).symbol.text, m_symbol);
+        }
+    }
+    auto text = [&p](const TTileLabel &label, const QStaticText &laidOut) {
+        if (!drawn(label))
+            return;
+        p.setPen(ToQColor(label.colour));
+        p.drawStaticText(label.box.topLeft(), laidOut);
+    };
+    p.setFont(m_small);
+    for (int n = 1; n <= ElementCount; ++n) {
+        if (!shown[n])
+            continue;
+        const TTile &t = board.Tile(n);
+        text(t.number, m_numberTexts[n]);
+        if (drawn(t.value))
+            text(t.value, staticValue(t.value.text));
+    }
+    p.setFont(m_symbol);
+    for (int n = 1; n <= ElementCount; ++n) {
+        if (shown[n])
+            text(board.Tile(n).symbol, m_symbolTexts[n]);
+    }
+}
+
+} // namespace pt

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "TileBoard.h"
+
+#include <QFont>
+#include <QGlyphRun>
+#include <QHash>
+#include <QList>
+#include <QPointF>
+#include <QRawFont>
+#include <QStaticText>
+#include <array>
+#include <vector>
+
+class QPainter;
+
+namespace pt {
+
+/// Draws the number, symbol and value labels of the tiles. Every text is
+/// shaped once into glyphs; a paint gathers the glyphs of all shown labels
+/// of one face and colour and draws them in a single call, in the order the
+/// labels would be drawn one by one (numbers and values tile by tile, then
+/// the symbols), so the result is the same to the pixel.
+class TTileTextPainter
+{
+public:
+    TTileTextPainter(const QFont &small, const QFont &symbol);
+
+    /// Draws the labels of the tiles marked in shown.
+    void paint(QPainter &p, const TTileBoard &board, const std::array<bool, ElementCount + 1> &shown);
+
+private:
+    /// A text shaped once: its glyph runs, positioned from the top left
+    /// corner of its box.
+    using TShaped = QList<QGlyphRun>;
+    /// The glyphs of one face and colour gathered for one draw call.
+    struct TBatch
+    {
+        QRawFont font;
+        TRgb colour;
+        std::vector<quint32> glyphs;
+        std::vector<QPointF> positions;
+    };
+
+    void prepare(const TTileBoard &board);
+    const TShaped &shapedValue(const QString &text);
+    void gather(const TTileLabel &label, const TShaped &shaped);
+    void flush(QPainter &p);
+    /// The plain way, for painters that scale or are not raster.
+    void paintOneByOne(QPainter &p, const TTileBoard &board, const std::array<bool, ElementCount + 1> &shown);
+    const QStaticText &staticValue(const QString &text);
+
+    QFont m_small;
+    QFont m_symbol;
+    bool m_prepared = false;
+    std::array<TShaped, ElementCount + 1> m_numbers;
+    std::array<TShaped, ElementCount + 1> m_symbols;
+    // Value texts are kept by text, so that going back to a display mode
+    // seen before shapes nothing again.
+    QHash<QString, TShaped> m_values;
+    std::vector<TBatch> m_batches;
+    std::size_t m_batchesUsed = 0;
+
+    std::array<QStaticText, ElementCount + 1> m_numberTexts;
+    std::array<QStaticText, ElementCount + 1> m_symbolTexts;
+    QHash<QString, QStaticText> m_valueTexts;
+};
+
+} // namespace pt
