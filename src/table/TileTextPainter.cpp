@@ -3,6 +3,7 @@
 #include "widgets/Colours.h"
 
 #include <QPaintEngine>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QTextLayout>
 #include <limits>
@@ -13,23 +14,6 @@ namespace {
 // Ten modes of 118 values at most, and the temperature texts; the bound
 // only guards against a table that never repeats itself.
 constexpr qsizetype MaxKeptValues = 4096;
-
-// Lays out text on one unbounded line from the top left corner, as a
-// static text does, and keeps the glyphs that come out.
-QList<QGlyphRun> shape(const QString &text, const QFont &font)
-{
-    QTextLayout layout(text, font);
-    layout.setCacheEnabled(true);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    if (line.isValid()) {
-        line.setLeadingIncluded(true);
-        line.setLineWidth(std::numeric_limits<int>::max() / 256);
-        line.setPosition(QPointF(0, 0));
-    }
-    layout.endLayout();
-    return layout.glyphRuns();
-}
 
 QStaticText staticText(const QString &text, const QFont &font)
 {
@@ -44,6 +28,24 @@ bool drawn(const TTileLabel &label) { return label.visible && !label.text.isEmpt
 } // namespace
 
 TTileTextPainter::TTileTextPainter(const QFont &small, const QFont &symbol) : m_small(small), m_symbol(symbol) {}
+
+TTileTextPainter::TShaped TTileTextPainter::shape(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(std::numeric_limits<int>::max() / 256);
+        line.setPosition(QPointF(0, 0));
+    }
+    layout.endLayout();
+    TShaped runs;
+    for (const QGlyphRun &run : layout.glyphRuns())
+        runs.push_back({run.rawFont(), run.glyphIndexes(), run.positions()});
+    return runs;
+}
 
 void TTileTextPainter::prepare(const TTileBoard &board)
 {
@@ -70,24 +72,21 @@ void TTileTextPainter::gather(const TTileLabel &label, const TShaped &shaped)
     if (!drawn(label))
         return;
     const QPointF origin = label.box.topLeft();
-    for (const QGlyphRun &run : shaped) {
-        const QRawFont font = run.rawFont();
+    for (const TRun &run : shaped) {
         // A new batch starts whenever the face or colour changes, so the
         // glyphs keep the order in which they would be drawn one by one.
         TBatch *batch = m_batchesUsed > 0 ? &m_batches[m_batchesUsed - 1] : nullptr;
-        if (!batch || batch->colour != label.colour || batch->font != font) {
+        if (!batch || batch->colour != label.colour || batch->font != run.font) {
             if (m_batchesUsed == m_batches.size())
                 m_batches.emplace_back();
             batch = &m_batches[m_batchesUsed++];
-            batch->font = font;
+            batch->font = run.font;
             batch->colour = label.colour;
             batch->glyphs.clear();
             batch->positions.clear();
         }
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        batch->glyphs.insert(batch->glyphs.end(), glyphs.cbegin(), glyphs.cend());
-        for (const QPointF &at : positions)
+        batch->glyphs.insert(batch->glyphs.end(), run.glyphs.cbegin(), run.glyphs.cend());
+        for (const QPointF &at : run.positions)
             batch->positions.push_back(origin + at);
     }
 }

@@ -4,7 +4,6 @@
 #include "TileBoard.h"
 
 #include <QFont>
-#include <QGlyphRun>
 #include <QHash>
 #include <QList>
 #include <QPointF>
@@ -31,9 +30,16 @@ public:
     void paint(QPainter &p, const TTileBoard &board, const std::array<bool, ElementCount + 1> &shown);
 
 private:
-    /// A text shaped once: its glyph runs, positioned from the top left
-    /// corner of its box.
-    using TShaped = QList<QGlyphRun>;
+    /// Glyphs of one face, positioned from the top left corner of their
+    /// label's box.
+    struct TRun
+    {
+        QRawFont font;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+    };
+    /// A text shaped once: one run, or more where a fallback face fills in.
+    using TShaped = std::vector<TRun>;
     /// The glyphs of one face and colour gathered for one draw call.
     struct TBatch
     {
@@ -43,6 +49,9 @@ private:
         std::vector<QPointF> positions;
     };
 
+    /// Lays out text on one unbounded line from the top left corner, as a
+    /// static text does, and keeps the glyphs that come out.
+    static TShaped shape(const QString &text, const QFont &font);
     void prepare(const TTileBoard &board);
     const TShaped &shapedValue(const QString &text);
     void gather(const TTileLabel &label, const TShaped &shaped);

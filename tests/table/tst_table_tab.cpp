@@ -7,12 +7,14 @@
 #include "table/TTableTab.h"
 #include "table/TableColours.h"
 #include "table/TableLayout.h"
+#include "table/DisplayModes.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
@@ -52,6 +54,8 @@ private slots:
     void pixels();
     void repaintedAsDrawnAfresh_data();
     void repaintedAsDrawnAfresh();
+    void drawnAfreshAfterLocaleChange_data();
+    void drawnAfreshAfterLocaleChange();
     void symbolTooltip();
     void stateButtons();
     void dynamicView();
@@ -66,6 +70,7 @@ private slots:
     void accessibleTiles();
 
 private:
+    std::unique_ptr<TTableTab> makeTab() const;
     QPoint labelPoint(int n, TilePart part) const;
     void pressAt(QPoint p, Qt::MouseButton button);
     QColor expected(View view, int n) const;
@@ -89,15 +94,21 @@ void TestTableTab::initTestCase()
     m_db = TableFixture();
 }
 
+std::unique_ptr<TTableTab> TestTableTab::makeTab() const
+{
+    auto tab = std::make_unique<TTableTab>(m_db);
+    tab->GenerateGradient();
+    tab->BuildTileTables();
+    tab->RefreshElementNames();
+    tab->cbDisplayModeChange();
+    tab->resize(639, 680);
+    tab->show();
+    return tab;
+}
+
 void TestTableTab::init()
 {
-    m_tab = std::make_unique<TTableTab>(m_db);
-    m_tab->GenerateGradient();
-    m_tab->BuildTileTables();
-    m_tab->RefreshElementNames();
-    m_tab->cbDisplayModeChange();
-    m_tab->resize(639, 680);
-    m_tab->show();
+    m_tab = makeTab();
     QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
 }
 
@@ -297,6 +308,48 @@ void TestTableTab::repaintedAsDrawnAfresh()
     const QImage fresh = m_tab->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), fresh.size());
     QVERIFY(shown == fresh);
+}
+
+void TestTableTab::drawnAfreshAfterLocaleChange_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("dynamic");
+    for (int m = 0; m < DisplayModes::Count; ++m)
+        QTest::addRow("mode %d", m) << m << false;
+    QTest::newRow("temperature view over mode 4") << 4 << true;
+    QTest::newRow("temperature view over mode 0") << 0 << true;
+}
+
+void TestTableTab::drawnAfreshAfterLocaleChange()
+{
+    // Every mode seen once, so that whatever is kept of their texts is
+    // kept; then the decimal separator changes. The screen must show what a
+    // tab built in the new locale shows, to the pixel.
+    QFETCH(int, mode);
+    QFETCH(bool, dynamic);
+    auto enter = [&](TTableTab &tab) {
+        tab.selectDisplayMode(mode);
+        if (dynamic) {
+            tab.sbDynamicClick();
+            tab.setTemperature(1500);
+        }
+        QCoreApplication::processEvents();
+    };
+    for (int m = 0; m < DisplayModes::Count; ++m) {
+        m_tab->selectDisplayMode(m);
+        QCoreApplication::processEvents();
+    }
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+    enter(*m_tab);
+    const QImage shown = m_tab->screen()->grabWindow(m_tab->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const std::unique_ptr<TTableTab> fresh = makeTab();
+    QVERIFY(QTest::qWaitForWindowExposed(fresh.get()));
+    enter(*fresh);
+    QVERIFY(shown == fresh->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    // The atomic weight is the fixture's one value with decimals.
+    if (mode == 0 || mode == 4)
+        QCOMPARE(m_tab->tileValueText(26), QStringLiteral("55,8"));
 }
 
 void TestTableTab::symbolTooltip()
