@@ -9,9 +9,9 @@
 
 #include <QAccessible>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QHash>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -63,9 +63,18 @@ TTableSurface::TTableSurface(const TTileBoard &board, QWidget *parent)
     buildDecorations();
 }
 
-QFont TTableSurface::SmallFont() { return pt::UiFont(11); }
-QFont TTableSurface::SymbolFont() { return pt::UiFont(13, true); }
-QFont TTableSurface::CaptionFont() { return pt::UiFont(13); }
+QFont TTableSurface::SmallFont()
+{
+    return pt::UiFont(11);
+}
+QFont TTableSurface::SymbolFont()
+{
+    return pt::UiFont(13, true);
+}
+QFont TTableSurface::CaptionFont()
+{
+    return pt::UiFont(13);
+}
 
 TTileFonts TTableSurface::TileFonts()
 {
@@ -185,17 +194,20 @@ void TTableSurface::paintTiles(QPainter &p, const QRegion &dirty)
     // rectangles do not overlap, so each pixel is still painted once, in
     // the same order: the fills inside the outlines, then the outlines as
     // the long strips they form together, then the texts.
+    auto meet = [](const QRect &a, const QRect &b) {
+        return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+    };
     std::array<bool, ElementCount + 1> shown{};
     for (const QRect &r : dirty) {
         p.setClipRect(r);
         for (int n = 1; n <= ElementCount; ++n) {
             const TTile &t = m_board.Tile(n);
-            shown[n] = r.intersects(t.rect);
+            shown[n] = meet(r, t.rect);
             if (shown[n])
                 p.fillRect(t.rect.adjusted(1, 1, -1, -1), ToQColor(t.background));
         }
         for (const QRect &strip : m_outlineStrips) {
-            if (strip.intersects(r))
+            if (meet(strip, r))
                 p.fillRect(strip, Qt::black);
         }
         m_texts.paint(p, m_board, shown);
@@ -288,7 +300,8 @@ void TTableSurface::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
     const Qt::FocusReason reason = event->reason();
-    m_keyboardFocus = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    m_keyboardFocus =
+        reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
     if (m_keyboardFocus)
         SetFocusTile(IsElement(m_focusTile) ? m_focusTile : 1);
 }

@@ -72,8 +72,7 @@ void TTableTab::cbDisplayModeChange()
     if (!m_board.ApplyDisplayMode(m_db, m, m_gradient, QLocale()))
         return;
     showScale(m);
-    lLegendProperty->setText(m_board.KeyCaption());
-    lLegendProperty->adjustSize();
+    m_fitted.setText(lLegendProperty, m_board.KeyCaption());
     lLegendProperty->move(m_board.KeyCaptionLeft(), TableLayout::KeyCaptionTop);
     m_surface->updateTiles();
     TableAccessible::NotifyTilesChanged(m_surface);
@@ -86,10 +85,8 @@ void TTableTab::showScale(int m)
         const TDisplayMode &mode = DisplayModes::Mode(m);
         const std::pair<QLabel *, const char *> captions[] = {
             {lSpectraLow, mode.lowCaption}, {lSpectraHigh, mode.highCaption}, {lDisplayModeThing, mode.unitCaption}};
-        for (const auto &[label, text] : captions) {
-            label->setText(QString::fromLatin1(text));
-            label->adjustSize();
-        }
+        for (const auto &[label, text] : captions)
+            m_fitted.setText(label, QString::fromLatin1(text));
     }
     for (QWidget *w : {static_cast<QWidget *>(iScale), static_cast<QWidget *>(lSpectraLow),
                        static_cast<QWidget *>(lSpectraHigh), static_cast<QWidget *>(lDisplayModeThing)})

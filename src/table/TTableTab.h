@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "FittedCaptions.h"
 #include "FlashState.h"
 #include "TableColours.h"
 #include "TileBoard.h"
@@ -103,6 +104,7 @@ private:
     TTileBoard m_board;
     TGradient m_gradient{};
     TFlashState m_flash;
+    TFittedCaptions m_fitted;
     QTimer *m_timerFlash = nullptr;
     TTableSurface *m_surface = nullptr;
 

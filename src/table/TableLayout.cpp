@@ -18,8 +18,14 @@ constexpr int kLanthanideRowTop = 368;
 constexpr int kActinideRowTop = 416;
 constexpr int kSeriesLeft = 120;
 
-bool inLanthanideRow(int n) { return n >= 58 && n <= 71; }
-bool inActinideRow(int n) { return n >= 90 && n <= 103; }
+bool inLanthanideRow(int n)
+{
+    return n >= 58 && n <= 71;
+}
+bool inActinideRow(int n)
+{
+    return n >= 90 && n <= 103;
+}
 } // namespace
 
 int ElementPeriod(int n)
@@ -53,9 +59,15 @@ int ElementGroup(int n)
     }
 }
 
-int ColumnLeft(int g) { return (g <= 3 ? 16 : 24) + TilePitchX * (g - 1); }
+int ColumnLeft(int g)
+{
+    return (g <= 3 ? 16 : 24) + TilePitchX * (g - 1);
+}
 
-int RowTop(int p) { return 16 + TilePitchY * (p - 1); }
+int RowTop(int p)
+{
+    return 16 + TilePitchY * (p - 1);
+}
 
 int GroupNumberTop(int g)
 {
@@ -78,7 +90,10 @@ QRect TileRect(int n)
     return {ColumnLeft(ElementGroup(n)), RowTop(ElementPeriod(n)), TileWidth, TileHeight};
 }
 
-QRect KeyTileRect() { return {KeyTileLeft, KeyTileTop, KeyTileWidth, KeyTileHeight}; }
+QRect KeyTileRect()
+{
+    return {KeyTileLeft, KeyTileTop, KeyTileWidth, KeyTileHeight};
+}
 
 namespace {
 // Joins the spans [from, to] on each line that overlap or touch.

@@ -13,7 +13,10 @@ using namespace TableLayout;
 
 namespace {
 // Left edge that centres a text of width w on a box of width span at left.
-int centredLeft(int left, int span, int w) { return left + (span - w) / 2; }
+int centredLeft(int left, int span, int w)
+{
+    return left + (span - w) / 2;
+}
 } // namespace
 
 void TTileBoard::Build(TTileFonts fonts)
@@ -36,12 +39,12 @@ void TTileBoard::Build(TTileFonts fonts)
         t.symbol = {};
         t.symbol.text = QString::fromLatin1(ElementSymbol(n));
         const int w = m_fonts.symbolWidth(t.symbol.text);
-        t.symbol.box = QRect(centredLeft(t.rect.left(), TileWidth, w), t.rect.top() + SymbolLabelTop, w,
-                             m_fonts.symbolHeight);
+        t.symbol.box =
+            QRect(centredLeft(t.rect.left(), TileWidth, w), t.rect.top() + SymbolLabelTop, w, m_fonts.symbolHeight);
 
         t.value = {};
-        t.value.box = QRect(centredLeft(t.rect.left(), TileWidth, 0), t.rect.top() + ValueLabelTop, 0,
-                            m_fonts.smallHeight);
+        t.value.box =
+            QRect(centredLeft(t.rect.left(), TileWidth, 0), t.rect.top() + ValueLabelTop, 0, m_fonts.smallHeight);
     }
     m_built = true;
 }
@@ -99,8 +102,7 @@ void TTileBoard::setValueLine(int n, int m, const TShownText &shown)
     TTile &t = m_tiles[n];
     t.value.text = shown.text;
     const int w = shown.width;
-    t.value.box = QRect(centredLeft(t.rect.left(), TileWidth, w), t.rect.top() + ValueLabelTop, w,
-                        m_fonts.smallHeight);
+    t.value.box = QRect(centredLeft(t.rect.left(), TileWidth, w), t.rect.top() + ValueLabelTop, w, m_fonts.smallHeight);
     const QLatin1StringView caption(DisplayModes::Mode(m).keyCaption);
     if (m_keyCaption != caption) {
         m_keyCaption = caption;

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "DisplayModes.h"
-#include "model/Rgb.h"
 #include "TableColours.h"
 #include "model/ElementTables.h"
+#include "model/Rgb.h"
 
 #include <QHash>
 #include <QLocale>

@@ -2,8 +2,8 @@
 #include "TileTextPainter.h"
 #include "widgets/Colours.h"
 
-#include <QPaintEngine>
 #include <QGlyphRun>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTextLayout>
 #include <limits>
@@ -11,9 +11,18 @@
 namespace pt {
 
 namespace {
-// Ten modes of 118 values at most, and the temperature texts; the bound
-// only guards against a table that never repeats itself.
+// Ten modes of 118 values at most; the bounds only guard against a table
+// that never repeats itself.
 constexpr qsizetype MaxKeptValues = 4096;
+constexpr std::size_t MaxKeptPerTile = 64;
+
+// Texts that share their characters are equal without a look at them: the
+// board hands the same text back each time a mode returns.
+bool sameText(const QString &a, const QString &b)
+{
+    return a.size() == b.size() &&
+           (a.constData() == b.constData() || a.isEmpty() || (a.front() == b.front() && a == b));
+}
 
 QStaticText staticText(const QString &text, const QFont &font)
 {
@@ -24,7 +33,10 @@ QStaticText staticText(const QString &text, const QFont &font)
     return s;
 }
 
-bool drawn(const TTileLabel &label) { return label.visible && !label.text.isEmpty(); }
+bool drawn(const TTileLabel &label)
+{
+    return label.visible && !label.text.isEmpty();
+}
 } // namespace
 
 TTileTextPainter::TTileTextPainter(const QFont &small, const QFont &symbol) : m_small(small), m_symbol(symbol) {}
@@ -56,15 +68,17 @@ void TTileTextPainter::prepare(const TTileBoard &board)
     m_prepared = true;
 }
 
-const TTileTextPainter::TShaped &TTileTextPainter::shapedValue(const QString &text)
+const TTileTextPainter::TShaped &TTileTextPainter::shapedValue(int n, const QString &text)
 {
-    auto it = m_values.constFind(text);
-    if (it == m_values.cend()) {
-        if (m_values.size() >= MaxKeptValues)
-            m_values.clear();
-        it = m_values.insert(text, shape(text, m_small));
+    std::vector<TKnownValue> &known = m_values[n];
+    for (const TKnownValue &k : known) {
+        if (sameText(k.text, text))
+            return k.shaped;
     }
-    return *it;
+    if (known.size() >= MaxKeptPerTile)
+        known.clear();
+    known.push_back({text, shape(text, m_small)});
+    return known.back().shaped;
 }
 
 void TTileTextPainter::gather(const TTileLabel &label, const TShaped &shaped)
@@ -121,7 +135,7 @@ void TTileTextPainter::paint(QPainter &p, const TTileBoard &board, const std::ar
         const TTile &t = board.Tile(n);
         gather(t.number, m_numbers[n]);
         if (drawn(t.value))
-            gather(t.value, shapedValue(t.value.text));
+            gather(t.value, shapedValue(n, t.value.text));
     }
     flush(p);
     for (int n = 1; n <= ElementCount; ++n) {

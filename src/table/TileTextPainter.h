@@ -53,7 +53,7 @@ private:
     /// static text does, and keeps the glyphs that come out.
     static TShaped shape(const QString &text, const QFont &font);
     void prepare(const TTileBoard &board);
-    const TShaped &shapedValue(const QString &text);
+    const TShaped &shapedValue(int n, const QString &text);
     void gather(const TTileLabel &label, const TShaped &shaped);
     void flush(QPainter &p);
     /// The plain way, for painters that scale or are not raster.
@@ -65,9 +65,15 @@ private:
     bool m_prepared = false;
     std::array<TShaped, ElementCount + 1> m_numbers;
     std::array<TShaped, ElementCount + 1> m_symbols;
-    // Value texts are kept by text, so that going back to a display mode
-    // seen before shapes nothing again.
-    QHash<QString, TShaped> m_values;
+    // Value texts are kept by tile and text, so that going back to a
+    // display mode seen before shapes nothing again; a tile has a text for
+    // each mode and locale it was shown in, a short list to search.
+    struct TKnownValue
+    {
+        QString text;
+        TShaped shaped;
+    };
+    std::array<std::vector<TKnownValue>, ElementCount + 1> m_values;
     std::vector<TBatch> m_batches;
     std::size_t m_batchesUsed = 0;
 
