@@ -3,6 +3,7 @@
 #include "widgets/Colours.h"
 #include "widgets/Fonts.h"
 
+#include "OpaqueFill.h"
 #include "TTableAccessible.h"
 #include "TableLayout.h"
 #include "TileNavigation.h"
@@ -197,18 +198,19 @@ void TTableSurface::paintTiles(QPainter &p, const QRegion &dirty)
     auto meet = [](const QRect &a, const QRect &b) {
         return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
     };
+    TOpaqueFill fills(p);
     std::array<bool, ElementCount + 1> shown{};
     for (const QRect &r : dirty) {
-        p.setClipRect(r);
+        fills.setClip(r);
         for (int n = 1; n <= ElementCount; ++n) {
             const TTile &t = m_board.Tile(n);
             shown[n] = meet(r, t.rect);
             if (shown[n])
-                p.fillRect(t.rect.adjusted(1, 1, -1, -1), ToQColor(t.background));
+                fills.fill(t.rect.adjusted(1, 1, -1, -1), t.background);
         }
         for (const QRect &strip : m_outlineStrips) {
             if (meet(strip, r))
-                p.fillRect(strip, Qt::black);
+                fills.fill(strip, TableColours::Black);
         }
         m_texts.paint(p, m_board, shown);
     }
