@@ -37,6 +37,30 @@ bool drawn(const TTileLabel &label)
 {
     return label.visible && !label.text.isEmpty();
 }
+
+// Hands the shown labels to `label` in the order they are painted: number
+// and value tile by tile in the small face, then every symbol; `faceDone`
+// follows each face.
+template <typename Label, typename FaceDone>
+void inPaintOrder(const TTileBoard &board, const std::array<bool, ElementCount + 1> &shown, Label label,
+                  FaceDone faceDone)
+{
+    for (int n = 1; n <= ElementCount; ++n) {
+        if (!shown[n])
+            continue;
+        const TTile &t = board.Tile(n);
+        if (drawn(t.number))
+            label(n, t.number, TilePart::Number);
+        if (drawn(t.value))
+            label(n, t.value, TilePart::Value);
+    }
+    faceDone();
+    for (int n = 1; n <= ElementCount; ++n) {
+        if (shown[n] && drawn(board.Tile(n).symbol))
+            label(n, board.Tile(n).symbol, TilePart::Symbol);
+    }
+    faceDone();
+}
 } // namespace
 
 TTileTextPainter::TTileTextPainter(const QFont &small, const QFont &symbol) : m_small(small), m_symbol(symbol) {}
@@ -83,8 +107,6 @@ const TTileTextPainter::TShaped &TTileTextPainter::shapedValue(int n, const QStr
 
 void TTileTextPainter::gather(const TTileLabel &label, const TShaped &shaped)
 {
-    if (!drawn(label))
-        return;
     const QPointF origin = label.box.topLeft();
     for (const TRun &run : shaped) {
         // A new batch starts whenever the face or colour changes, so the
@@ -129,20 +151,14 @@ void TTileTextPainter::paint(QPainter &p, const TTileBoard &board, const std::ar
     }
     if (!m_prepared)
         prepare(board);
-    for (int n = 1; n <= ElementCount; ++n) {
-        if (!shown[n])
-            continue;
-        const TTile &t = board.Tile(n);
-        gather(t.number, m_numbers[n]);
-        if (drawn(t.value))
-            gather(t.value, shapedValue(n, t.value.text));
-    }
-    flush(p);
-    for (int n = 1; n <= ElementCount; ++n) {
-        if (shown[n])
-            gather(board.Tile(n).symbol, m_symbols[n]);
-    }
-    flush(p);
+    inPaintOrder(
+        board, shown,
+        [this](int n, const TTileLabel &label, TilePart part) {
+            gather(label, part == TilePart::Number  ? m_numbers[n]
+                          : part == TilePart::Value ? shapedValue(n, label.text)
+                                                    : m_symbols[n]);
+        },
+        [this, &p] { flush(p); });
 }
 
 const QStaticText &TTileTextPainter::staticValue(const QString &text)
@@ -165,26 +181,16 @@ void TTileTextPainter::paintOneByOne(QPainter &p, const TTileBoard &board,
             m_symbolTexts[n] = staticText(board.Tile(n).symbol.text, m_symbol);
         }
     }
-    auto text = [&p](const TTileLabel &label, const QStaticText &laidOut) {
-        if (!drawn(label))
-            return;
-        p.setPen(ToQColor(label.colour));
-        p.drawStaticText(label.box.topLeft(), laidOut);
-    };
     p.setFont(m_small);
-    for (int n = 1; n <= ElementCount; ++n) {
-        if (!shown[n])
-            continue;
-        const TTile &t = board.Tile(n);
-        text(t.number, m_numberTexts[n]);
-        if (drawn(t.value))
-            text(t.value, staticValue(t.value.text));
-    }
-    p.setFont(m_symbol);
-    for (int n = 1; n <= ElementCount; ++n) {
-        if (shown[n])
-            text(board.Tile(n).symbol, m_symbolTexts[n]);
-    }
+    inPaintOrder(
+        board, shown,
+        [this, &p](int n, const TTileLabel &label, TilePart part) {
+            p.setPen(ToQColor(label.colour));
+            p.drawStaticText(label.box.topLeft(), part == TilePart::Number  ? m_numberTexts[n]
+                                                  : part == TilePart::Value ? staticValue(label.text)
+                                                                            : m_symbolTexts[n]);
+        },
+        [this, &p] { p.setFont(m_symbol); });
 }
 
 } // namespace pt
