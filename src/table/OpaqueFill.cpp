@@ -32,12 +32,20 @@ TOpaqueFill::TOpaqueFill(QPainter &p) : m_p(p)
     m_stride = image->bytesPerLine();
     m_shift = QPoint(int(m.dx()), int(m.dy()));
     m_image = image->rect();
+    // A widget paints inside its system clip only: the part of the window
+    // being repainted that the widget itself shows. Writing around the
+    // painter must keep to it as the painter would.
+    m_system = engine->systemClip();
+    if (m_system.isEmpty())
+        m_system = m_image;
+    else
+        m_system &= m_image;
 }
 
 void TOpaqueFill::setClip(const QRect &r)
 {
     m_p.setClipRect(r);
-    m_clip = r.translated(m_shift) & m_image;
+    m_clip = m_system & r.translated(m_shift);
 }
 
 void TOpaqueFill::fill(const QRect &r, TRgb colour)
@@ -46,18 +54,21 @@ void TOpaqueFill::fill(const QRect &r, TRgb colour)
         m_p.fillRect(r, ToQColor(colour));
         return;
     }
-    const QRect area = r.translated(m_shift) & m_clip;
-    if (area.isEmpty())
-        return;
     const quint32 pixel = 0xff000000u | quint32(colour.r) << 16 | quint32(colour.g) << 8 | quint32(colour.b);
-    // The first line pixel by pixel, the others as copies of it.
-    uchar *first = m_bits + area.top() * m_stride + area.left() * 4;
-    std::fill_n(reinterpret_cast<quint32 *>(first), area.width(), pixel);
-    const std::size_t bytes = std::size_t(area.width()) * 4;
-    uchar *line = first;
-    for (int y = area.top() + 1; y <= area.bottom(); ++y) {
-        line += m_stride;
-        std::memcpy(line, first, bytes);
+    const QRect wanted = r.translated(m_shift);
+    for (const QRect &clip : m_clip) {
+        const QRect area = wanted & clip;
+        if (area.isEmpty())
+            continue;
+        // The first line pixel by pixel, the others as copies of it.
+        uchar *first = m_bits + area.top() * m_stride + area.left() * 4;
+        std::fill_n(reinterpret_cast<quint32 *>(first), area.width(), pixel);
+        const std::size_t bytes = std::size_t(area.width()) * 4;
+        uchar *line = first;
+        for (int y = area.top() + 1; y <= area.bottom(); ++y) {
+            line += m_stride;
+            std::memcpy(line, first, bytes);
+        }
     }
 }
 

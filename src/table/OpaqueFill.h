@@ -5,6 +5,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 
 class QPainter;
 
@@ -32,7 +33,8 @@ private:
     qsizetype m_stride = 0;
     QPoint m_shift;
     QRect m_image;
-    QRect m_clip;
+    QRegion m_system; ///< the part of the image this paint may touch
+    QRegion m_clip;
 };
 
 } // namespace pt
