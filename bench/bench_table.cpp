@@ -2,6 +2,7 @@
 // The periodic-table tab: a display-mode change and a temperature step,
 // each with the repaint it causes, painted at once as the event loop would.
 #include "GuiBench.h"
+#include "TableBenchData.h"
 #include "model/ElementDatabase.h"
 #include "table/TTableSurface.h"
 #include "table/TTableTab.h"
@@ -19,25 +20,7 @@ TTableTab *g_tab = nullptr;
 
 using benchsupport::paintPending;
 
-// Values of a realistic spread, with decimals where the modes show them.
-TElementDatabase benchData()
-{
-    TElementDatabase db;
-    for (int n = 1; n <= ElementCount; ++n) {
-        db.AtomicWeight[n] = n * 2.47913 + 0.0079;
-        db.MeltingPoint[n] = (n * 397) % 3800;
-        db.BoilingPoint[n] = (n * 613) % 5800;
-        db.RadiusTable[RadiusAtomic][n] = 30 + (n * 7) % 250;
-        db.Density[n] = n % 23;
-        db.EnthalpyOfFusion[n] = (n * 3) % 100;
-        db.EnthalpyOfVaporisation[n] = (n * 37) % 800;
-        db.HeatCapacity[n] = 20 + n * 0.137;
-        db.ThermalConductivity[n] = (n * 11) % 420 + 0.25;
-        db.ThermalExpansion[n] = n * 0.731;
-        db.ElementNames[n] = QStringLiteral("Element %1").arg(n);
-    }
-    return db;
-}
+using benchsupport::tableBenchData;
 
 void BM_DisplayModeChange(benchmark::State &state)
 {
@@ -55,7 +38,7 @@ BENCHMARK(BM_DisplayModeChange)->Unit(benchmark::kMicrosecond);
 // of every tile alone.
 void BM_ApplyDisplayModeRulesOnly(benchmark::State &state)
 {
-    const TElementDatabase db = benchData();
+    const TElementDatabase db = tableBenchData();
     TTileBoard board;
     board.Build(TTableSurface::TileFonts());
     const TGradient ramp = GenerateGradient();
@@ -128,7 +111,7 @@ BENCHMARK(BM_DisplayModeChangeFullRepaint)->Unit(benchmark::kMicrosecond);
 int main(int argc, char **argv)
 {
     benchsupport::TGuiBenchApp app(argc, argv);
-    const TElementDatabase db = benchData();
+    const TElementDatabase db = tableBenchData();
     auto tab = std::make_unique<TTableTab>(db);
     tab->GenerateGradient();
     tab->BuildTileTables();

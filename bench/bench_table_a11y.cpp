@@ -5,6 +5,7 @@
 // changed object's name and description. Needs the platform's accessibility
 // bridge, so it runs on a display, not offscreen: bench/run_bench_a11y.sh.
 #include "GuiBench.h"
+#include "TableBenchData.h"
 #include "model/ElementDatabase.h"
 #include "table/TTableSurface.h"
 #include "table/TTableTab.h"
@@ -24,24 +25,7 @@ qint64 g_events = 0;
 
 using benchsupport::paintPending;
 
-TElementDatabase benchData()
-{
-    TElementDatabase db;
-    for (int n = 1; n <= ElementCount; ++n) {
-        db.AtomicWeight[n] = n * 2.47913 + 0.0079;
-        db.MeltingPoint[n] = (n * 397) % 3800;
-        db.BoilingPoint[n] = (n * 613) % 5800;
-        db.RadiusTable[RadiusAtomic][n] = 30 + (n * 7) % 250;
-        db.Density[n] = n % 23;
-        db.EnthalpyOfFusion[n] = (n * 3) % 100;
-        db.EnthalpyOfVaporisation[n] = (n * 37) % 800;
-        db.HeatCapacity[n] = 20 + n * 0.137;
-        db.ThermalConductivity[n] = (n * 11) % 420 + 0.25;
-        db.ThermalExpansion[n] = n * 0.731;
-        db.ElementNames[n] = QStringLiteral("Element %1").arg(n);
-    }
-    return db;
-}
+using benchsupport::tableBenchData;
 
 // Counts an update, lets the platform's bridge send it on, and reads what
 // changed, as the screen reader receiving it does.
@@ -114,7 +98,7 @@ int main(int argc, char **argv)
         return 77;
     }
     QAccessible::installUpdateHandler(readBack);
-    const TElementDatabase db = benchData();
+    const TElementDatabase db = tableBenchData();
     auto tab = std::make_unique<TTableTab>(db);
     tab->GenerateGradient();
     tab->BuildTileTables();

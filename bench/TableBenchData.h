@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The element values the table benchmarks show: a realistic spread, with
+// decimals where the display modes show them.
+#include "model/ElementDatabase.h"
+
+#include <QString>
+
+namespace benchsupport {
+
+inline pt::TElementDatabase tableBenchData()
+{
+    pt::TElementDatabase db;
+    for (int n = 1; n <= pt::ElementCount; ++n) {
+        db.AtomicWeight[n] = n * 2.47913 + 0.0079;
+        db.MeltingPoint[n] = (n * 397) % 3800;
+        db.BoilingPoint[n] = (n * 613) % 5800;
+        db.RadiusTable[pt::RadiusAtomic][n] = 30 + (n * 7) % 250;
+        db.Density[n] = n % 23;
+        db.EnthalpyOfFusion[n] = (n * 3) % 100;
+        db.EnthalpyOfVaporisation[n] = (n * 37) % 800;
+        db.HeatCapacity[n] = 20 + n * 0.137;
+        db.ThermalConductivity[n] = (n * 11) % 420 + 0.25;
+        db.ThermalExpansion[n] = n * 0.731;
+        db.ElementNames[n] = QStringLiteral("Element %1").arg(n);
+    }
+    return db;
+}
+
+} // namespace benchsupport
