@@ -3,8 +3,10 @@
 // The element values the table benchmarks show: a realistic spread, with
 // decimals where the display modes show them.
 #include "model/ElementDatabase.h"
+#include "table/TTableTab.h"
 
 #include <QString>
+#include <memory>
 
 namespace benchsupport {
 
@@ -25,6 +27,19 @@ inline pt::TElementDatabase tableBenchData()
         db.ElementNames[n] = QStringLiteral("Element %1").arg(n);
     }
     return db;
+}
+
+/// A table tab set up as the main window does it, shown at its size.
+inline std::unique_ptr<pt::TTableTab> shownTableTab(const pt::TElementDatabase &db)
+{
+    auto tab = std::make_unique<pt::TTableTab>(db);
+    tab->GenerateGradient();
+    tab->BuildTileTables();
+    tab->RefreshElementNames();
+    tab->cbDisplayModeChange();
+    tab->resize(639, 680);
+    tab->show();
+    return tab;
 }
 
 } // namespace benchsupport

@@ -112,13 +112,7 @@ int main(int argc, char **argv)
 {
     benchsupport::TGuiBenchApp app(argc, argv);
     const TElementDatabase db = tableBenchData();
-    auto tab = std::make_unique<TTableTab>(db);
-    tab->GenerateGradient();
-    tab->BuildTileTables();
-    tab->RefreshElementNames();
-    tab->cbDisplayModeChange();
-    tab->resize(639, 680);
-    tab->show();
+    auto tab = benchsupport::shownTableTab(db);
     QApplication::processEvents();
     g_tab = tab.get();
     benchmark::RunSpecifiedBenchmarks();

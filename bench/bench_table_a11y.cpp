@@ -99,13 +99,7 @@ int main(int argc, char **argv)
     }
     QAccessible::installUpdateHandler(readBack);
     const TElementDatabase db = tableBenchData();
-    auto tab = std::make_unique<TTableTab>(db);
-    tab->GenerateGradient();
-    tab->BuildTileTables();
-    tab->RefreshElementNames();
-    tab->cbDisplayModeChange();
-    tab->resize(639, 680);
-    tab->show();
+    auto tab = benchsupport::shownTableTab(db);
     tab->activateWindow();
     QApplication::processEvents();
     auto *surface = tab->findChild<TTableSurface *>(QStringLiteral("tableSurface"));
