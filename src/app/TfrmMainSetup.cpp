@@ -66,7 +66,11 @@ void TfrmMain::runSetupStep(int step)
         break;
     case 8: {
         const QString ini = m_programFolder + QStringLiteral("custom.ini");
-        m_dataFolder = QFileInfo::exists(ini) ? LoadCustomSettings(ini) : m_programFolder;
+        // A custom.ini may hold only other settings (the update host): with
+        // no data folder named, the data stays beside the program instead
+        // of being looked for in whatever folder the program started from.
+        const QString custom = QFileInfo::exists(ini) ? LoadCustomSettings(ini) : QString();
+        m_dataFolder = custom.isEmpty() ? m_programFolder : custom;
         UpdateServer::SetHost(UpdateServer::ReadHost(ini));
         for (TViewTab *tab : std::as_const(m_tabs))
             tab->SetDataFolder(m_dataFolder);

@@ -68,6 +68,7 @@ private slots:
     void missingDataFolderStillOpens();
     void customIni_data();
     void customIni();
+    void customIniWithoutDataFolder();
     void languageSwitch();
     void outOfRangeLanguageShowsEnglish();
     void settingsSurviveRestart();
@@ -185,6 +186,18 @@ void TestMainWindow::customIni()
         QCOMPARE(m_boxes, QStringList{QStringLiteral("File not found.")});
         QCOMPARE(w.FailedSetupStep(), 15);
     }
+}
+
+void TestMainWindow::customIniWithoutDataFolder()
+{
+    QFile ini(m_program->filePath(QStringLiteral("custom.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Main]\r\nupdatehost=127.0.0.1:9\r\ndatafolder=\r\n");
+    ini.close();
+    TfrmMain w(programFolder());
+    QCOMPARE(w.DataFolder(), programFolder());
+    QCOMPARE(w.FailedSetupStep(), 0);
+    QCOMPARE(m_boxes, QStringList());
 }
 
 void TestMainWindow::languageSwitch()
