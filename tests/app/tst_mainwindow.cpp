@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's start-up, language switching and settings, driven
 // in-process on a small fixture data folder.
+#include "NamedControl.h"
 #include "widgets/DesktopOpen.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/TViewTab.h"
@@ -43,14 +44,7 @@ void copyTree(const QString &from, const QString &to)
     }
 }
 
-// Controls are found by their object names, as a user's tools would.
-template <typename T> T *control(const QWidget &w, const char *name)
-{
-    T *found = w.findChild<T *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control named %s", name);
-    return found;
-}
+template <typename T> T *control(const QWidget &w, const char *name) { return namedControl<T>(&w, name); }
 QTabWidget *pcMain(const QWidget &w) { return control<QTabWidget>(w, "pcMain"); }
 TPageView *wbMain(const QWidget &w) { return control<TPageView>(w, "wbMain"); }
 TPageView *wbTable(const QWidget &w) { return control<TPageView>(w, "wbTable"); }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The chart tab as a user meets it: the start-up chart, the controls and
 // what the Qt chart ends up holding.
+#include "NamedControl.h"
 #include "ChartFixture.h"
 #include "charts/TChartCanvas.h"
 #include "charts/TChartTab.h"
@@ -44,13 +45,7 @@ private slots:
     void pointTooltip();
 
 private:
-    template <typename W> W *child(const char *name) const
-    {
-        W *w = m_tab->findChild<W *>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
+    template <typename W> W *child(const char *name) const { return namedControl<W>(m_tab.get(), name); }
     void click(const char *name) { QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton); }
     void choose(const char *box, int item);
     QStringList shownLabels() const;

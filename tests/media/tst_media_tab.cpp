@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The media tab driven as a user would: element list, picture list, the
 // picture with its text and credit, a bad picture, "show", a language change.
+#include "NamedControl.h"
 #include "media/TMediaTab.h"
 #include "model/ElementDatabase.h"
 #include "model/TitleCatalogues.h"
@@ -45,7 +46,7 @@ private slots:
 
 private:
     void chooseElement(int element);
-    template <typename T> T *find(const char *name) { return m_tab->findChild<T *>(QString::fromLatin1(name)); }
+    template <typename T> T *find(const char *name) { return namedControl<T>(m_tab.get(), name); }
 
     TElementDatabase m_db;
     TTitleCatalogues m_titles;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The radius tab as a user meets it: the lists, the captions, the radius
 // kinds and the picture they produce.
+#include "NamedControl.h"
 #include "model/ElementDatabase.h"
 #include "radius/TRadiusTab.h"
 #include "widgets/ErrorBox.h"
@@ -57,13 +58,7 @@ private:
     QImage picture() const { return child<QWidget>("iAtomicRadius")->grab().toImage(); }
     QColor pixel(int dx) const { return picture().pixelColor(224 + dx, 224); }
     QString caption(const char *name) const { return child<QLabel>(name)->text(); }
-    template <typename W> W *child(const char *name) const
-    {
-        W *w = m_tab->findChild<W *>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
+    template <typename W> W *child(const char *name) const { return namedControl<W>(m_tab.get(), name); }
 
     TElementDatabase m_db;
     std::unique_ptr<TRadiusTab> m_tab;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The search tab as a user meets it: typing a query, the result tree, the
 // history in the query box, the property rows and opening a result.
+#include "NamedControl.h"
 #include "SearchFixture.h"
 #include "search/TSearchTab.h"
 #include "widgets/ErrorBox.h"
@@ -39,13 +40,7 @@ private slots:
     void wordCountFromTheIndex();
 
 private:
-    template <typename W> W *child(const char *name) const
-    {
-        W *w = m_tab->findChild<W *>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
+    template <typename W> W *child(const char *name) const { return namedControl<W>(m_tab.get(), name); }
     void search(const QString &text);
     QStringList rootCaptions() const;
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The shell tab as a user meets it: the first picture, the list, the
 // pause button, and the timer following the tab and the window.
+#include "NamedControl.h"
 #include "model/ElementDatabase.h"
 #include "shells/TShellTab.h"
 #include "widgets/Artwork.h"
@@ -68,13 +69,7 @@ private slots:
     void electronsMove();
 
 private:
-    template <typename W> W *child(const char *name) const
-    {
-        W *w = m_tab->findChild<W *>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
+    template <typename W> W *child(const char *name) const { return namedControl<W>(m_tab, name); }
     void showShells() { m_pages->setCurrentWidget(m_tab); }
     void showOther() { m_pages->setCurrentIndex(0); }
 

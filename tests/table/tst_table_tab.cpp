@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The table tab as a user meets it: pointing, pressing, buttons, the
 // temperature panel, display modes and what ends up on the screen.
+#include "NamedControl.h"
 #include "TableFixture.h"
 #include "widgets/ErrorBox.h"
 #include "table/TTableSurface.h"
@@ -74,13 +75,7 @@ private:
     QPoint labelPoint(int n, TilePart part) const;
     void pressAt(QPoint p, Qt::MouseButton button);
     QColor expected(View view, int n) const;
-    template <typename W> W *child(const char *name) const
-    {
-        W *w = m_tab->findChild<W *>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
+    template <typename W> W *child(const char *name) const { return namedControl<W>(m_tab.get(), name); }
 
     TElementDatabase m_db;
     std::unique_ptr<TTableTab> m_tab;
