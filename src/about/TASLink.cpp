@@ -3,6 +3,7 @@
 
 #include "widgets/DesktopOpen.h"
 #include "widgets/ErrorBox.h"
+#include "widgets/KeyPress.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -11,8 +12,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcutEvent>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <QUrl>
 
 namespace pt {
@@ -254,27 +253,20 @@ void TASLink::paintEvent(QPaintEvent *)
             DrawCaption(&p, r, flags, false);
             // A link given a focus policy of its own shows where the
             // keyboard is.
-            if (hasFocus()) {
-                QStyleOptionFocusRect frame;
-                frame.initFrom(this);
-                style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &p, this);
-            }
+            if (hasFocus())
+                DrawFocusFrame(p, this, rect());
         },
         this);
 }
 
 void TASLink::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        event->accept();
-        Guarded([this] { Click(); }, this);
-        return;
-    default:
+    if (!IsPressKey(event)) {
         QWidget::keyPressEvent(event);
+        return;
     }
+    event->accept();
+    Guarded([this] { Click(); }, this);
 }
 
 void TASLink::focusInEvent(QFocusEvent *event)

@@ -9,16 +9,15 @@
 #include "widgets/Artwork.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/FocusChain.h"
+#include "widgets/KeyPress.h"
 #include "widgets/Named.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -106,10 +105,7 @@ void TSearchTab::buildResultTree()
     tvSearch->setGeometry(kMargin, kTreeTop, 615, 300);
     connect(tvSearch, &QTreeWidget::itemDoubleClicked, this, [this] { Guarded([this] { tvSearchDblClick(); }, this); });
     // The keyboard's way to the same place.
-    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto *open = new QShortcut(QKeySequence(key), tvSearch, nullptr, nullptr, Qt::WidgetShortcut);
-        connect(open, &QShortcut::activated, this, [this] { Guarded([this] { tvSearchDblClick(); }, this); });
-    }
+    OnReturnKey(tvSearch, [this] { Guarded([this] { tvSearchDblClick(); }, this); });
 }
 
 void TSearchTab::showEvent(QShowEvent *event)

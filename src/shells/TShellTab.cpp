@@ -8,11 +8,11 @@
 #include "widgets/ErrorBox.h"
 #include "widgets/FocusChain.h"
 #include "widgets/Fonts.h"
+#include "widgets/KeyPress.h"
 #include "widgets/Named.h"
 
 #include <QLabel>
 #include <QListWidget>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
@@ -73,10 +73,7 @@ void TShellTab::buildControls()
     connect(lbElectronShell, &QListWidget::itemDoubleClicked, this,
             [this] { Guarded([this] { lbElectronShellDblClick(); }, this); });
     // Enter opens the page as a double click does.
-    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto *open = new QShortcut(QKeySequence(key), lbElectronShell, nullptr, nullptr, Qt::WidgetShortcut);
-        connect(open, &QShortcut::activated, this, [this] { Guarded([this] { lbElectronShellDblClick(); }, this); });
-    }
+    OnReturnKey(lbElectronShell, [this] { Guarded([this] { lbElectronShellDblClick(); }, this); });
     connect(sbPause, &QToolButton::clicked, this, [this] { Guarded([this] { sbPauseClick(); }, this); });
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { Guarded([this] { emit helpRequested(4); }, this); });
     connect(TimerElectronShell, &QTimer::timeout, this,

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TClickLabel.h"
 
+#include "KeyPress.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 namespace pt {
 
@@ -17,16 +17,12 @@ TClickLabel::TClickLabel(const QString &text, QWidget *parent) : QLabel(text, pa
 
 void TClickLabel::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        event->accept();
-        emit clicked();
-        return;
-    default:
+    if (!IsPressKey(event)) {
         QLabel::keyPressEvent(event);
+        return;
     }
+    event->accept();
+    emit clicked();
 }
 
 void TClickLabel::paintEvent(QPaintEvent *event)
@@ -35,10 +31,7 @@ void TClickLabel::paintEvent(QPaintEvent *event)
     if (!hasFocus())
         return;
     QPainter p(this);
-    QStyleOptionFocusRect frame;
-    frame.initFrom(this);
-    frame.rect = contentsRect();
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &p, this);
+    DrawFocusFrame(p, this, contentsRect());
 }
 
 void TClickLabel::focusInEvent(QFocusEvent *event)
