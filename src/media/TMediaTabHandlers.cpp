@@ -26,6 +26,12 @@ QImage toImage(const TDecodedImage &decoded)
     return view.copy(); // the pixels outlive the decoder's buffer
 }
 
+// The picture at path, ready to show; throws when it cannot be read.
+QPixmap loadPicture(const QString &path)
+{
+    return QPixmap::fromImage(toImage(LoadJpegFile(path)));
+}
+
 // Entry k of list, or the list-index error when the catalogue is short.
 const QString &entry(const QStringList &list, int k)
 {
@@ -61,8 +67,7 @@ void TMediaTab::cmMAIChange()
         return;
     const QString &name = entry(m_titles.Images.ImageFileNames[element], k);
     const QString path = MediaGallery::ImagePath(DataFolder(), name);
-    const QImage picture = toImage(LoadJpegFile(path));
-    iMedia->setPixmap(QPixmap::fromImage(picture));
+    iMedia->setPixmap(loadPicture(path));
     m_picturePath = path;
     m_pictureReleased = false;
     lMText->setText(entry(m_titles.Images.ImageTexts[element], k));
@@ -89,7 +94,7 @@ void TMediaTab::showEvent(QShowEvent *event)
     // It was shown before; should it have gone bad since, the picture
     // stays empty rather than reporting again what nobody just chose.
     try {
-        iMedia->setPixmap(QPixmap::fromImage(toImage(LoadJpegFile(m_picturePath))));
+        iMedia->setPixmap(loadPicture(m_picturePath));
     } catch (const std::exception &) {
         m_picturePath.clear();
     }
