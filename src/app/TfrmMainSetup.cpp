@@ -66,11 +66,7 @@ void TfrmMain::runSetupStep(int step)
         break;
     case 8: {
         const QString ini = m_programFolder + QStringLiteral("custom.ini");
-        // A custom.ini may hold only other settings (the update host): with
-        // no data folder named, the data stays beside the program instead
-        // of being looked for in whatever folder the program started from.
-        const QString custom = QFileInfo::exists(ini) ? LoadCustomSettings(ini) : QString();
-        m_dataFolder = custom.isEmpty() ? m_programFolder : custom;
+        m_dataFolder = DataFolderSetting(ini, m_programFolder);
         UpdateServer::SetHost(UpdateServer::ReadHost(ini));
         for (TViewTab *tab : std::as_const(m_tabs))
             tab->SetDataFolder(m_dataFolder);

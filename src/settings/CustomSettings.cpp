@@ -10,4 +10,10 @@ QString LoadCustomSettings(const QString &iniPath)
     return TIniFile(iniPath).ReadString(QStringLiteral("Main"), QStringLiteral("datafolder"), QString());
 }
 
+QString DataFolderSetting(const QString &iniPath, const QString &programFolder)
+{
+    const QString named = LoadCustomSettings(iniPath);
+    return named.isEmpty() ? programFolder : named;
+}
+
 } // namespace pt

@@ -105,11 +105,17 @@ void TestIniFile::customSettings()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("custom.ini"));
     QCOMPARE(LoadCustomSettings(path), QString()); // no file: empty folder
+    QCOMPARE(DataFolderSetting(path, QStringLiteral("/prog/")), QStringLiteral("/prog/"));
     QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("[Main]\r\nupdatehost=example.org\r\n");
+    f.close();
+    QCOMPARE(DataFolderSetting(path, QStringLiteral("/prog/")), QStringLiteral("/prog/")); // other settings only
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("[Main]\r\ndatafolder=D:\\pt\\\r\n");
     f.close();
     QCOMPARE(LoadCustomSettings(path), QStringLiteral("D:\\pt\\"));
+    QCOMPARE(DataFolderSetting(path, QStringLiteral("/prog/")), QStringLiteral("D:\\pt\\"));
 }
 
 void TestIniFile::unwritableFileIsLeftAlone()
