@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Names and captions files on arbitrary bytes, in both code pages.
+#include "i18n/LanguageText.h"
 #include "i18n/Languages.h"
 
 #include <cstddef>
@@ -22,8 +23,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             if (name.size() > ElementNameLimit)
                 std::abort();
         const QStringList lines = SplitCaptionLines(text);
-        for (qsizetype i = 0; i < lines.size(); ++i)
-            (void)CaptionTargets(int(i));
+        TLanguageText language(page == CodePage::Windows1250 ? LanguageCzech : LanguageEnglish);
+        language.SetCaptionLines(lines);
+        for (int i = -1; i <= CaptionLineCount; ++i) {
+            const auto line = CaptionLine(i);
+            const bool present = i >= 0 && i < qMin<qsizetype>(lines.size(), CaptionLineCount);
+            if (language.HasCaption(line) != present || (present && language.Caption(line) != lines[i]))
+                std::abort();
+        }
         (void)EncodeCodePage(text, page);
     }
     return 0;

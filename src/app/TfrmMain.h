@@ -6,21 +6,16 @@
 #include "pages/PageCommand.h"
 
 #include <QMainWindow>
-#include <QPixmap>
-#include <QPointer>
-
-class QLabel;
-class QMenu;
-class QPushButton;
-class QTabWidget;
-class QToolButton;
 
 namespace pt {
 
 class TPageControl;
 class TChartTab;
 class TDocumentsTab;
+class TExtraChartsPanel;
+class TLanguageText;
 class TMediaTab;
+class TNavigationStrip;
 class TPageView;
 class TRadiusTab;
 class TSearchTab;
@@ -71,17 +66,10 @@ private:
     // Window parts (TfrmMain.cpp).
     void buildControls();
     void buildTabs();
-    void buildRightStrip(QWidget *strip);
-    void buildOverlay();
+    void connectStrip();
     void buildShortcuts();
     void SetTabOrder();
     void navigateMain(const QString &relativePath);
-    void wbMainCommandStateChange(int command, bool enable);
-    void showOverlay();
-    void hideOverlay();
-    /// The energy-level picture, read and checked; throws RunError.
-    QPixmap energyLevelsPicture() const;
-    bool m_tablePagePending = false;
 
     // Start-up and shutdown (TfrmMainSetup.cpp).
     void FormCreate();
@@ -89,11 +77,7 @@ private:
     void FormClose();
 
     // Languages, menus and settings (TfrmMainLanguage.cpp).
-    void buildMenus();
-    void applyCaption(const QString &objectName, const QString &caption);
-    void refreshElementNames();
-    void sbLanguageClick();
-    void bElementListsClick();
+    void applyLanguage(const TLanguageText &text);
     void SpeedButton1Click(int tag);
     void bHelpClick();
     QString settingsFile() const;
@@ -102,8 +86,8 @@ private:
 
     // Page commands (TfrmMainCommands.cpp).
     void wbMainBeforeNavigate2(const QString &url, bool &cancel);
-    void wbTableBeforeNavigate2(const QString &url, bool &cancel);
     bool isCommandLink(const QString &url) const;
+    void runCommandLink(const QString &url);
     void runPageCommand(const TPageCommand &command);
     void showTab(int index);
 
@@ -129,23 +113,9 @@ private:
     QList<TViewTab *> m_tabs;
 
     QWidget *m_rightPanel = nullptr;
+    TNavigationStrip *m_strip = nullptr;
     TPageView *wbMain = nullptr;
-    TPageView *wbTable = nullptr;
-    QWidget *pExtraCharts = nullptr;
-    QTabWidget *pcExtraCharts = nullptr;
-    QLabel *iEnergyLevels = nullptr;
-    QToolButton *sbWebPrevious = nullptr;
-    QToolButton *sbWebNext = nullptr;
-    QToolButton *sbLanguage = nullptr;
-    QPushButton *bElementLists = nullptr;
-    QPushButton *bGlossary = nullptr;
-    QPushButton *bBiography = nullptr;
-    QPushButton *bHelp = nullptr;
-    QPushButton *bAbout = nullptr;
-    QMenu *puElementLists = nullptr;
-    QMenu *puLanguage = nullptr;
-    // Where the keyboard was when the overlay opened; it goes back there.
-    QPointer<QWidget> m_focusBeforeOverlay;
+    TExtraChartsPanel *m_extraCharts = nullptr;
 };
 
 } // namespace pt

@@ -25,16 +25,6 @@ bool TfrmMain::isCommandLink(const QString &url) const
     return !IsPageBelowFolder(url, m_dataFolder) && RecognisePageCommand(url) != PageCommandKind::None;
 }
 
-void TfrmMain::wbTableBeforeNavigate2(const QString &url, bool &cancel)
-{
-    // Pages open in the table page itself; a command drives the main
-    // window, so the overlay steps aside to show the view it drives.
-    if (!isCommandLink(url))
-        return;
-    hideOverlay();
-    wbMainBeforeNavigate2(url, cancel);
-}
-
 void TfrmMain::wbMainBeforeNavigate2(const QString &url, bool &cancel)
 {
     if (!isCommandLink(url))
@@ -46,6 +36,13 @@ void TfrmMain::wbMainBeforeNavigate2(const QString &url, bool &cancel)
     // the page stays, and a bad number is reported.
     cancel = true;
     Guarded([this, &command] { runPageCommand(command); }, this);
+}
+
+void TfrmMain::runCommandLink(const QString &url)
+{
+    // A command from a page of the "more charts" panel, which has closed.
+    bool cancel = false;
+    wbMainBeforeNavigate2(url, cancel);
 }
 
 void TfrmMain::showTab(int index)

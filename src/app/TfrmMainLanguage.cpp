@@ -2,30 +2,20 @@
 // Languages, menus and the user settings of the main window.
 #include "TfrmMain.h"
 
+#include "i18n/LanguageText.h"
 #include "i18n/Languages.h"
 #include "pages/HelpPages.h"
 #include "model/DataPaths.h"
-#include "model/TextFile.h"
 #include "search/TSearchTab.h"
 #include "settings/UserSettings.h"
-#include "table/TTableTab.h"
-#include "widgets/AccessibleNames.h"
-#include "widgets/Artwork.h"
-#include "widgets/CaptionFit.h"
 #include "widgets/DesktopOpen.h"
 #include "widgets/ErrorBox.h"
+#include "pages/TExtraChartsPanel.h"
+#include "pages/TNavigationStrip.h"
 #include "widgets/TPageControl.h"
 
-#include <QAbstractButton>
-#include <QAction>
 #include <QFileInfo>
-#include <QGroupBox>
-#include <QLabel>
-#include <QMenu>
-#include <QPushButton>
 #include <QScreen>
-#include <QTabWidget>
-#include <QToolButton>
 #include <QUrl>
 
 namespace pt {
@@ -38,53 +28,9 @@ QString &settingsOverride()
     return path;
 }
 
-// The element-lists menu in menu order: tag, object name, page.
-struct ListPage
-{
-    int tag;
-    const char *name;
-    const char *page;
-};
-constexpr ListPage kListPages[] = {
-    {1, "miAtomicNumber", "idx_byan.htm"}, {2, "miAR", "idx_byar.htm"},          {3, "miBH", "idx_bybh.htm"},
-    {4, "miBoilingPoint", "idx_bybp.htm"}, {5, "miDensity", "idx_bydensity.htm"}, {6, "miDisco", "idx_bydiscoverer.htm"},
-    {7, "miDiscoDate", "idx_bydate.htm"},  {8, "miMeltingPoint", "idx_bymp.htm"},  {9, "miName", "idx_byname.htm"},
-};
-
 } // namespace
 
 void TfrmMain::SetSettingsPathOverride(const QString &path) { settingsOverride() = path; }
-
-void TfrmMain::buildMenus()
-{
-    for (const ListPage &item : kListPages) {
-        auto *action = puElementLists->addAction(QStringLiteral("."));
-        action->setObjectName(QString::fromLatin1(item.name));
-        action->setData(item.tag);
-        const QString page = QString::fromLatin1(item.page);
-        connect(action, &QAction::triggered, this, [this, page] { navigateMain(QStringLiteral("data\\") + page); });
-    }
-    connect(bElementLists, &QAbstractButton::clicked, this, &TfrmMain::bElementListsClick);
-    connect(bGlossary, &QAbstractButton::clicked, this,
-            [this] { navigateMain(QStringLiteral("data\\idx_glossary.htm")); });
-    connect(bBiography, &QAbstractButton::clicked, this,
-            [this] { navigateMain(QStringLiteral("data\\idx_biog.htm")); });
-
-    for (int index : LanguageMenuOrder()) {
-        auto *action = puLanguage->addAction(QIcon(Artwork::Flag(index)), LanguageName(index));
-        action->setData(index);
-        // English1Click: every item applies the language of its tag.
-        connect(action, &QAction::triggered, this,
-                [this, index] { Guarded([this, index] { LoadLanguageDetails(index); }, this); });
-    }
-    connect(sbLanguage, &QAbstractButton::clicked, this, &TfrmMain::sbLanguageClick);
-    connect(bHelp, &QAbstractButton::clicked, this, [this] { Guarded([this] { bHelpClick(); }, this); });
-}
-
-void TfrmMain::bElementListsClick()
-{
-    puElementLists->popup(frameGeometry().topLeft() + QPoint(655, 50));
-}
 
 void TfrmMain::SpeedButton1Click(int tag)
 {
@@ -100,73 +46,38 @@ void TfrmMain::bHelpClick()
     pt::DesktopOpen::Open(QUrl::fromLocalFile(QFileInfo(index).absoluteFilePath()));
 }
 
-void TfrmMain::sbLanguageClick()
-{
-    puLanguage->popup(frameGeometry().topLeft() + QPoint(900, 80));
-}
-
-void TfrmMain::applyCaption(const QString &objectName, const QString &caption)
-{
-    for (int i = 0; i < pcMain->count(); ++i) {
-        if (pcMain->widget(i)->objectName() == objectName) {
-            pcMain->setTabText(i, caption);
-            return;
-        }
-    }
-    QObject *target = findChild<QObject *>(objectName);
-    if (auto *button = qobject_cast<QAbstractButton *>(target)) {
-        button->setText(caption);
-        if (const int box = pt::CaptionBox(button))
-            pt::FitCaption(button, box);
-    } else if (auto *label = qobject_cast<QLabel *>(target)) {
-        label->setTextFormat(Qt::PlainText);
-        label->setText(caption);
-        if (const int box = pt::CaptionBox(label))
-            pt::FitCaption(label, box);
-        else if (!label->wordWrap())
-            label->adjustSize(); // captions of other languages differ in width
-    }
-    else if (auto *group = qobject_cast<QGroupBox *>(target))
-        group->setTitle(caption);
-    else if (auto *action = qobject_cast<QAction *>(target))
-        action->setText(caption);
-}
-
 void TfrmMain::LoadLanguageDetails(int index)
 {
-    const QString code = LanguageCode(index);
-    const CodePage page = LanguageCodePage(index);
     m_languageTag = index;
-    sbLanguage->setIcon(QIcon(Artwork::Flag(LanguageShownIndex(index))));
-    sbLanguage->setText(LanguageName(index));
+    m_strip->ShowLanguage(index);
 
-    const QString namesPath = DataPath(m_dataFolder, QStringLiteral("data\\language\\language_") + code + QStringLiteral(".txt"));
-    if (QFileInfo::exists(namesPath)) {
-        const QStringList names = ParseElementNames(DecodeCodePage(TextFile::ReadAll(namesPath), page));
+    TLanguageText text(index);
+    if (text.ReadElementNames(m_dataFolder)) {
+        const QStringList &names = text.ElementNames();
         for (int n = 1; n <= names.size(); ++n)
             m_db.ElementNames[n] = names[n - 1];
-        refreshElementNames();
     } else {
         ErrorBox::ShowWarning(QStringLiteral("Cannot find language file!"), this);
     }
-
-    const QString captionsPath = DataPath(m_dataFolder, QStringLiteral("data\\language\\text_") + code + QStringLiteral(".txt"));
-    if (QFileInfo::exists(captionsPath)) {
-        const QStringList lines = SplitCaptionLines(DecodeCodePage(TextFile::ReadAll(captionsPath), page));
-        for (int line = 0; line < lines.size() && line < CaptionLineCount; ++line)
-            for (const QString &name : CaptionTargets(line))
-                applyCaption(name, lines[line]);
+    try {
+        text.ReadCaptions(m_dataFolder);
+    } catch (...) {
+        // The names are in already: every view shows them even so.
+        applyLanguage(text);
+        throw;
     }
-    pcMain->FitTabs();
-    pt::NameAccessibleControls(this, index);
-    for (TViewTab *tab : std::as_const(m_tabs))
-        tab->CaptionsChanged();
+    applyLanguage(text);
 }
 
-void TfrmMain::refreshElementNames()
+void TfrmMain::applyLanguage(const TLanguageText &text)
 {
-    for (TViewTab *tab : std::as_const(m_tabs))
-        tab->RefreshElementNames();
+    for (TViewTab *tab : std::as_const(m_tabs)) {
+        tab->ApplyLanguage(text);
+        pcMain->setTabText(pcMain->indexOf(tab), tab->TabCaption());
+    }
+    pcMain->FitTabs();
+    m_strip->ApplyLanguage(text);
+    m_extraCharts->ApplyLanguage(text);
 }
 
 QStringList TfrmMain::SearchHistoryEntries() const { return m_searchTab->SearchHistory(); }

@@ -12,6 +12,7 @@
 #include "model/TextFile.h"
 #include "model/Version.h"
 #include "pages/TDocumentsTab.h"
+#include "pages/TExtraChartsPanel.h"
 #include "pages/TPageView.h"
 #include "radius/TRadiusTab.h"
 #include "settings/CustomSettings.h"
@@ -22,8 +23,6 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QImage>
-#include <QLabel>
 #include <QTabWidget>
 
 namespace pt {
@@ -72,6 +71,7 @@ void TfrmMain::runSetupStep(int step)
             tab->SetDataFolder(m_dataFolder);
         for (TPageView *view : findChildren<TPageView *>())
             view->SetDataFolder(m_dataFolder);
+        m_extraCharts->SetDataFolder(m_dataFolder);
         break;
     }
     case 9:
@@ -135,37 +135,20 @@ void TfrmMain::runSetupStep(int step)
         m_tableTab->cbDisplayModeChange();
         break;
     case 25:
-        pExtraCharts->move(0, 0);
+        m_extraCharts->move(0, 0);
         break;
-    case 26: {
-        // The picture is checked here, so a bad one is reported at start,
-        // but only drawn while the overlay is on the screen: decoded it
-        // takes 2 MiB that most sessions never look at.
-        (void)energyLevelsPicture();
-        break;
-    }
-    case 27:
-        // The table page lives in the overlay: it is laid out when the
-        // overlay first shows, not for every session that never opens it.
-        m_tablePagePending = true;
+    case 26:
+        // Each page of the "more charts" panel checks what it shows, so
+        // that a bad file is reported at start (the table page only notes
+        // that it is laid out when the panel first shows).
+        m_extraCharts->Prepare();
         break;
     case 28:
         wbMain->Navigate(DataPath(m_dataFolder, QStringLiteral("data\\idx_main.htm")));
         break;
     default:
-        break; // steps 5, 7 and 13 are done with 4 and 12
+        break; // steps 5, 7, 13 and 27 are done with 4, 12 and 26
     }
-}
-
-QPixmap TfrmMain::energyLevelsPicture() const
-{
-    const QString path = DataPath(m_dataFolder, QStringLiteral("data\\displays\\energylevels.bmp"));
-    // Named as a bitmap so that the reader tries its own format first
-    // instead of loading every picture plug-in to ask each of them.
-    const QImage image = QImage::fromData(TextFile::ReadAll(path, FileLimit::Picture), "BMP");
-    if (image.isNull())
-        throw RunError(QStringLiteral("Bitmap image is not valid"));
-    return QPixmap::fromImage(image);
 }
 
 void TfrmMain::FormClose() { SaveSettings(); }

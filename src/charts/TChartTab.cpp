@@ -19,6 +19,7 @@ using namespace ChartRules;
 TChartTab::TChartTab(const TElementDatabase &db, QWidget *parent) : TViewTab(db, parent), m_model(db)
 {
     setObjectName(QStringLiteral("tsGraph"));
+    SetTabCaptionLine(CaptionLine::ChartTab);
     buildControls();
     SetTabOrder();
 }

@@ -28,49 +28,6 @@ constexpr std::array<Language, LanguageCount> kLanguages = {{
 
 constexpr std::array<int, LanguageCount> kMenuOrder = {0, 2, 3, 4, 6, 7, 1, 5, 8};
 
-// Which controls each line of a captions file names.
-const std::array<QStringList, CaptionLineCount> &captionTable()
-{
-    static const std::array<QStringList, CaptionLineCount> table = {
-        QStringList{QStringLiteral("miName")},
-        {QStringLiteral("miAtomicNumber")},
-        {QStringLiteral("miDiscoDate")},
-        {QStringLiteral("miDisco")},
-        {QStringLiteral("bGlossary")},
-        {QStringLiteral("bBiography")},
-        {},
-        {QStringLiteral("bAbout")},
-        {},
-        {QStringLiteral("tsSearch")},
-        {QStringLiteral("bSearch"), QStringLiteral("bPropertySearch")},
-        {QStringLiteral("sbBack")},
-        {QStringLiteral("Label1")},
-        {QStringLiteral("sbStateSolid"), QStringLiteral("lLegend3")},
-        {QStringLiteral("sbStateLiquid"), QStringLiteral("lLegend2")},
-        {QStringLiteral("sbStateGas"), QStringLiteral("lLegend1")},
-        {QStringLiteral("sbStateSynthetic")},
-        {QStringLiteral("sbDynamic")},
-        {QStringLiteral("sbDisplayAll")},
-        {},
-        {QStringLiteral("gbDM")},
-        {QStringLiteral("lSearchFor")},
-        {QStringLiteral("cbSAllKeywords")},
-        {QStringLiteral("tsMain")},
-        {QStringLiteral("tsGraph")},
-        {QStringLiteral("tsAtomicRadius")},
-        {QStringLiteral("tsAtomicStructure")},
-        {},
-        {},
-        {QStringLiteral("miMeltingPoint")},
-        {QStringLiteral("miBoilingPoint")},
-        {QStringLiteral("bElementLists")},
-        {QStringLiteral("miDensity")},
-        {QStringLiteral("miAR")},
-        {QStringLiteral("miBH")},
-    };
-    return table;
-}
-
 bool validIndex(int index) { return index >= 0 && index < LanguageCount; }
 
 } // namespace
@@ -102,13 +59,6 @@ QStringList ParseElementNames(const QString &text)
     for (QString &name : names)
         name.truncate(ElementNameLimit);
     return names;
-}
-
-QStringList CaptionTargets(int line)
-{
-    if (line < 0 || line >= CaptionLineCount)
-        return {};
-    return captionTable()[line];
 }
 
 QStringList SplitCaptionLines(const QString &text) { return TextFile::SplitLines(text); }

@@ -36,11 +36,6 @@ const std::array<int, LanguageCount> &LanguageMenuOrder();
 QStringList ParseElementNames(const QString &text);
 constexpr int ElementNameLimit = 15;
 
-/// Number of caption lines the program uses (0..34).
-constexpr int CaptionLineCount = 35;
-/// Object names of the controls that receive caption line `line` (empty
-/// for unused lines and lines beyond the table).
-QStringList CaptionTargets(int line);
 /// The lines of a decoded captions file (CR LF, LF or CR line ends).
 QStringList SplitCaptionLines(const QString &text);
 

@@ -22,6 +22,7 @@ TMediaTab::TMediaTab(const TElementDatabase &db, const TTitleCatalogues &titles,
     : TViewTab(db, parent), m_titles(titles)
 {
     setObjectName(QStringLiteral("tsMedia"));
+    SetTabCaption(QStringLiteral("Media"));
     buildControls();
     SetTabOrder();
 }

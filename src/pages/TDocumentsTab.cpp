@@ -19,6 +19,7 @@ TDocumentsTab::TDocumentsTab(const TElementDatabase &db, const TTitleCatalogues 
     : TViewTab(db, parent), m_titles(titles)
 {
     setObjectName(QStringLiteral("TabSheet1"));
+    SetTabCaption(QStringLiteral("Docs"));
     auto *label47 = Named(new QLabel(QStringLiteral("Document Title"), this), "Label47");
     label47->setGeometry(8, 10, 100, 20);
     cbDocTitle = Named(new QComboBox(this), "cbDocTitle");

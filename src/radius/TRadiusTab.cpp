@@ -44,6 +44,7 @@ void selectRow(QListWidget *list, int row)
 TRadiusTab::TRadiusTab(const TElementDatabase &db, QWidget *parent) : TViewTab(db, parent)
 {
     setObjectName(QStringLiteral("tsAtomicRadius"));
+    SetTabCaptionLine(CaptionLine::RadiusTab);
     buildControls();
     SetTabOrder();
 }

@@ -48,6 +48,7 @@ TSearchTab::TSearchTab(const TElementDatabase &db, const TTitleCatalogues &title
     : TViewTab(db, parent), m_titles(titles)
 {
     setObjectName(QStringLiteral("tsSearch"));
+    SetTabCaptionLine(CaptionLine::SearchTab);
     buildKeywordSearch();
     buildPropertySearch();
     buildResultTree();

@@ -58,6 +58,7 @@ void TSearchTab::buildKeywordSearch()
     group->setGeometry(8, 6, 615, 124);
     auto *lSearchFor = Named(new QLabel(QStringLiteral("Search for:"), group), "lSearchFor");
     lSearchFor->move(12, 27);
+    AddCaptionLine(lSearchFor, CaptionLine::SearchFor);
     eSearchQuery = Named(new QComboBox(group), "eSearchQuery");
     eSearchQuery->setEditable(true);
     eSearchQuery->setInsertPolicy(QComboBox::NoInsert);
@@ -66,8 +67,10 @@ void TSearchTab::buildKeywordSearch()
     bSearch = Named(new QPushButton(QStringLiteral("GO!"), group), "bSearch");
     bSearch->setGeometry(488, 22, 60, 24);
     pt::SetCaptionBox(bSearch, bSearch->width());
+    AddCaptionLine(bSearch, CaptionLine::SearchButton);
     cbSAllKeywords = Named(new QCheckBox(QStringLiteral("Match all keywords"), group), "cbSAllKeywords");
     cbSAllKeywords->setGeometry(120, 50, 300, 20);
+    AddCaptionLine(cbSAllKeywords, CaptionLine::AllKeywords);
     Label2 = Named(new QLabel(group), "Label2");
     Label2->setGeometry(400, 50, 205, 20);
     Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

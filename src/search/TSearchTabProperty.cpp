@@ -63,6 +63,7 @@ void TSearchTab::buildPropertySearch()
     bPropertySearch = Named(new QPushButton(QStringLiteral("GO!"), group), "bPropertySearch");
     bPropertySearch->setGeometry(488, kRowTop, 60, 24);
     pt::SetCaptionBox(bPropertySearch, bPropertySearch->width());
+    AddCaptionLine(bPropertySearch, CaptionLine::SearchButton);
     lSearchResultsProperty = Named(new QLabel(group), "lSearchResultsProperty");
     lSearchResultsProperty->setGeometry(488, kRowTop + 32, 120, 60);
     lSearchResultsProperty->setWordWrap(true);

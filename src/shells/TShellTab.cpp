@@ -28,6 +28,7 @@ constexpr int ListWidth = 137;
 TShellTab::TShellTab(const TElementDatabase &db, QWidget *parent) : TViewTab(db, parent)
 {
     setObjectName(QStringLiteral("tsAtomicStructure"));
+    SetTabCaptionLine(CaptionLine::ShellTab);
     buildControls();
     SetTabOrder();
 }

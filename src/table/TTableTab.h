@@ -8,6 +8,7 @@
 #include "widgets/TViewTab.h"
 
 #include <QColor>
+#include <array>
 
 class QButtonGroup;
 class QComboBox;
@@ -41,8 +42,9 @@ public:
     void BuildTileTables();
     /// Sets the symbol tooltips from the element names.
     void RefreshElementNames() override;
-    /// Fits the state captions and re-flows the temperature legend.
-    void CaptionsChanged() override;
+    /// Applies the captions, then fits the state captions and re-flows the
+    /// temperature legend.
+    void ApplyLanguage(const TLanguageText &text) override;
     /// Applies the selected display mode to all tiles.
     void cbDisplayModeChange();
 
@@ -89,6 +91,7 @@ private:
     void buildDisplayModeBox();
     void SetTabOrder();
     void setStateRowCovered(bool covered);
+    void fitCaptions();
 
     void s1MouseMove(int n);
     void tsMainMouseMove();
@@ -127,6 +130,9 @@ private:
     QLabel *lSpectraLow = nullptr;
     QLabel *lSpectraHigh = nullptr;
     QLabel *lDisplayModeThing = nullptr;
+    // The temperature panel's gas, liquid and solid swatches and captions.
+    std::array<QWidget *, 3> m_stateSwatches{};
+    std::array<QLabel *, 3> m_stateCaptions{};
 };
 
 } // namespace pt

@@ -89,12 +89,13 @@ struct StateButton
     const char *caption;
     int state;
     int x;
+    CaptionLine line;
 };
 constexpr StateButton kStateButtons[] = {
-    {"sbStateSolid", "solid", StateSolid, 4},
-    {"sbStateLiquid", "liquid", StateLiquid, 93},
-    {"sbStateGas", "gas", StateGas, 182},
-    {"sbStateSynthetic", "synthetic", StateSynthetic, 271},
+    {"sbStateSolid", "solid", StateSolid, 4, CaptionLine::Solid},
+    {"sbStateLiquid", "liquid", StateLiquid, 93, CaptionLine::Liquid},
+    {"sbStateGas", "gas", StateGas, 182, CaptionLine::Gas},
+    {"sbStateSynthetic", "synthetic", StateSynthetic, 271, CaptionLine::Synthetic},
 };
 
 // Controls on the temperature panel sit right of its 9-px grip.
@@ -124,7 +125,8 @@ void TTableTab::buildControls()
     buildDisplayModeBox();
     buildStateRow();
     buildTemperaturePanel();
-    CaptionsChanged();
+    SetTabCaptionLine(CaptionLine::TableTab);
+    fitCaptions();
 }
 
 void TTableTab::buildKeyTile()
@@ -159,6 +161,7 @@ void TTableTab::buildLegend()
 void TTableTab::buildDisplayModeBox()
 {
     gbDM = named(new QGroupBox(QStringLiteral("Display Mode"), this), "gbDM");
+    AddCaptionLine(gbDM, CaptionLine::DisplayModeBox);
     gbDM->setGeometry(6, 482, 275, 55);
     cbDisplayMode = named(new QComboBox(gbDM), "cbDisplayMode");
     cbDisplayMode->setEditable(false);
@@ -185,6 +188,7 @@ void TTableTab::buildStateRow()
 {
     Label1 = named(new TClickLabel(QStringLiteral("physical state of element under standard conditions"), this),
                    "Label1");
+    AddCaptionLine(Label1, CaptionLine::StateExplanation);
     Label1->setGeometry(4, 564, 317, 21);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -202,6 +206,7 @@ void TTableTab::buildStateRow()
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         m_stateGroup->addButton(b);
         pt::SetCaptionBox(b, b->width());
+        AddCaptionLine(b, s.line);
         const int state = s.state;
         connect(b, &QToolButton::clicked, this,
                 [this, state] { Guarded([this, state] { ToggleStateDisplay(state); }, this); });
@@ -212,6 +217,8 @@ void TTableTab::buildStateRow()
     sbDisplayAll->setCheckable(true);
     pt::SetCaptionBox(sbDynamic, sbDynamic->width());
     pt::SetCaptionBox(sbDisplayAll, sbDisplayAll->width());
+    AddCaptionLine(sbDynamic, CaptionLine::Dynamic);
+    AddCaptionLine(sbDisplayAll, CaptionLine::DisplayAll);
     m_stateGroup->addButton(sbDisplayAll);
     sbDisplayAll->setChecked(true);
     connect(sbDisplayAll, &QToolButton::clicked, this, [this] { Guarded([this] { sbDisplayAllClick(); }, this); });
@@ -246,16 +253,18 @@ void TTableTab::buildTemperaturePanel()
     lTempC = label(pTemp, "lTempC", QStringLiteral("-273 C"), x0 + 551, 17);
     lTempF = label(pTemp, "lTempF", QStringLiteral("-459.4 F"), x0 + 551, 31);
 
-    struct Legend { const char *swatch; const char *caption; const char *text; TRgb colour; int x; };
+    struct Legend { const char *swatch; const char *caption; const char *text; TRgb colour; int x; CaptionLine line; };
     const Legend legend[] = {
-        {"stC1", "lLegend1", "gas", TableColours::Gas, 11},
-        {"stC2", "lLegend2", "liquid", TableColours::Liquid, 67},
-        {"stC3", "lLegend3", "solid", TableColours::Solid, 131},
+        {"stC1", "lLegend1", "gas", TableColours::Gas, 11, CaptionLine::Gas},
+        {"stC2", "lLegend2", "liquid", TableColours::Liquid, 67, CaptionLine::Liquid},
+        {"stC3", "lLegend3", "solid", TableColours::Solid, 131, CaptionLine::Solid},
     };
-    for (const Legend &l : legend) {
-        auto *swatch = named(new TColourSwatch(pt::ToQColor(l.colour), pTemp), l.swatch);
-        swatch->setGeometry(x0 + l.x, 53, 10, 10);
-        label(pTemp, l.caption, QString::fromLatin1(l.text), x0 + l.x + 12, 51);
+    for (std::size_t i = 0; i < std::size(legend); ++i) {
+        const Legend &l = legend[i];
+        m_stateSwatches[i] = named(new TColourSwatch(pt::ToQColor(l.colour), pTemp), l.swatch);
+        m_stateSwatches[i]->setGeometry(x0 + l.x, 53, 10, 10);
+        m_stateCaptions[i] = label(pTemp, l.caption, QString::fromLatin1(l.text), x0 + l.x + 12, 51);
+        AddCaptionLine(m_stateCaptions[i], l.line);
     }
 
     auto *help = flatButton(pTemp, "SpeedButton5", QString(), QRect(x0 + 469, 48, 23, 22));
@@ -265,6 +274,7 @@ void TTableTab::buildTemperaturePanel()
     help->setProperty("tag", 5);
     connect(help, &QToolButton::clicked, this, [this] { Guarded([this] { emit helpRequested(5); }, this); });
     auto *back = flatButton(pTemp, "sbBack", QStringLiteral("back"), QRect(x0 + 496, 48, 94, 21));
+    AddCaptionLine(back, CaptionLine::StateBack);
     connect(back, &QToolButton::clicked, this, [this] { Guarded([this] { sbBackClick(); }, this); });
 
     pTemp->hide();
@@ -319,7 +329,13 @@ void TTableTab::placeElementName()
     pt::SetCaptionBox(lElementName, kNameBoxRight - 3 - left);
 }
 
-void TTableTab::CaptionsChanged()
+void TTableTab::ApplyLanguage(const TLanguageText &text)
+{
+    TViewTab::ApplyLanguage(text);
+    fitCaptions();
+}
+
+void TTableTab::fitCaptions()
 {
     placeElementName();
     for (QAbstractButton *b : m_stateGroup->buttons())
@@ -328,9 +344,9 @@ void TTableTab::CaptionsChanged()
     // The three state swatches of the temperature panel follow each other,
     // each after the caption of the one before.
     int x = kPanelInner + 11;
-    for (const char *name : {"1", "2", "3"}) {
-        auto *swatch = findChild<QWidget *>(QStringLiteral("stC") + QLatin1String(name));
-        auto *caption = findChild<QLabel *>(QStringLiteral("lLegend") + QLatin1String(name));
+    for (std::size_t i = 0; i < m_stateSwatches.size(); ++i) {
+        QWidget *swatch = m_stateSwatches[i];
+        QLabel *caption = m_stateCaptions[i];
         swatch->move(x, swatch->y());
         caption->adjustSize();
         caption->move(x + 12, caption->y());

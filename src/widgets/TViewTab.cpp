@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TViewTab.h"
 
+#include "AccessibleNames.h"
 #include "model/ElementDatabase.h"
 
 #include <QStringList>
@@ -8,6 +9,16 @@
 namespace pt {
 
 TViewTab::TViewTab(const TElementDatabase &db, QWidget *parent) : QWidget(parent), m_db(db) {}
+
+void TViewTab::ApplyLanguage(const TLanguageText &text)
+{
+    if (text.HasElementNames())
+        RefreshElementNames();
+    m_captionLines.Apply(text);
+    if (m_tabCaptionLine && text.HasCaption(*m_tabCaptionLine))
+        m_tabCaption = text.Caption(*m_tabCaptionLine);
+    pt::NameAccessibleControls(this, text.Language());
+}
 
 QStringList TViewTab::ElementNameList() const
 {

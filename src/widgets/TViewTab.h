@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "CaptionLines.h"
+
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 namespace pt {
 
@@ -10,7 +13,7 @@ struct TElementDatabase;
 
 /// A tab of the main page control. Every view offers the same entry
 /// points: it is built from the read-only element database, asks for pages
-/// through openPage, refreshes its element names after a language load and
+/// through openPage, applies a loaded language to its own controls and
 /// takes part in the start-up through SetupView. The main window calls
 /// these; a view never reaches into the main window or another view.
 class TViewTab : public QWidget
@@ -24,9 +27,14 @@ public:
     virtual void RefreshElementNames() {}
     /// The view's step of the start-up, run once the element data are in.
     virtual void SetupView() {}
-    /// Lays out again what depends on caption widths, after a language's
-    /// captions were applied.
-    virtual void CaptionsChanged() {}
+    /// Applies a loaded language to the view's own controls: its element
+    /// names (when the language has them; the database already holds
+    /// them), the caption lines it registered, its tab caption and the
+    /// accessible names of its picture buttons. A view with more to lay out
+    /// after a caption change extends this.
+    virtual void ApplyLanguage(const TLanguageText &text);
+    /// The caption of the view's tab in the main page control.
+    const QString &TabCaption() const { return m_tabCaption; }
     /// The folder every data path starts from (it ends with a separator).
     void SetDataFolder(const QString &folder) { m_dataFolder = folder; }
     const QString &DataFolder() const { return m_dataFolder; }
@@ -39,6 +47,12 @@ signals:
     void helpRequested(int tag);
 
 protected:
+    /// target shows caption line line of every language applied.
+    void AddCaptionLine(QObject *target, CaptionLine line) { m_captionLines.Add(target, line); }
+    /// The tab caption is line of every language applied.
+    void SetTabCaptionLine(CaptionLine line) { m_tabCaptionLine = line; }
+    /// A fixed tab caption, for views whose tab no caption line names.
+    void SetTabCaption(const QString &caption) { m_tabCaption = caption; }
     /// The element names in atomic-number order (item i is element i + 1).
     QStringList ElementNameList() const;
 
@@ -46,6 +60,10 @@ protected:
 
 private:
     QString m_dataFolder;
+    TCaptionLines m_captionLines;
+    std::optional<CaptionLine> m_tabCaptionLine;
+    // Shown until a language names the tab.
+    QString m_tabCaption = QStringLiteral("..");
 };
 
 } // namespace pt

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The data folder the build lays out, read back by the program's loaders and
 // compared with the canonical tables it was made from.
+#include "i18n/LanguageText.h"
 #include "i18n/Languages.h"
 #include "model/DataPaths.h"
 #include "model/ElementDataLoader.h"

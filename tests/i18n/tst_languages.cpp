@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "i18n/LanguageText.h"
 #include "i18n/Languages.h"
 
 #include <QTest>
@@ -14,7 +15,8 @@ private slots:
     void names_data();
     void names();
     void moreThan118NamesIgnored();
-    void captionTargets();
+    void captionLines();
+    void readLanguageFiles();
     void codePages_data();
     void codePages();
 };
@@ -73,16 +75,63 @@ void TestLanguages::moreThan118NamesIgnored()
     QCOMPARE(names.last(), QStringLiteral("N117"));
 }
 
-void TestLanguages::captionTargets()
+void TestLanguages::captionLines()
 {
-    QCOMPARE(CaptionTargets(10), (QStringList{"bSearch", "bPropertySearch"}));
-    QCOMPARE(CaptionTargets(13), (QStringList{"sbStateSolid", "lLegend3"}));
-    QCOMPARE(CaptionTargets(34), QStringList{"miBH"});
-    QVERIFY(CaptionTargets(6).isEmpty());
-    QVERIFY(CaptionTargets(35).isEmpty());
-    QVERIFY(CaptionTargets(-1).isEmpty());
+    TLanguageText text(3);
+    QVERIFY(!text.HasCaption(CaptionLine::ListByName));
+    QVERIFY(text.Caption(CaptionLine::SearchButton).isEmpty());
+
+    QStringList lines;
+    for (int i = 0; i < 40; ++i)
+        lines << QStringLiteral("line %1").arg(i);
+    text.SetCaptionLines(lines);
+    QCOMPARE(text.Caption(CaptionLine::ListByName), QStringLiteral("line 0"));
+    QCOMPARE(text.Caption(CaptionLine::SearchButton), QStringLiteral("line 10"));
+    QCOMPARE(text.Caption(CaptionLine::Solid), QStringLiteral("line 13"));
+    QCOMPARE(text.Caption(CaptionLine::ListBySpecificHeat), QStringLiteral("line 34"));
+    // Lines past the program's last one are not captions.
+    QVERIFY(!text.HasCaption(CaptionLine::Count));
+    QVERIFY(!text.HasCaption(CaptionLine(-1)));
+    QVERIFY(text.Caption(CaptionLine(36)).isEmpty());
+
+    // A short file names only the lines it has.
+    text.SetCaptionLines({QStringLiteral("a"), QString()});
+    QVERIFY(text.HasCaption(CaptionLine::ListByAtomicNumber));
+    QCOMPARE(text.Caption(CaptionLine::ListByAtomicNumber), QString());
+    QVERIFY(!text.HasCaption(CaptionLine::ListByDiscoveryDate));
+
+    QVERIFY(!IsCaptionLineUsed(CaptionLine::Unused6));
+    QVERIFY(!IsCaptionLineUsed(CaptionLine::Unused28));
+    QVERIFY(!IsCaptionLineUsed(CaptionLine::Count));
+    QVERIFY(IsCaptionLineUsed(CaptionLine::ListByName));
+    QVERIFY(IsCaptionLineUsed(CaptionLine::ListBySpecificHeat));
+    QCOMPARE(text.AccessibleWord(AccessibleWords::Back), QStringLiteral("Zurück"));
+
     QCOMPARE(SplitCaptionLines("a\r\nb\nc\rd"), (QStringList{"a", "b", "c", "d"}));
     QCOMPARE(SplitCaptionLines(" x \r\n\r\n"), (QStringList{" x ", ""}));
+}
+
+void TestLanguages::readLanguageFiles()
+{
+    const QString folder = QStringLiteral(PT_FIXTURES "/datafolder/");
+    TLanguageText german(3);
+    QVERIFY(german.ReadElementNames(folder));
+    QVERIFY(german.HasElementNames());
+    QCOMPARE(german.ElementNames().value(0), QStringLiteral("Wasserstoff"));
+    german.ReadCaptions(folder);
+    QCOMPARE(german.Caption(CaptionLine::TableTab), QStringLiteral("Periodensystem"));
+
+    // Dutch has no files there: no names, no captions, and no error.
+    TLanguageText dutch(1);
+    QVERIFY(!dutch.ReadElementNames(folder));
+    QVERIFY(!dutch.HasElementNames());
+    dutch.ReadCaptions(folder);
+    QVERIFY(!dutch.HasCaption(CaptionLine::ListByName));
+
+    // Out of range reads English.
+    TLanguageText other(42);
+    QVERIFY(other.ReadElementNames(folder));
+    QCOMPARE(other.ElementNames().value(1), QStringLiteral("Helium"));
 }
 
 void TestLanguages::codePages_data()

@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TExtraChartsPanel.h"
+
+#include "TEnergyLevelsPage.h"
+#include "TExtraChartsPage.h"
+#include "TTableViewPage.h"
+#include "widgets/Named.h"
+
+#include <QApplication>
+#include <QShortcut>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace pt {
+
+TExtraChartsPanel::TExtraChartsPanel(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("pExtraCharts"));
+    setGeometry(0, 0, 1012, 683);
+    setAutoFillBackground(true);
+    pcExtraCharts = Named(new QTabWidget(this), "pcExtraCharts");
+    pcExtraCharts->setGeometry(0, 0, 1012, 683);
+
+    // The pages, in tab order.
+    AddPage(new TEnergyLevelsPage, QStringLiteral("Energy Levels"));
+    AddPage(new TTableViewPage, QStringLiteral("Table View"));
+
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &TExtraChartsPanel::Hide);
+    hide();
+}
+
+void TExtraChartsPanel::AddPage(QWidget *page, const QString &caption)
+{
+    pcExtraCharts->addTab(page, caption);
+    if (auto *chartsPage = qobject_cast<TExtraChartsPage *>(page)) {
+        connect(chartsPage, &TExtraChartsPage::closeRequested, this, &TExtraChartsPanel::Hide);
+        connect(chartsPage, &TExtraChartsPage::commandLink, this, [this](const QString &url) {
+            // The panel steps aside to show the view the link drives.
+            Hide();
+            emit commandLink(url);
+        });
+    }
+}
+
+QList<TExtraChartsPage *> TExtraChartsPanel::pages() const
+{
+    QList<TExtraChartsPage *> found;
+    for (int i = 0; i < pcExtraCharts->count(); ++i)
+        if (auto *page = qobject_cast<TExtraChartsPage *>(pcExtraCharts->widget(i)))
+            found.append(page);
+    return found;
+}
+
+void TExtraChartsPanel::SetDataFolder(const QString &folder)
+{
+    for (TExtraChartsPage *page : pages())
+        page->SetDataFolder(folder);
+}
+
+void TExtraChartsPanel::Prepare()
+{
+    for (TExtraChartsPage *page : pages())
+        page->Prepare();
+}
+
+void TExtraChartsPanel::ApplyLanguage(const TLanguageText &text)
+{
+    for (TExtraChartsPage *page : pages())
+        page->ApplyLanguage(text);
+}
+
+void TExtraChartsPanel::Show()
+{
+    // What the panel covers leaves the keyboard's reach until it closes.
+    if (!isVisible())
+        m_focusBefore = QApplication::focusWidget();
+    for (QWidget *w : std::as_const(m_covered))
+        w->setEnabled(false);
+    for (TExtraChartsPage *page : pages())
+        page->PanelShown();
+    raise();
+    show();
+    pcExtraCharts->setFocus(Qt::OtherFocusReason);
+}
+
+void TExtraChartsPanel::Hide()
+{
+    const bool hadFocus = isAncestorOf(QApplication::focusWidget());
+    for (QWidget *w : std::as_const(m_covered))
+        w->setEnabled(true);
+    hide();
+    for (TExtraChartsPage *page : pages())
+        page->PanelHidden();
+    if (hadFocus) {
+        QWidget *back = m_focusBefore ? m_focusBefore.data() : m_covered.value(0);
+        if (back)
+            back->setFocus(Qt::OtherFocusReason);
+    }
+    emit closed();
+}
+
+QList<QWidget *> TExtraChartsPanel::FocusOrder() const
+{
+    // The tab bar is named itself: ordering the tab widget by its own name
+    // would let Qt cut its pages' controls out of the window's chain.
+    QList<QWidget *> order{pcExtraCharts->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly)};
+    for (const TExtraChartsPage *page : pages())
+        order += page->FocusOrder();
+    return order;
+}
+
+void TExtraChartsPanel::Cover(const QSize &size)
+{
+    resize(size);
+    pcExtraCharts->resize(size);
+}
+
+} // namespace pt

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+class QTabWidget;
+
+namespace pt {
+
+class TExtraChartsPage;
+class TLanguageText;
+
+/// The "more charts" panel: a set of pages that covers the main window's
+/// client area until it is closed (its buttons, or Escape). While it is
+/// shown, what it covers leaves the keyboard's reach; on closing, the
+/// keyboard goes back where it was. A page is one TExtraChartsPage (or any
+/// widget) added in one line of the constructor.
+class TExtraChartsPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TExtraChartsPanel(QWidget *parent = nullptr);
+
+    /// Adds page as a tab with caption. A TExtraChartsPage also learns of
+    /// the panel opening and closing, the data folder and the language, and
+    /// may close the panel or pass on command links.
+    void AddPage(QWidget *page, const QString &caption);
+
+    /// The widgets the panel lies over; disabled while it shows.
+    void SetCovered(const QList<QWidget *> &covered) { m_covered = covered; }
+    void SetDataFolder(const QString &folder);
+    /// Runs every page's start-up check in page order; throws RunError.
+    void Prepare();
+    void ApplyLanguage(const TLanguageText &text);
+
+    /// Makes the panel and its pages size (the window's client area).
+    void Cover(const QSize &size);
+    /// Opens the panel over the window, or brings it to the front.
+    void Show();
+    /// Closes the panel and gives the keyboard back; emits closed().
+    void Hide();
+
+    /// The tab bar, then each page's controls, in keyboard order.
+    QList<QWidget *> FocusOrder() const;
+
+signals:
+    /// A page's link that drives the main window; the panel has closed.
+    void commandLink(const QString &url);
+    void closed();
+
+private:
+    QList<TExtraChartsPage *> pages() const;
+
+    QTabWidget *pcExtraCharts = nullptr;
+    QList<QWidget *> m_covered;
+    // Where the keyboard was when the panel opened.
+    QPointer<QWidget> m_focusBefore;
+};
+
+} // namespace pt
