@@ -155,6 +155,17 @@ void TestRealData::referenceValues_data()
         {114, "neutrons", "175"},
         {118, "atomic_weight", "294"},
         {118, "neutrons", "176"},
+        {90, "electron_affinity_kJ_mol", "58.6"},
+        {92, "electron_affinity_kJ_mol", "29.8"},
+        {100, "discovery_year", "1952"},
+        {105, "discovery_year", "1968"},
+        {115, "discovery_year", "2003"},
+        {4, "discovery_year", "1798"},
+        {27, "discovery_year", "1735"},
+        {102, "oxidation_states", "2,3"},
+        {16, "density_g_cm3", "2.07"},
+        {77, "density_g_cm3", "22.56"},
+        {99, "crystal_structure", "face-centred cubic"},
     };
     for (const auto &row : rows)
         QTest::addRow("%d %s", row.n, row.column) << row.n << QString::fromLatin1(row.column)

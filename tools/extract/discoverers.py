@@ -11,13 +11,17 @@ DISCOVERY_YEAR_FIXES and the names follow the credited discovery.
 # Z -> year, where elements.xml's discoveryDate is not the credited year.
 DISCOVERY_YEAR_FIXES = {
     2: 1868,    # helium: seen in the solar spectrum 1868 (1895 is isolation)
+    4: 1798,    # beryllium: Vauquelin's paper on the new earth, read 15 February 1798
+    27: 1735,   # cobalt: Brandt's dissertation on the semi-metals, 1735
     46: 1802,   # palladium: found by Wollaston in 1802, announced 1803
     76: 1803,   # osmium: found by Tennant in 1803, published 1804
     77: 1803,   # iridium: found with osmium in 1803
     86: 1899,   # radon: Rutherford and Owens's thorium emanation, 1899
     90: 1829,   # thorium: Berzelius's paper of 1829 (the mineral came 1828)
     95: 1944,   # americium: made late in 1944
+    100: 1952,  # fermium: in the debris of the first hydrogen-bomb test, November 1952
     102: 1966,  # nobelium: credited to Dubna's 1966 work, not the 1958 claim
+    105: 1968,  # dubnium: Dubna's first report, 1968 (Berkeley 1970; credit shared)
     113: 2004,  # nihonium: RIKEN's first atom, 2004
     115: 2003,  # moscovium: first made in 2003
 }

@@ -150,6 +150,22 @@ REFERENCE_FIXES = {
     (52, "crystal_structure"): ("trigonal", "space group P3121; libelemental rhombohedral"),
     (83, "crystal_structure"): ("rhombohedral", "space group R-3m; libelemental monoclinic"),
     (84, "crystal_structure"): ("simple cubic", "alpha-polonium, the only simple cubic element; libelemental bcc"),
+    (16, "density_g_cm3"): ("2.07", "alpha (orthorhombic) sulfur, CRC Handbook 2.07; libelemental 1.96 is the beta form"),
+    (77, "density_g_cm3"): ("22.56", "CRC Handbook (97th ed.) 22.56; libelemental 22.65"),
+    (99, "crystal_structure"): ("face-centred cubic", "einsteinium metal is fcc (Haire and Baybarz 1979, "
+                                                      "J. Phys. Colloq. 40 C4-101); libelemental has none"),
+    (90, "electron_affinity_kJ_mol"): ("58.6", "measured 0.607690(60) eV, Tang et al., Phys. Rev. Lett. 123, "
+                                               "203002 (2019); pymatgen 1.17 eV is an old estimate"),
+    (92, "electron_affinity_kJ_mol"): ("29.8", "measured 0.309(25) eV, Ciborowski et al., J. Chem. Phys. 154, "
+                                               "224307 (2021); pymatgen 0.53 eV is an old estimate"),
+    (29, "oxidation_states"): ("1,2", "copper(I) is as common as copper(II) (Cu2O, CuCl; Greenwood and Earnshaw); "
+                                      "pymatgen gives only +2"),
+    (79, "oxidation_states"): ("1,3", "gold(I) is as common as gold(III) (Greenwood and Earnshaw); pymatgen gives "
+                                      "only +3"),
+    (92, "oxidation_states"): ("4,6", "uranium(IV) (UO2, UF4) is as common as uranium(VI) (Greenwood and "
+                                      "Earnshaw); pymatgen gives only +6"),
+    (102, "oxidation_states"): ("2,3", "+2 is nobelium's most stable state in water (Silva et al. 1967); "
+                                       "pymatgen gives only +3"),
     (91, "radius_vdw_pm"): ("243", "Alvarez (2013) 243 pm, between thorium 245 and uranium 241; pymatgen 210"),
     (95, "heat_capacity_J_mol_K"): ("", "libelemental's figure gives 62.69 J/(mol K), more than twice every "
                                         "neighbour's and the Dulong-Petit value; no trustworthy second source"),

@@ -81,6 +81,13 @@ HAND_CORRECTIONS = {
     ("pt", 110): ("Darmstadtio", "Darmstádio"),
     ("pt", 114): ("Flerovium", "Fleróvio"),
     ("pt", 116): ("Livermorium", "Livermório"),
+    # The Portuguese names of 113, 117 and 118 recommended by the Sociedade
+    # Portuguesa de Química (2017): nipónio, tenesso (a halogen, like cloro,
+    # bromo, iodo) and oganésson (a noble gas); kalzium's forms are loose
+    # adaptations of the English names.
+    ("pt", 113): ("Nihónio", "Nipónio"),
+    ("pt", 117): ("Tennessino", "Tenesso"),
+    ("pt", 118): ("Oganessono", "Oganésson"),
     # Swedish: "volfram"; "Wolfram" is the German spelling.
     ("sw", 74): ("Wolfram", "Volfram"),
     # Czech, checked name by name: kalzium's catalogue has Slovak forms (bór,
