@@ -181,9 +181,9 @@ void TestRealData::referenceValues()
     QCOMPARE(m_elements.value(n - 1).value(column), expected);
 }
 
-// Isotopes of the superheavy elements against NUBASE2020 (Kondev et al.,
-// Chinese Physics C 45, 030001 (2021)); an older evaluation had meitnerium-278
-// at 30 min and flerovium-289 at 21 s, and no rows for Lv, Ts and Og.
+// Isotopes against NUBASE2020 (Kondev et al., Chinese Physics C 45, 030001
+// (2021)); an older evaluation had meitnerium-278 at 30 min and flerovium-289
+// at 21 s, and no rows for Lv, Ts and Og.
 void TestRealData::isotopeValues_data()
 {
     QTest::addColumn<int>("n");
@@ -206,6 +206,25 @@ void TestRealData::isotopeValues_data()
         {105, 268, "half_life", "29 h"},
         {104, 257, "decay_modes", "α 89.3; EC 9.4; SF 1.3"},
         {116, 293, "exact_mass_u", "293.20459"},
+        // Z 1-103 from the same evaluation; the older file had Tc-97 2.6e6 y,
+        // Po-209 102 y, Te-128 7.2e24 y, Be-10 1.51e6 y, Al-26 740000 y,
+        // K-40 1.277e9 y, Rb-87 4.75e10 y, Bi-209 1.9e19 y, Lr-266 none.
+        {43, 97, "half_life", "4.21e6 y"},
+        {84, 209, "half_life", "124 y"},
+        {52, 128, "half_life", "2.25e24 y"},
+        {4, 10, "half_life", "1.387e6 y"},
+        {13, 26, "half_life", "717000 y"},
+        {13, 26, "decay_modes", "β+ 100"},
+        {19, 40, "half_life", "1.248e9 y"},
+        {19, 40, "decay_modes", "β− 89.28; EC 10.72"},
+        {19, 40, "abundance_percent", "0.0117"},
+        {37, 87, "half_life", "4.97e10 y"},
+        {83, 209, "half_life", "2.01e19 y"},
+        {103, 266, "half_life", "22 h"},
+        {11, 22, "decay_modes", "β+ 90.57; EC 9.43"},
+        {82, 210, "decay_modes", "β− 100; α 0.0000019"},
+        {54, 124, "stable", "1"},
+        {20, 48, "stable", "0"},
     };
     for (const auto &row : rows)
         QTest::addRow("%d-%d %s", row.n, row.a, row.column)

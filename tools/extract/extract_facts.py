@@ -33,6 +33,8 @@ from discoverers import DISCOVERERS, DISCOVERY_YEAR_FIXES  # noqa: E402
 from superheavy_isotopes import FIRST_Z as NUBASE_FIRST_Z  # noqa: E402
 from superheavy_isotopes import LAST_Z as NUBASE_LAST_Z  # noqa: E402
 from superheavy_isotopes import superheavy_rows  # noqa: E402
+from nubase_isotopes import LAST_Z as NUBASE_LAST_Z_LIGHT  # noqa: E402
+from nubase_isotopes import nubase_rows  # noqa: E402
 
 EV_TO_KJ_MOL = 96.485332
 
@@ -100,26 +102,6 @@ VAPORISATION_REJECT = {77}
 # 50 and 65 eV with gaps after them: the list is misaligned, so unused.
 IE_REJECT = {109, 110}
 
-# ---------------------------------------------------------------------------
-# Isotope half-life corrections.
-#
-# isotopes.xml labels every half-life as seconds, but for these long-lived
-# nuclides the figure is plainly in years (potassium-40: 1277000000 is
-# 1.277e9 years, not 40 years).  Each was checked against reference
-# half-lives.
-HALF_LIFE_IN_YEARS = {
-    (13, 26), (19, 40), (23, 50), (28, 59), (37, 87), (40, 93), (42, 93),
-    (43, 97), (43, 99), (46, 107), (53, 129), (55, 135), (57, 138),
-    (60, 144), (62, 146), (62, 147), (64, 152), (72, 174), (75, 187),
-    (76, 186), (78, 190), (90, 230), (90, 232), (92, 233), (92, 234),
-    (92, 235), (92, 236), (92, 238), (93, 237), (94, 242),
-}
-# The figure is wrong whichever unit it is read in; left unknown.
-HALF_LIFE_UNUSABLE = {(54, 124), (62, 148)}
-# The figure is only an old lower bound for a nuclide never seen to decay;
-# listed as stable.
-OBSERVATIONALLY_STABLE = {(62, 149), (76, 184)}
-
 # Values where every source here is wrong or out of date, each checked
 # against a second source (named in data/facts/README.md):
 # (Z, column) -> (value, reason).  An empty value means "not known".
@@ -164,6 +146,8 @@ REFERENCE_FIXES = {
                                       "only +3"),
     (92, "oxidation_states"): ("4,6", "uranium(IV) (UO2, UF4) is as common as uranium(VI) (Greenwood and "
                                       "Earnshaw); pymatgen gives only +6"),
+    (70, "oxidation_states"): ("2,3", "ytterbium(II) compounds are common and stable (YbI2, YbCl2; Greenwood and "
+                                      "Earnshaw); pymatgen gives only +3"),
     (102, "oxidation_states"): ("2,3", "+2 is nobelium's most stable state in water (Silva et al. 1967); "
                                        "pymatgen gives only +3"),
     (91, "radius_vdw_pm"): ("243", "Alvarez (2013) 243 pm, between thorium 245 and uranium 241; pymatgen 210"),
@@ -247,53 +231,6 @@ def shells_of(z, ex):
 # isotopes
 
 
-YEAR_CHOICES = (365.25, 365.0, 365.2422)
-
-
-def sig_digits_needed(v, limit=6):
-    """Fewest significant digits that give v back within 2e-5."""
-    for n in range(1, limit + 1):
-        r = float("%.*g" % (n, v))
-        if abs(r - v) <= 2e-5 * abs(v):
-            return n
-    return limit + 1
-
-
-def compact(v, digits):
-    """At most `digits` significant digits; exponent form for large/small."""
-    s = "%.*g" % (digits, v)
-    r = float(s)
-    if 1e-3 <= r < 1e6:
-        return format(Decimal(s).normalize(), "f")
-    mant, exp = ("%.*e" % (digits - 1, r)).split("e")
-    if "." in mant:
-        mant = mant.rstrip("0").rstrip(".")
-    return "%se%d" % (mant, int(exp))
-
-
-def half_life_text(seconds):
-    """Readable half-life: number plus unit (y, d, h, min, s, ms, µs, ns)."""
-    year = 365.25 * 86400
-    if seconds >= year:
-        # The source converted from years with 365 or 365.25 days; pick the
-        # year length that gives back the roundest figure.
-        best = None
-        for days in YEAR_CHOICES:
-            y = seconds / (days * 86400)
-            n = sig_digits_needed(y)
-            if best is None or n < best[0]:
-                best = (n, y)
-        n, y = best
-        return compact(y, min(n, 4)) + " y"
-    for unit, factor in (("d", 86400.0), ("h", 3600.0), ("min", 60.0),
-                         ("s", 1.0), ("ms", 1e-3), ("µs", 1e-6),
-                         ("ns", 1e-9)):
-        if seconds >= factor * 0.99995:
-            v = seconds / factor
-            return compact(v, min(sig_digits_needed(v), 4)) + " " + unit
-    return compact(seconds, min(sig_digits_needed(seconds), 4)) + " s"
-
-
 # isotopes.xml's decay names, written the usual way (EC is electron capture,
 # SF spontaneous fission, n a neutron, p a proton).  The file's 258
 # "2betaplus" entries are alpha decays under the wrong name (californium-252:
@@ -312,14 +249,6 @@ DECAY_NAMES = {
     "betaplusalpha": "β+α", "betaplusproton": "β+p", "ec2proton": "EC2p",
     "ec3proton": "EC3p", "ecalpha": "ECα", "ecproton": "ECp",
 }
-SPIN_RE = re.compile(r"^[0-9/(),+-]+$")
-
-
-def spin_text(raw):
-    """Nuclear spin and parity as isotopes.xml gives it; brackets mark a
-    tentative assignment.  Anything unreadable is left out."""
-    text = (raw or "").replace(" ", "")
-    return text if SPIN_RE.match(text) and re.search(r"[0-9]", text) else ""
 
 
 def decay_text(decays, notes, iso):
@@ -349,48 +278,28 @@ def decay_text(decays, notes, iso):
 
 
 def build_isotopes(raw, notes):
-    rows = []
-    seen = set()
+    """The isotope rows: NUBASE2020 for every element (nubase_isotopes.py and
+    superheavy_isotopes.py), with isotopes.xml's natural abundances."""
+    abundance, old_modes = {}, {}
     for iso in raw:
         key = (iso["Z"], iso["A"])
-        if key in seen:
+        if key in abundance:
             fail("isotope %r listed twice" % (key,))
-        seen.add(key)
-        abundance = iso["abundance"]
-        if abundance is not None and to_float(abundance) is None:
-            notes.append("abundance %r of %s-%d unreadable, left empty"
-                         % (abundance, iso["symbol"], iso["A"]))
-            abundance = None
-        hl_raw = iso["half_life"]
-        seconds = None
-        if hl_raw is not None:
-            seconds = to_float(hl_raw)
-            if seconds is None or seconds <= 0:
-                notes.append("half-life %r of %s-%d unreadable, left empty"
-                             % (hl_raw, iso["symbol"], iso["A"]))
-                seconds = None
-        if key in HALF_LIFE_IN_YEARS:
-            seconds = float(hl_raw) * 365.25 * 86400
-        if key in HALF_LIFE_UNUSABLE:
-            seconds = None
-        stable = seconds is None and hl_raw is None and abundance is not None
-        if key in OBSERVATIONALLY_STABLE:
-            seconds, stable = None, True
-        rows.append({
-            "Z": iso["Z"], "A": iso["A"],
-            "abundance": num(to_float(abundance)) if abundance else "",
-            "seconds": seconds,
-            "half_life": half_life_text(seconds) if seconds else "",
-            "stable": 1 if stable else 0,
-            "exact_mass": num(to_float(iso["exact_mass"])) if to_float(iso["exact_mass"]) else "",
-            "spin": spin_text(iso["spin"]),
-            "decay_modes": "" if stable else decay_text(iso["decays"], notes, iso),
-        })
-    # Rf-Og: NUBASE2020 instead of isotopes.xml's old evaluation.
-    replaced = [r for r in rows if NUBASE_FIRST_Z <= r["Z"] <= NUBASE_LAST_Z]
-    notes.append("isotopes Z=%d-%d: %d rows of isotopes.xml replaced by NUBASE2020's"
-                 % (NUBASE_FIRST_Z, NUBASE_LAST_Z, len(replaced)))
-    rows = [r for r in rows if not NUBASE_FIRST_Z <= r["Z"] <= NUBASE_LAST_Z] + superheavy_rows()
+        value = iso["abundance"]
+        if value is not None and to_float(value) is None:
+            notes.append("abundance %r of %s-%d unreadable, left empty" % (value, iso["symbol"], iso["A"]))
+            value = None
+        abundance[key] = num(to_float(value)) if value else ""
+        modes = decay_text(iso["decays"], notes, iso) if iso["decays"] else ""
+        old_modes[key] = [(part.split(" ")[0], to_float(part.split(" ")[1]) if " " in part else None)
+                          for part in modes.split("; ") if part]
+    natural = {key: value for key, value in abundance.items() if value}
+    try:
+        rows = nubase_rows({k: v for k, v in natural.items() if k[0] <= NUBASE_LAST_Z_LIGHT}, old_modes)
+    except ValueError as e:
+        fail(str(e))
+    notes.append("isotopes: %d rows of isotopes.xml, %d from NUBASE2020" % (len(raw), len(rows)))
+    rows += superheavy_rows()
     rows.sort(key=lambda r: (r["Z"], r["A"]))
     return rows
 
@@ -465,16 +374,17 @@ def build_elements(ex, le, pm, cov, isotopes, decisions):
 
         row["shells"] = shells_of(z, ex)
 
-        # neutrons: isotopes.xml.  For an element without a standard atomic
-        # weight, atomic_weight holds the mass number of its most stable
-        # isotope; where isotopes.xml (which lacks the half-lives of some
-        # newer superheavy isotopes) picks another isotope, that mass
-        # number wins, so the two columns agree.
+        # neutrons: the isotope rows.  For an element without a standard
+        # atomic weight, atomic_weight holds the mass number the reference
+        # tables print for it; where the longest half-life of the rows
+        # belongs to another isotope (technetium-97, 4.21e6 y, against
+        # technetium-98's 4.2e6 y), that mass number wins, so the two
+        # columns agree.
         n = neutrons.get(z)
-        if w is not None and float(w).is_integer() and z > 83:
+        if w is not None and float(w).is_integer():
             if n is not None and n != int(w) - z:
                 decisions.append("neutrons Z=%d: %d from mass number %d "
-                                 "(isotopes.xml's longest-lived gives %d)"
+                                 "(the isotope rows' longest-lived gives %d)"
                                  % (z, int(w) - z, int(w), n))
             n = int(w) - z
         row["neutrons"] = "" if n is None else str(n)
