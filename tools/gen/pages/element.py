@@ -75,6 +75,15 @@ def atomic_weight_text(e):
     return "[%s]" % esc(w) if "." not in w else esc(w)
 
 
+# What a value that was calculated or estimated, never measured, says after it.
+PREDICTED = {"calculation": "predicted by calculation, never measured", "estimate": "estimated, never measured"}
+
+
+def predicted_mark(site, z, field):
+    basis = site.predicted.get((z, field))
+    return ' <span class="small">(%s)</span>' % PREDICTED[basis] if basis else ""
+
+
 def fact_value(e, field, unit):
     value = e[field]
     if value == "":
@@ -119,7 +128,10 @@ def fact_compare(site, field):
 
 
 def fact_row(site, e, field, label, unit, names, p):
-    value = fact_value(e, field, unit) + source_mark(field, p)
+    value = fact_value(e, field, unit)
+    if not (field == "electron_affinity_kJ_mol" and e[field].startswith("-")):  # marked as an estimate already
+        value += predicted_mark(site, e["z"], field)
+    value += source_mark(field, p)
     extra = fact_notes(e, field, unit)
     compare = fact_compare(site, field)
     if compare:
@@ -154,7 +166,8 @@ def element_page(site, z):
                % (site.colour(cat), z, esc(e["symbol"])))
     config = esc(e["configuration"]) if e["configuration"] else "unknown"
     if config != "unknown":
-        config = re.sub(r"([spdf])([0-9]+)", r"\1<sup>\2</sup>", config) + source_mark("configuration", p)
+        config = (re.sub(r"([spdf])([0-9]+)", r"\1<sup>\2</sup>", config) + predicted_mark(site, z, "configuration")
+                  + source_mark("configuration", p))
     quick = [
         ("Atomic number", str(z), ["atomicnumber"]),
         ("Symbol", esc(e["symbol"]), ["symbol"]),
@@ -222,7 +235,7 @@ def element_page(site, z):
         out.append(TABLE + ">")
         out.append('<tr><th>Electron removed</th><th>Energy (kJ/mol)%s</th></tr>' % source_mark("ie1", p))
         for i in range(last + 1):
-            value = ("%s kJ/mol" % esc(ies[i])) if ies[i] else "unknown"
+            value = ("%s kJ/mol%s" % (esc(ies[i]), predicted_mark(site, z, "ie%d" % (i + 1)))) if ies[i] else "unknown"
             out.append('<tr><td>%s</td><td align="right">%s</td></tr>' % (ORDINALS[i], value))
         out.append("</table>")
         if last < 9:

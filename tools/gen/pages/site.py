@@ -8,7 +8,8 @@ from tsvtable import TableError
 
 from .glossarylinks import GlossaryTerms
 from .markup import attr, discoverer_anchor, esc, person_key, sort_text
-from .tables import ORIGIN_COLUMNS, load_allotropes, load_compounds, load_elements, load_isotopes, load_notes
+from .tables import (ORIGIN_COLUMNS, load_allotropes, load_compounds, load_elements, load_isotopes, load_notes,
+                     load_predicted)
 
 # Glossary page of each category of the program's legend, by its caption.
 CATEGORY_GLOSSARY = {
@@ -115,6 +116,7 @@ class Site:
         self.notes = load_notes(os.path.join(text, "element-notes.tsv"), count)
         self.origins = load_notes(os.path.join(text, "name-origins.tsv"), count, ORIGIN_COLUMNS)
         self.allotropes = load_allotropes(os.path.join(text, "allotropes.tsv"), count)
+        self.predicted = load_predicted(os.path.join(facts, "predicted.tsv"), self.elements)
         self._biographies = None
         self.terms = load_terms(repo)
         for code, (caption, _colour) in table.categories.items():

@@ -28,6 +28,13 @@ COMPOUND_COLUMNS = ["Z", "formula", "name"]
 NOTE_COLUMNS = ["Z", "note"]
 ORIGIN_COLUMNS = ["Z", "origin"]
 ALLOTROPE_COLUMNS = ["Z", "allotrope", "description"]
+PREDICTED_COLUMNS = ["Z", "column", "basis"]
+PREDICTION_BASES = ("calculation", "estimate")
+# Nothing of these columns has been measured for the elements from rutherfordium on: each value there
+# must be marked as a prediction.
+FIRST_NEVER_MEASURED = 104
+MEASURED_ONLY_COLUMNS = ["melting_K", "boiling_K", "density_g_cm3", "electronegativity", "electron_affinity_kJ_mol",
+                         "configuration", "crystal_structure"] + ["ie%d" % i for i in range(1, 11)]
 
 HALF_LIFE_UNITS = ["y", "d", "h", "min", "s", "ms", "µs", "ns"]
 HALF_LIFE_RE = re.compile(r"^([0-9]+(?:\.[0-9]+)?)(?:e([+-]?[0-9]+))? (%s)$" % "|".join(HALF_LIFE_UNITS))
@@ -223,3 +230,30 @@ def check_inline(path, line, text):
             raise TableError("%s:%d: unbalanced </%s>" % (path, line, tag))
     if stack:
         raise TableError("%s:%d: <%s> is never closed" % (path, line, stack[-1]))
+
+
+def load_predicted(path, elements):
+    """{(Z, column): basis} of the values that were calculated or estimated, never measured. Each must be a value
+    the element table has, and every value of the superheavy elements that only a measurement could give must be
+    among them."""
+    predicted = {}
+    for line, row in read_tsv(path, PREDICTED_COLUMNS):
+        z = parse_z(path, line, row["Z"], len(elements))
+        column = row["column"]
+        if column not in ELEMENT_COLUMNS or column in ("Z", "symbol", "name"):
+            raise TableError("%s:%d: no column %r" % (path, line, column))
+        if not elements[z][column]:
+            raise TableError("%s:%d: element %d has no %s to call predicted" % (path, line, z, column))
+        if row["basis"] not in PREDICTION_BASES:
+            raise TableError("%s:%d: basis must be one of %s, not %r" % (path, line, PREDICTION_BASES, row["basis"]))
+        if (z, column) in predicted:
+            raise TableError("%s:%d: element %d's %s listed twice" % (path, line, z, column))
+        predicted[(z, column)] = row["basis"]
+    for z, e in sorted(elements.items()):
+        if z < FIRST_NEVER_MEASURED:
+            continue
+        for column in MEASURED_ONLY_COLUMNS:
+            if e[column] and (z, column) not in predicted:
+                raise TableError("%s: element %d's %s (%s) was never measured and must be marked as predicted"
+                                 % (path, z, column, e[column]))
+    return predicted
