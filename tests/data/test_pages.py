@@ -112,6 +112,64 @@ class GeneratorTest(unittest.TestCase):
         self.assertIn("element 118: the note names oganesson-293, which the isotope table does not have", r.stderr)
 
 
+    def test_note_that_disagrees_on_years_states_isotopes_or_symbols_stops_the_run(self):
+        repo = os.path.join(self.tmp, "repo")
+        shutil.copytree(os.path.join(REPO, "data", "facts"), os.path.join(repo, "data", "facts"))
+        shutil.copytree(os.path.join(REPO, "data", "text"), os.path.join(repo, "data", "text"))
+        path = os.path.join(repo, "data", "text", "element-notes.tsv")
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        for right, wrong in (("reported making it around 1968-1970", "reported making it around 1970-1972"),
+                             ("first made it in 2003", "first reported it in 2004"),
+                             ("in its +6 oxidation state", "in its +5 oxidation state"),
+                             ("most stable in water in the +2 oxidation state",
+                              "most stable in water in the +3 oxidation state"),
+                             ("its longest-lived isotope, fermium-257", "its longest-lived isotope, fermium-253"),
+                             ("Its longest-lived isotope has a half-life of about 52 days",
+                              "Its longest-lived isotope has a half-life of about 27 days"),
+                             ("Our nerves rely on sodium ions", "The symbol Na comes from natrium. Our nerves rely on "
+                                                                "sodium ions")):
+            self.assertIn(right, text)
+            text = text.replace(right, wrong)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+        r = run(GEN, "--repo", repo, "--table-facts", FACTS, "--out", os.path.join(self.tmp, "out"))
+        self.assertNotEqual(r.returncode, 0)
+        for report in ("element 105: the note says discovered 1970-1972, the table 1968",
+                       "element 115: the note says discovered in 2004, the table 2003",
+                       "element 24: the note names the +5 oxidation state, which the table does not list (3,6)",
+                       "element 102: the note calls +3 the most stable oxidation state, the table lists 2 first",
+                       "element 100: the note calls fermium-253 the longest-lived isotope, the table fermium-257",
+                       "element 101: the note gives the longest-lived isotope a half-life of 27 days, "
+                       "the table mendelevium-258 51.59 d",
+                       "element 11: the note explains the symbol Na, which the name line explains already"):
+            self.assertIn(report, r.stderr)
+
+    def test_unmarked_prediction_stops_the_run(self):
+        repo = os.path.join(self.tmp, "repo")
+        shutil.copytree(os.path.join(REPO, "data", "facts"), os.path.join(repo, "data", "facts"))
+        shutil.copytree(os.path.join(REPO, "data", "text"), os.path.join(repo, "data", "text"))
+        path = os.path.join(repo, "data", "facts", "predicted.tsv")
+        for old, new, report in (("118\telectron_affinity_kJ_mol\tcalculation\n", "",
+                                  "element 118's electron_affinity_kJ_mol (5.4) was never measured"),
+                                 ("118\telectron_affinity_kJ_mol\tcalculation", "1\tmelting_K\tcalculation\n"
+                                  "118\telectron_affinity_kJ_mol\tcalculation", None),
+                                 ("", "2\telectron_affinity_kJ_mol\tguess\n", "basis must be one of")):
+            shutil.copyfile(os.path.join(REPO, "data", "facts", "predicted.tsv"), path)
+            with open(path, encoding="utf-8") as f:
+                text = f.read()
+            text = text.replace(old, new, 1) if old else text + new
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+            r = run(GEN, "--repo", repo, "--table-facts", FACTS, "--out", os.path.join(self.tmp, "out"))
+            if report:
+                self.assertNotEqual(r.returncode, 0)
+                self.assertIn(report, r.stderr)
+            else:
+                self.assertEqual(r.returncode, 0, r.stderr)
+        with open(os.path.join(self.tmp, "out", "data", "elements", "1.htm"), encoding="utf-8") as f:
+            self.assertIn("(predicted by calculation, never measured)", f.read())
+
     def test_side_page_without_catalogue_entry_or_biography_stops_the_run(self):
         repo = os.path.join(self.tmp, "repo")
         for part in ("facts", "text", "static"):
