@@ -14,6 +14,7 @@ pttablefacts and running it on a folder.
 """
 import argparse
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -62,13 +63,28 @@ def copy_tree(src, dst, terms, people=None):
                 shutil.copyfile(os.path.join(root, name), os.path.join(target, name))
 
 
+# A paragraph or a sentence of running text that starts with a small letter, a link's or not ("<p><a
+# href=...>gold</a> is ..."); list items and table cells may.
+LOWER_CASE_START_RE = re.compile(r"(?:<p>|(?<!\.)[.!?] )((?:<a [^>]*>)?[a-z][a-z-]*)")
+
+
+def sentence_starts(text):
+    """The small-letter words that start a paragraph or a sentence of the page's body."""
+    body = text.split("<body>", 1)[-1]
+    return [re.sub(r"<[^>]*>", "", m.group(1)) for m in LOWER_CASE_START_RE.finditer(body)]
+
+
 def copy_page(src, dst, prefix, link=None):
     """Copies a static page with the site's navigation bar right after <body>, its glossary terms linked by
-    link when given."""
+    link when given. An English page's sentences must start with a capital letter."""
     with open(src, encoding="utf-8") as f:
         text = f.read()
     if "<body>" not in text:
         sys.exit("%s: no <body> tag to put the navigation bar after" % src)
+    if link:
+        starts = sentence_starts(text)
+        if starts:
+            sys.exit("%s: a sentence starts with a small letter: %s" % (src, ", ".join(starts)))
     if link:
         head, body = text.split("<body>", 1)
         text = head + "<body>" + link(body)
