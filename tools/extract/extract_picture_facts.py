@@ -35,6 +35,13 @@ def number(text):
     return text.rstrip("0").rstrip(".")
 
 
+# Lines that spectra.xml lacks, from the NIST Atomic Spectra Database (air
+# wavelengths, nm; intensities put on spectra.xml's scale beside the lines it
+# has): hydrogen's Balmer lines H-gamma and H-delta, so that its picture shows
+# all four visible lines.
+SPECTRA_ADDITIONS = {1: [(434.0472, 50), (410.1734, 40)]}
+
+
 def read_spectra():
     """Return [(Z, wavelength_nm, intensity)] in file order per element,
     sorted by wavelength. spectra.xml stores the intensity as xValue and
@@ -53,6 +60,7 @@ def read_spectra():
             intensity = int(peak.get("xValue").rstrip("*"))
             wavelength = float(peak.get("yValue")) / 10.0
             lines.append((wavelength, intensity))
+        lines += SPECTRA_ADDITIONS.get(z, [])
         for wavelength, intensity in sorted(lines):
             rows.append((z, number(wavelength), str(intensity)))
     return rows

@@ -40,23 +40,28 @@ View fit(const Lattice &lattice, const QRectF &area)
     View view;
     view.yaw = qDegreesToRadians(lattice.viewTurn);
     double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
-    for (const auto &edge : lattice.cellEdges)
-        for (const QVector3D &p : {edge.first, edge.second}) {
-            const QPointF s = view.screen(p);
-            minX = std::min(minX, s.x()), maxX = std::max(maxX, s.x());
-            minY = std::min(minY, s.y()), maxY = std::max(maxY, s.y());
-        }
+    auto include = [&](const QVector3D &p) {
+        const QPointF s = view.screen(p);
+        minX = std::min(minX, s.x()), maxX = std::max(maxX, s.x());
+        minY = std::min(minY, s.y()), maxY = std::max(maxY, s.y());
+    };
+    for (const auto &edge : lattice.cellEdges) {
+        include(edge.first);
+        include(edge.second);
+    }
+    for (const QVector3D &atom : lattice.atoms) // atoms may sit outside the cell (selenium's chains)
+        include(atom);
     view.scale = std::min(area.width() / (maxX - minX), area.height() / (maxY - minY));
     view.origin = area.center() - QPointF((minX + maxX) / 2 * view.scale, (minY + maxY) / 2 * view.scale);
     return view;
 }
 
-void drawFacts(QPainter &p, const Lattice &lattice, double left, double top)
+void drawFacts(QPainter &p, const Lattice &lattice, bool atoms, double left, double top)
 {
-    const std::pair<const char *, QString> rows[] = {{"Lattice", lattice.type},
+    const std::pair<const char *, QString> rows[] = {{atoms ? "Structure" : "Lattice", lattice.type},
                                                      {"Cell edges", lattice.edges},
                                                      {"Angles", lattice.angles},
-                                                     {"Lattice points", lattice.points}};
+                                                     {atoms ? "Atoms" : "Lattice points", lattice.points}};
     double y = top;
     for (const auto &[label, value] : rows) {
         p.setPen(QColor(0x50, 0x5A, 0x66));
@@ -77,16 +82,22 @@ void drawFacts(QPainter &p, const Lattice &lattice, double left, double top)
 
 } // namespace
 
+QString IndefiniteArticle(const QString &word)
+{
+    return !word.isEmpty() && QStringLiteral("aeiou").contains(word.front().toLower()) ? QStringLiteral("an")
+                                                                                          : QStringLiteral("a");
+}
+
 std::optional<Picture> CellPicture(const ElementFacts &element)
 {
-    const std::optional<Lattice> lattice = LatticeFor(element.crystal);
+    const std::optional<Lattice> lattice = LatticeFor(element.crystal, element.structure);
     if (!lattice)
         return std::nullopt;
     Picture pic;
     pic.name = picture::FileName(element, "cell");
     pic.title = QStringLiteral("Crystal structure");
     pic.image = picture::Canvas(element, QStringLiteral("Crystal structure: ") + lattice->type,
-                                QStringLiteral("Lattice type: libelemental element data"));
+                                QStringLiteral("Crystal structure: the element fact tables"));
     QPainter p(&pic.image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF area(40, picture::Top + 34, 320, 320);
@@ -117,19 +128,21 @@ std::optional<Picture> CellPicture(const ElementFacts &element)
         p.setBrush(shade);
         p.drawEllipse(c, radius, radius);
     }
-    drawFacts(p, *lattice, 400, picture::Top + 50);
+    drawFacts(p, *lattice, !element.structure.isEmpty(), 400, picture::Top + 50);
     p.end();
 
     const bool coldSolid = element.meltingK > 0 && element.meltingK < 293;
-    pic.text = coldSolid ? QStringLiteral("Solid %1 (below %2 K) crystallises in a %3 lattice.")
+    const QString kind = IndefiniteArticle(lattice->type) + QLatin1Char(' ') + lattice->type;
+    const QString noun = element.structure.isEmpty() ? QStringLiteral("lattice") : QStringLiteral("structure");
+    pic.text = coldSolid ? QStringLiteral("Solid %1 (below %2 K) crystallises in %3 %4.")
                                .arg(element.name.toLower())
                                .arg(element.meltingK)
-                               .arg(lattice->type)
-                         : QStringLiteral("%1 crystallises in a %2 lattice.").arg(element.name, lattice->type);
-    pic.text += QStringLiteral(" One unit cell, the block that repeated builds the crystal; lattice points sit %1.")
-                    .arg(lattice->points);
+                               .arg(kind, noun)
+                         : QStringLiteral("%1 crystallises in %2 %3.").arg(element.name, kind, noun);
+    pic.text += QStringLiteral(" One unit cell, the block that repeated builds the crystal; %1 sit %2.")
+                    .arg(element.structure.isEmpty() ? QStringLiteral("lattice points") : QStringLiteral("atoms"),
+                         lattice->points);
     if (!lattice->toScale)
         pic.text += QStringLiteral(" Shape not to scale.");
-    pic.text += QStringLiteral(" Lattice type from libelemental.");
     return pic;
 }

@@ -69,6 +69,19 @@ FactTables FactTables::Read(const QString &folder)
             e.shells.append(count.toInt());
         facts.elements[e.z] = e;
     }
+    const Table structures(folder + QStringLiteral("/structures.tsv"));
+    for (qsizetype r = 0; r < structures.rows(); ++r) {
+        const int z = int(structures.number(r, "Z"));
+        if (facts.elements.count(z) == 0 || facts.elements[z].crystal.isEmpty())
+            throw std::runtime_error("structures.tsv: element " + std::to_string(z) + " has no lattice type");
+        facts.elements[z].structure = structures.cell(r, "structure");
+    }
+    // A hexagonal or trigonal lattice says little about where the atoms sit (close packing, graphite's
+    // sheets, selenium's chains); the picture needs to know.
+    for (const auto &[z, e] : facts.elements)
+        if ((e.crystal == QLatin1String("hexagonal") || e.crystal == QLatin1String("trigonal")) && e.structure.isEmpty())
+            throw std::runtime_error("structures.tsv: no row for element " + std::to_string(z) + ", whose lattice is " +
+                                     e.crystal.toStdString());
     const Table configurations(folder + QStringLiteral("/configurations.tsv"));
     for (qsizetype r = 0; r < configurations.rows(); ++r)
         facts.elements[int(configurations.number(r, "Z"))].configuration = configurations.cell(r, "configuration");

@@ -13,6 +13,7 @@ struct ElementFacts
     QString symbol;
     QString name;
     QString crystal;       // lattice type, e.g. "body-centred cubic"; empty when unknown
+    QString structure;     // packing in a hexagonal or trigonal lattice, e.g. "hexagonal close-packed"
     QString configuration; // e.g. "[Ar] 3d6 4s2"
     QList<int> shells;     // electrons per shell
     double meltingK = 0;   // 0 when unknown
@@ -38,7 +39,7 @@ struct FactTables
     std::map<int, std::vector<SpectralLine>> spectra;
     std::map<int, std::vector<Isotope>> isotopes;
 
-    /// Reads elements.tsv, configurations.tsv, spectra.tsv and isotopes.tsv
+    /// Reads elements.tsv, structures.tsv, configurations.tsv, spectra.tsv and isotopes.tsv
     /// from folder; throws std::runtime_error naming the file and row.
     static FactTables Read(const QString &folder);
 };

@@ -40,9 +40,18 @@ double seconds(const QString &halfLife)
     return 0;
 }
 
-// The half-life in plain ASCII words, for the catalogue text.
+// The half-life in plain ASCII words, for the catalogue text: "4.463 billion years", "245500 years",
+// "8.025 days"; from a trillion years on the table's exponent stays ("2.25e24 years").
 QString halfLifeWords(const QString &halfLife)
 {
+    if (halfLife.endsWith(QLatin1String(" y"))) {
+        const double years = halfLife.chopped(2).toDouble();
+        if (years >= 1e6 && years < 1e12) {
+            const bool billions = years >= 1e9;
+            return QString::number(years / (billions ? 1e9 : 1e6), 'g', 4)
+                   + (billions ? QLatin1String(" billion years") : QLatin1String(" million years"));
+        }
+    }
     QString text = halfLife;
     text.replace(QStringLiteral("\u00B5s"), QStringLiteral("microseconds"));
     const QStringList parts = text.split(QLatin1Char(' '));
@@ -149,7 +158,7 @@ std::optional<Picture> IsotopePicture(const ElementFacts &element, const std::ve
         if (seconds(iso.halfLife) > 0)
             timed.push_back(iso);
     }
-    const QString source = QStringLiteral("Isotope data: Blue Obelisk Data Repository (kalzium-data)");
+    const QString source = QStringLiteral("Isotope data: NUBASE2020; abundances: Blue Obelisk Data Repository");
     Picture pic;
     pic.name = picture::FileName(element, "isotopes");
     if (!natural.empty()) {
@@ -163,18 +172,35 @@ std::optional<Picture> IsotopePicture(const ElementFacts &element, const std::ve
         });
         pic.text = natural.size() == 1
                        ? QStringLiteral("%1 found in nature is all %2.").arg(element.name, isotopeName(element, common.mass))
-                       : QStringLiteral("The %1 isotopes of %2 found in nature, by their share of its atoms; the most "
+                       : QStringLiteral("The %1 isotopes of %2 found in nature, by share of its atoms; the most "
                                         "common is %3 (%4 per cent).")
                              .arg(natural.size())
                              .arg(element.name.toLower(), isotopeName(element, common.mass))
                              .arg(common.abundance);
+        // Every radioactive isotope the picture shows, each with its half-life.
+        QStringList names, halfLives;
         for (const Isotope &iso : natural)
             if (!iso.halfLife.isEmpty()) {
-                QString name = isotopeName(element, iso.mass);
-                name[0] = name[0].toUpper();
-                pic.text += QStringLiteral(" %1 is radioactive (half-life %2).").arg(name, halfLifeWords(iso.halfLife));
-                break;
+                names.append(isotopeName(element, iso.mass));
+                halfLives.append(halfLifeWords(iso.halfLife));
             }
+        auto listed = [](const QStringList &items) {
+            return items.size() == 1 ? items.front()
+                                     : items.mid(0, items.size() - 1).join(QStringLiteral(", ")) +
+                                           QStringLiteral(" and ") + items.back();
+        };
+        if (names.size() == 1) {
+            QString name = names.front();
+            name[0] = name[0].toUpper();
+            pic.text += QStringLiteral(" %1 is radioactive (half-life %2).").arg(name, halfLives.front());
+        } else if (size_t(names.size()) == natural.size()) {
+            pic.text += QStringLiteral(" All are radioactive (half-lives %1, by mass number).")
+                            .arg(listed(halfLives));
+        } else if (names.size() > 1) {
+            QString list = listed(names);
+            list[0] = list[0].toUpper();
+            pic.text += QStringLiteral(" %1 are radioactive (half-lives %2).").arg(list, listed(halfLives));
+        }
     } else if (!timed.empty()) {
         std::stable_sort(timed.begin(), timed.end(),
                          [](const Isotope &a, const Isotope &b) { return seconds(a.halfLife) > seconds(b.halfLife); });
@@ -192,6 +218,5 @@ std::optional<Picture> IsotopePicture(const ElementFacts &element, const std::ve
     } else {
         return std::nullopt;
     }
-    pic.text += QStringLiteral(" Blue Obelisk isotope data.");
     return pic;
 }

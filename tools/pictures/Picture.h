@@ -42,5 +42,7 @@ void CentredText(QPainter &painter, double x, double y, const QString &text);
 // are not known for the element.
 std::optional<Picture> OrbitalPicture(const ElementFacts &element);
 std::optional<Picture> CellPicture(const ElementFacts &element);
+/// "a" or "an" before word, by its first letter ("an orthorhombic", "a hexagonal").
+QString IndefiniteArticle(const QString &word);
 std::optional<Picture> SpectrumPicture(const ElementFacts &element, const std::vector<SpectralLine> &lines);
 std::optional<Picture> IsotopePicture(const ElementFacts &element, const std::vector<Isotope> &isotopes);

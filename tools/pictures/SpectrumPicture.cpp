@@ -13,6 +13,7 @@ namespace {
 constexpr double kVisibleFrom = 380, kVisibleTo = 750;
 constexpr double kChartFrom = 50, kChartTo = 4000;
 constexpr double kLeft = 40, kRight = 585;
+constexpr double kSameLine = 0.05; // nm: components closer than this are one line
 
 // The colour of light of a wavelength, a piecewise-linear approximation of
 // the visible spectrum that fades out towards both ends.
@@ -130,22 +131,35 @@ std::optional<Picture> SpectrumPicture(const ElementFacts &element, const std::v
 {
     if (lines.empty())
         return std::nullopt;
-    int strongest = 1, strongestVisible = 0;
+    int strongest = 1;
     double lowest = 1e9, highest = 0;
     for (const SpectralLine &line : lines) {
         if (line.intensity > strongest)
             strongest = line.intensity;
-        if (visible(line.nm))
-            ++strongestVisible;
         lowest = std::min(lowest, line.nm), highest = std::max(highest, line.nm);
     }
-    const int visibleCount = strongestVisible;
+    // The table lists the fine-structure components of a line apart (hydrogen's red line as 656.2711
+    // and 656.2725 nm); the text counts lines as the eye and a spectroscope see them.
+    int lineCount = 0, visibleCount = 0;
+    double previous = -1;
+    std::vector<double> wavelengths;
+    for (const SpectralLine &line : lines)
+        wavelengths.push_back(line.nm);
+    std::sort(wavelengths.begin(), wavelengths.end());
+    for (double nm : wavelengths) {
+        if (previous < 0 || nm - previous > kSameLine) {
+            ++lineCount;
+            if (visible(nm))
+                ++visibleCount;
+        }
+        previous = nm;
+    }
 
     Picture pic;
     pic.name = picture::FileName(element, "spectrum");
     pic.title = QStringLiteral("Emission spectrum");
     pic.image = picture::Canvas(element, QStringLiteral("Emission spectrum: the strongest lines of its atoms and ions"),
-                                QStringLiteral("Line list: Blue Obelisk spectral data (kalzium-data)"));
+                                QStringLiteral("Line list: Blue Obelisk spectral data, NIST"));
     QPainter p(&pic.image);
     p.setRenderHint(QPainter::Antialiasing);
     drawBand(p, lines, strongest, picture::Top + 30);
@@ -154,7 +168,7 @@ std::optional<Picture> SpectrumPicture(const ElementFacts &element, const std::v
 
     pic.text = QStringLiteral("The %2 strongest listed lines of %1 atoms and ions, from %3 to %4 nm. ")
                    .arg(element.name.toLower())
-                   .arg(lines.size())
+                   .arg(lineCount)
                    .arg(nmText(lowest), nmText(highest));
     if (visibleCount == 0)
         pic.text += QStringLiteral("None is visible, so the top band stays dark. ");
@@ -164,6 +178,7 @@ std::optional<Picture> SpectrumPicture(const ElementFacts &element, const std::v
                         .arg(visibleCount == 1 ? QStringLiteral("is") : QStringLiteral("are"))
                         .arg(visibleCount == 1 ? QStringLiteral("s") : QString())
                         .arg(visibleCount == 1 ? QStringLiteral("its") : QStringLiteral("their"));
-    pic.text += QStringLiteral("Below, every line by wavelength and strength. Blue Obelisk spectral data.");
+    pic.text += QStringLiteral("Below, every line by wavelength and strength. Blue Obelisk spectral data%1.")
+                    .arg(element.z == 1 ? QStringLiteral(" and NIST") : QString());
     return pic;
 }
