@@ -170,6 +170,21 @@ class GeneratorTest(unittest.TestCase):
         with open(os.path.join(self.tmp, "out", "data", "elements", "1.htm"), encoding="utf-8") as f:
             self.assertIn("(predicted by calculation, never measured)", f.read())
 
+    def test_english_sentence_starting_in_small_letters_stops_the_layout(self):
+        repo = os.path.join(self.tmp, "repo")
+        for part in ("facts", "text", "static"):
+            shutil.copytree(os.path.join(REPO, "data", part), os.path.join(repo, "data", part))
+        path = os.path.join(repo, "data", "static", "glossary", "malleable.htm")
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        self.assertIn('<p><a href="../elements/79.htm">Gold</a> is', text)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text.replace('<a href="../elements/79.htm">Gold</a>', '<a href="../elements/79.htm">gold</a>'))
+        r = run(os.path.join(REPO, "tools", "gen", "build_data_folder.py"), "--repo", repo, "--table-facts", FACTS,
+                "--out", os.path.join(self.tmp, "out"))
+        self.assertNotEqual(r.returncode, 0)
+        self.assertIn("malleable.htm: a sentence starts with a small letter: gold", r.stderr)
+
     def test_side_page_without_catalogue_entry_or_biography_stops_the_run(self):
         repo = os.path.join(self.tmp, "repo")
         for part in ("facts", "text", "static"):

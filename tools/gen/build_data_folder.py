@@ -64,7 +64,7 @@ def copy_tree(src, dst, terms, people=None):
 
 
 # A paragraph or a sentence of running text that starts with a small letter, a link's or not ("<p><a
-# href=...>gold</a> is ..."); list items and table cells may.
+# href=...>gold</a> is ..."); list items and table cells may, and an ellipsis ("third ... electron") ends no sentence.
 LOWER_CASE_START_RE = re.compile(r"(?:<p>|(?<!\.)[.!?] )((?:<a [^>]*>)?[a-z][a-z-]*)")
 
 
