@@ -101,7 +101,12 @@ QList<int> PropertySearch(const TElementDatabase &db, const TPropertyCriteria &c
         bool ok = true;
         for (int r = 0; r < PropertySearchRows; ++r) {
             const TPropertyCriterion &row = criteria[r];
-            if (row.Counts() && !CompareProperty(row.Comparison, PropertyValue(db, row.Property, n), values[r]))
+            if (!row.Counts())
+                continue;
+            // The database holds 0 where a value is not known; an unknown
+            // value meets no criterion (it is not "below 300 K").
+            const double a = PropertyValue(db, row.Property, n);
+            if (a == 0 || !CompareProperty(row.Comparison, a, values[r]))
                 ok = false;
         }
         if (ok)

@@ -38,11 +38,11 @@ const QStringList &PropertyComparisonCaptions();
 bool CompareProperty(int c, double a, double b);
 
 /// The value of property item p (1..10) for element n, widened to double;
-/// 0 for any other p or n. Unknown values are stored, and compared, as 0.
+/// 0 for any other p or n. Unknown values are stored as 0.
 double PropertyValue(const TElementDatabase &db, int p, int n);
 
 /// The atomic numbers, ascending, of the elements that meet every counting
-/// row. Values are read with the data files' number format ('.' as the
+/// row; an unknown value (0) meets no row. Values are read with the data files' number format ('.' as the
 /// decimal point); a value that is not a number throws ConvertError
 /// ("'%s' is not a valid floating point value"), the first such row
 /// deciding, before any element is taken.

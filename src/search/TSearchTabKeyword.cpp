@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,6 +64,12 @@ void TSearchTab::buildKeywordSearch()
     eSearchQuery->setEditable(true);
     eSearchQuery->setInsertPolicy(QComboBox::NoInsert);
     eSearchQuery->setMaxVisibleItems(20);
+    // Earlier queries are offered in a list below the box, never written
+    // into it: Enter searches what was typed, in the case it was typed.
+    eSearchQuery->setDuplicatesEnabled(true);
+    eSearchQuery->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    eSearchQuery->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    eSearchQuery->completer()->setFilterMode(Qt::MatchStartsWith);
     eSearchQuery->setGeometry(120, 22, 360, 24);
     bSearch = Named(new QPushButton(QStringLiteral("GO!"), group), "bSearch");
     bSearch->setGeometry(488, 22, 60, 24);

@@ -63,11 +63,16 @@ void TestPropertySearch::search_data()
     QTest::newRow("no row counts") << TPropertyCriteria{} << all;
     QTest::newRow("property without value") << TPropertyCriteria{{{1, 0, ""}}} << all;
     QTest::newRow("value without property") << TPropertyCriteria{{{0, 0, "abc"}}} << all;
-    QTest::newRow("melting point <= 50 with the unknown")
-        << TPropertyCriteria{{{1, 0, "50"}}} << QList<int>{1, 2, 4, 5, 80};
+    // An unknown value (0) is not below, at or above anything.
+    QTest::newRow("melting point <= 50 without the unknown")
+        << TPropertyCriteria{{{1, 0, "50"}}} << QList<int>{1, 2, 4, 5};
+    QList<int> meltingKnown = all;
+    meltingKnown.removeOne(80);
+    QTest::newRow("melting point >= 0 without the unknown") << TPropertyCriteria{{{1, 2, "0"}}} << meltingKnown;
+    QTest::newRow("radius <= 1000 without the unknown") << TPropertyCriteria{{{3, 0, "1000"}}} << all.mid(0, 100);
     QTest::newRow("range from two rows") << TPropertyCriteria{{{1, 2, "1000"}, {}, {1, 0, "1020"}}}
                                          << QList<int>{100, 101, 102};
-    QTest::newRow("radius = 0") << TPropertyCriteria{{{3, 1, "0"}}} << all.mid(100);
+    QTest::newRow("radius = 0 finds no unknown") << TPropertyCriteria{{{3, 1, "0"}}} << QList<int>{};
     QTest::newRow("decimal point") << TPropertyCriteria{{{4, 1, "2.5"}}} << QList<int>{1};
     QTest::newRow("blanks and sign") << TPropertyCriteria{{{4, 0, " +5.0 "}}} << QList<int>{1, 2};
     QTest::newRow("rows that contradict") << TPropertyCriteria{{{1, 0, "10"}, {1, 2, "20"}}} << QList<int>{};

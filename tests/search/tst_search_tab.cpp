@@ -6,9 +6,11 @@
 #include "search/TSearchTab.h"
 #include "widgets/ErrorBox.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -35,6 +37,8 @@ private slots:
     void doubleClickOpensItemsOnly_data();
     void doubleClickOpensItemsOnly();
     void historyKeepsTwenty();
+    void historyIsOfferedNotWritten_data();
+    void historyIsOfferedNotWritten();
     void propertySearch();
     void propertyValueRejected();
     void wordCountFromTheIndex();
@@ -180,6 +184,32 @@ void TestSearchTab::historyKeepsTwenty()
     QCOMPARE(child<QComboBox>("eSearchQuery")->currentText(), QStringLiteral("zinc"));
 }
 
+// Earlier queries are offered in a list; Enter searches what was typed.
+void TestSearchTab::historyIsOfferedNotWritten_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("offered");
+    QTest::newRow("beginning of a longer entry") << "iron" << 1;
+    QTest::newRow("other case of an entry") << "Aberdeen" << 0;
+    QTest::newRow("nothing alike") << "zinc" << 0;
+}
+
+void TestSearchTab::historyIsOfferedNotWritten()
+{
+    QFETCH(QString, typed);
+    m_tab->SetSearchHistory({QStringLiteral("ironstone"), QStringLiteral("ABERDEEN")});
+    auto *box = child<QComboBox>("eSearchQuery");
+    QLineEdit *edit = box->lineEdit();
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), typed); // nothing completed inline
+    QTEST(box->completer()->completionCount(), "offered");
+    QCOMPARE(box->completer()->popup()->isVisible(), box->completer()->completionCount() > 0);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(box->currentText(), typed);
+    QCOMPARE(m_tab->SearchHistory().last().toLower(), typed.toLower());
+    QVERIFY(m_errors.isEmpty());
+}
+
 void TestSearchTab::propertySearch()
 {
     auto *tree = child<QTreeWidget>("tvSearch");
@@ -194,13 +224,14 @@ void TestSearchTab::propertySearch()
     QStringList names;
     for (int i = 0; i < root->childCount(); ++i)
         names.append(root->child(i)->text(0));
-    QCOMPARE(names, (QStringList{"Name001", "Name002", "Name004", "Name005", "Name080"}));
-    QCOMPARE(child<QLabel>("lSearchResultsProperty")->text(), QStringLiteral("Found 5 matching elements."));
+    // Element 80's melting point is not known: it is not below 50 K.
+    QCOMPARE(names, (QStringList{"Name001", "Name002", "Name004", "Name005"}));
+    QCOMPARE(child<QLabel>("lSearchResultsProperty")->text(), QStringLiteral("Found 4 matching elements."));
 
     QSignalSpy opened(m_tab.get(), &TViewTab::openPage);
-    tree->setCurrentItem(root->child(4));
+    tree->setCurrentItem(root->child(3));
     m_tab->tvSearchDblClick();
-    QCOMPARE(opened.value(0).value(0).toString(), QStringLiteral("data\\elements\\80.htm"));
+    QCOMPARE(opened.value(0).value(0).toString(), QStringLiteral("data\\elements\\5.htm"));
 }
 
 void TestSearchTab::propertyValueRejected()
