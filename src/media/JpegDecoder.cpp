@@ -148,7 +148,7 @@ TDecodedImage DecodeJpeg(const QByteArray &bytes)
 
 TDecodedImage LoadJpegFile(const QString &path)
 {
-    const QByteArray bytes = TextFile::ReadAll(path);
+    const QByteArray bytes = TextFile::ReadAll(path, FileLimit::Picture);
     try {
         return DecodeJpeg(bytes);
     } catch (const RunError &e) {

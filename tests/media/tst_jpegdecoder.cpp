@@ -2,7 +2,10 @@
 // The JPEG decoder on good pictures and on a set of bad files.
 #include "media/JpegDecoder.h"
 #include "model/RunError.h"
+#include "model/TextFile.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace pt;
@@ -37,6 +40,7 @@ private slots:
     void badFiles_data();
     void badFiles();
     void missingFile();
+    void largePhoto();
 };
 
 void TestJpegDecoder::goodPictures_data()
@@ -102,6 +106,33 @@ void TestJpegDecoder::badFiles()
 void TestJpegDecoder::missingFile()
 {
     QVERIFY_THROWS_EXCEPTION(IoError, LoadJpegFile(fixture("no-such-picture.jpg")));
+}
+
+// A gallery photo of a few megabytes (here 2.4 MB: a small picture with
+// long comment segments, which the decoder skips) is read whole.
+void TestJpegDecoder::largePhoto()
+{
+    QFile small(fixture("rgb.jpg"));
+    QVERIFY(small.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = small.readAll();
+    QByteArray big = jpeg.left(2); // start of image
+    const QByteArray comment(65533, 'x');
+    while (big.size() < 2400000) {
+        big += QByteArray("\xFF\xFE\xFF\xFF", 4); // a comment of 65535 bytes with its length
+        big += comment;
+    }
+    big += jpeg.mid(2);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral("big.jpg")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(big), big.size());
+    file.close();
+    QVERIFY(file.size() > 2 * FileLimit::MiB);
+    const TDecodedImage image = LoadJpegFile(file.fileName());
+    QCOMPARE(image.Width, 16);
+    QCOMPARE(image.Height, 12);
+    QVERIFY(near(pixel(image, 8, 6), {200, 40, 30}));
 }
 
 QTEST_GUILESS_MAIN(TestJpegDecoder)
