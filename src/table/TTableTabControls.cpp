@@ -251,7 +251,7 @@ void TTableTab::buildTemperaturePanel()
 
     lTemp = label(pTemp, "lTemp", QStringLiteral("0K"), x0 + 551, 3);
     lTempC = label(pTemp, "lTempC", QStringLiteral("-273 C"), x0 + 551, 17);
-    lTempF = label(pTemp, "lTempF", QStringLiteral("-459.4 F"), x0 + 551, 31);
+    lTempF = label(pTemp, "lTempF", Temperature::FahrenheitText(0, QLocale()), x0 + 551, 31);
 
     struct Legend { const char *swatch; const char *caption; const char *text; TRgb colour; int x; CaptionLine line; };
     const Legend legend[] = {

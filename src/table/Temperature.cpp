@@ -4,6 +4,8 @@
 #include "DisplayModes.h"
 #include "TableColours.h"
 
+#include <cmath>
+
 namespace pt {
 
 namespace Temperature {
@@ -14,7 +16,9 @@ QString CelsiusText(int t) { return QString::number(t - 273) + QStringLiteral(" 
 
 QString FahrenheitText(int t, const QLocale &locale)
 {
-    const double f = (t - 273) * 1.8 + 32;
+    // From the kelvin value itself (0 C is 273.15 K), not from the whole
+    // Celsius degrees shown beside it, to one decimal.
+    const double f = std::round((t * 1.8 - 459.67) * 10) / 10;
     return DisplayModes::GeneralText(f, 7, locale) + QStringLiteral(" F");
 }
 

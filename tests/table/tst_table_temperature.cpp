@@ -53,12 +53,14 @@ void TestTableTemperature::texts_data()
     QTest::addColumn<QString>("kelvin");
     QTest::addColumn<QString>("celsius");
     QTest::addColumn<QString>("fahrenheit");
-    QTest::newRow("0") << 0 << false << "0 K" << "-273 C" << "-459.4 F";
-    QTest::newRow("273") << 273 << false << "273 K" << "0 C" << "32 F";
-    QTest::newRow("298") << 298 << false << "298 K" << "25 C" << "77 F";
-    QTest::newRow("6000") << 6000 << false << "6000 K" << "5727 C" << "10340.6 F";
-    QTest::newRow("6000 comma") << 6000 << true << "6000 K" << "5727 C" << "10340,6 F";
-    QTest::newRow("1 seven digits") << 1 << false << "1 K" << "-272 C" << "-457.6 F";
+    // Fahrenheit from the kelvin value, not from the rounded Celsius.
+    QTest::newRow("0") << 0 << false << "0 K" << "-273 C" << "-459.7 F";
+    QTest::newRow("273") << 273 << false << "273 K" << "0 C" << "31.7 F";
+    QTest::newRow("298") << 298 << false << "298 K" << "25 C" << "76.7 F";
+    QTest::newRow("iron melts") << 1812 << false << "1812 K" << "1539 C" << "2801.9 F";
+    QTest::newRow("6000") << 6000 << false << "6000 K" << "5727 C" << "10340.3 F";
+    QTest::newRow("6000 comma") << 6000 << true << "6000 K" << "5727 C" << "10340,3 F";
+    QTest::newRow("1 seven digits") << 1 << false << "1 K" << "-272 C" << "-457.9 F";
 }
 
 void TestTableTemperature::texts()
