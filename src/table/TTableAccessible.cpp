@@ -135,6 +135,18 @@ public:
             return QStringLiteral("Periodic table");
         return QAccessibleWidget::text(t);
     }
+    // The surface reaches far past the tab to lie under its controls; a
+    // screen reader is told the extent of the tiles.
+    QRect rect() const override
+    {
+        const TTableSurface *s = surface();
+        if (!s->isVisible())
+            return QRect();
+        QRect tiles;
+        for (int n = 1; n <= ElementCount; ++n)
+            tiles |= TableLayout::TileRect(n);
+        return QRect(s->mapToGlobal(tiles.topLeft()), tiles.size());
+    }
     int childCount() const override { return ElementCount; }
     QAccessibleInterface *child(int index) const override
     {

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -72,10 +73,25 @@ void TTableTab::cbDisplayModeChange()
     if (!m_board.ApplyDisplayMode(m_db, m, m_gradient, QLocale()))
         return;
     showScale(m);
-    m_fitted.setText(lLegendProperty, m_board.KeyCaption());
-    lLegendProperty->move(m_board.KeyCaptionLeft(), TableLayout::KeyCaptionTop);
+    showKeyCaption();
     m_surface->updateTiles();
     TableAccessible::NotifyTilesChanged(m_surface);
+}
+
+void TTableTab::showKeyCaption()
+{
+    using namespace TableLayout;
+    // A caption wider than the key tile ("density (g/cm^3)") is set in a
+    // narrower face; every other caption keeps the design face.
+    pt::RestoreDesignFace(lLegendProperty);
+    m_fitted.setText(lLegendProperty, m_board.KeyCaption());
+    int left = m_board.KeyCaptionLeft();
+    if (lLegendProperty->width() > KeyTileWidth) {
+        pt::FitCaption(lLegendProperty, KeyTileWidth);
+        left = KeyTileLeft +
+               (KeyTileWidth - QFontMetrics(lLegendProperty->font()).horizontalAdvance(lLegendProperty->text())) / 2;
+    }
+    lLegendProperty->move(left, KeyCaptionTop);
 }
 
 void TTableTab::showScale(int m)

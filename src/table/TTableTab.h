@@ -103,6 +103,7 @@ private:
     void openElementPage(int n);
     QString tileDescription(int n) const;
     void showScale(int m);
+    void showKeyCaption();
 
     TTileBoard m_board;
     TGradient m_gradient{};

@@ -3,6 +3,9 @@
 
 #include "model/ElementTables.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace pt {
 
 namespace {
@@ -22,7 +25,35 @@ constexpr std::array<TRgb, CategoryCount + 1> kCategoryColours = {{
 }};
 
 constexpr std::uint8_t u8(int v) { return static_cast<std::uint8_t>(v); }
+
+// Relative luminance of an sRGB colour.
+double luminance(TRgb c)
+{
+    const auto linear = [](std::uint8_t v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+constexpr double kReadableContrast = 4.5;
 } // namespace
+
+double ContrastRatio(TRgb a, TRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TRgb ReadableTextColour(TRgb fill, TRgb preferred)
+{
+    if (ContrastRatio(preferred, fill) >= kReadableContrast)
+        return preferred;
+    using TableColours::Black;
+    using TableColours::White;
+    return ContrastRatio(Black, fill) >= ContrastRatio(White, fill) ? Black : White;
+}
 
 TGradient GenerateGradient()
 {

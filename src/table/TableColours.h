@@ -17,6 +17,14 @@ TGradient GenerateGradient();
 /// Tile colour of category code 1..11; black for any other code.
 TRgb CategoryColour(int code);
 
+/// The contrast ratio of two colours as the Web Content Accessibility
+/// Guidelines define it: 1 (equal) to 21 (black on white).
+double ContrastRatio(TRgb a, TRgb b);
+/// The colour for a text on fill: preferred when it stands out from the
+/// fill by a contrast ratio of at least 4.5, otherwise black or white,
+/// whichever stands out more.
+TRgb ReadableTextColour(TRgb fill, TRgb preferred);
+
 /// Fixed colours of the table tab.
 namespace TableColours {
 constexpr TRgb Black{0, 0, 0};

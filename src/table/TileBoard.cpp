@@ -49,17 +49,29 @@ void TTileBoard::Build(TTileFonts fonts)
     m_built = true;
 }
 
+void TTileBoard::setFill(TTile &t, TRgb colour)
+{
+    t.background = colour;
+    // The mode's text colour (white on the ramp, black on the categories)
+    // where it stands out from the fill; on light ramp colours, the state
+    // colours or a category colour kept after a mode, the other one.
+    const TRgb ink = ReadableTextColour(colour, m_modeInk);
+    t.number.colour = ink;
+    t.symbol.colour = ink;
+    t.value.colour = ink;
+}
+
 void TTileBoard::SetBackground(int n, TRgb colour)
 {
     if (IsElement(n))
-        m_tiles[n].background = colour;
+        setFill(m_tiles[n], colour);
 }
 
 bool TTileBoard::ApplyDisplayMode(const TElementDatabase &db, int m, const TGradient &ramp, const QLocale &locale)
 {
     if (!DisplayModes::IsMode(m) || !m_built)
         return false;
-    const TRgb font = m == DisplayModes::DefaultView ? TableColours::Black : TableColours::White;
+    m_modeInk = m == DisplayModes::DefaultView ? TableColours::Black : TableColours::White;
     useLocale(locale);
     for (int n = 1; n <= ElementCount; ++n) {
         TTile &t = m_tiles[n];
@@ -82,10 +94,7 @@ bool TTileBoard::ApplyDisplayMode(const TElementDatabase &db, int m, const TGrad
         // From element 90 on, the bottom of the ramp means "nothing known".
         if (index == 0 && n >= 90)
             colour = TableColours::MissingValue;
-        t.background = colour;
-        t.number.colour = font;
-        t.symbol.colour = font;
-        t.value.colour = font;
+        setFill(t, colour);
     }
     return true;
 }
@@ -159,19 +168,19 @@ void TTileBoard::ShowAllLabels()
 void TTileBoard::PaintNoStateGrey()
 {
     for (int n = Temperature::LastWithState + 1; n <= ElementCount; ++n)
-        m_tiles[n].background = TableColours::NoState;
+        setFill(m_tiles[n], TableColours::NoState);
 }
 
 void TTileBoard::RefreshPT(const TElementDatabase &db, int t)
 {
     for (int n = 1; n <= Temperature::LastWithState; ++n)
-        m_tiles[n].background = Temperature::StateColourAt(t, db.MeltingPoint[n], db.BoilingPoint[n]);
+        setFill(m_tiles[n], Temperature::StateColourAt(t, db.MeltingPoint[n], db.BoilingPoint[n]));
 }
 
 void TTileBoard::RestoreCategoryColours()
 {
     for (int n = 1; n <= ElementCount; ++n)
-        m_tiles[n].background = m_tiles[n].categoryColour;
+        setFill(m_tiles[n], m_tiles[n].categoryColour);
 }
 
 TTileHit TTileBoard::HitTest(QPoint p) const

@@ -100,6 +100,8 @@ public:
     TTileHit HitTest(QPoint p) const;
 
 private:
+    /// Sets t's fill and gives its texts a colour readable on it.
+    void setFill(TTile &t, TRgb colour);
     /// The value line for a full value text (cut to the tile, see
     /// DisplayModes::ShownValueText); remembered, as the same texts come
     /// back with every change of display mode.
@@ -128,6 +130,7 @@ private:
     QHash<QString, TShownText> m_shownTexts;
     std::array<std::array<TModeValue, ElementCount + 1>, DisplayModes::Count> m_modeValues{};
     QLocale m_shownLocale;
+    TRgb m_modeInk = TableColours::Black; ///< the texts' colour in the current mode, where readable
     QString m_keyCaption;
     int m_keyCaptionLeft = 0;
     bool m_built = false;

@@ -101,6 +101,13 @@ bool FitCaption(QWidget *w, int width)
     return fits;
 }
 
+void RestoreDesignFace(QWidget *w)
+{
+    const QVariant saved = w->property(kDesignFont);
+    if (saved.isValid())
+        w->setFont(saved.value<QFont>());
+}
+
 void SetCaptionBox(QWidget *w, int width) { w->setProperty(kBoxProperty, width); }
 
 int CaptionBox(const QWidget *w) { return w->property(kBoxProperty).toInt(); }

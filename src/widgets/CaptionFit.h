@@ -15,6 +15,10 @@ namespace pt {
 /// Returns false when even the smallest face is too wide.
 bool FitCaption(QWidget *w, int width);
 
+/// Gives w back the face it had before it was first fitted (nothing for a
+/// widget never fitted).
+void RestoreDesignFace(QWidget *w);
+
 /// Records the width of w's box, so that captions set later (a language
 /// change) are fitted to it.
 void SetCaptionBox(QWidget *w, int width);

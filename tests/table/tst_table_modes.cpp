@@ -5,6 +5,7 @@
 #include "table/TileBoard.h"
 
 #include <QTest>
+#include <vector>
 
 using namespace pt;
 
@@ -63,6 +64,7 @@ private slots:
     void unknownModeLeavesTiles();
     void generalText_data();
     void generalText();
+    void readableOnEveryFill();
 };
 
 void TestTableModes::applyMode_data()
@@ -73,29 +75,34 @@ void TestTableModes::applyMode_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<TRgb>("colour");
     QTest::addColumn<QString>("text");
+    // The labels' colour: white where it stands out from the fill by a
+    // contrast ratio of 4.5 or more, otherwise black.
+    QTest::addColumn<TRgb>("ink");
 
+    const TRgb black = TableColours::Black;
+    const TRgb white = TableColours::White;
     const TRgb purple = rgb(127, 0, 127);
     const TRgb grey = rgb(102, 102, 102);
-    QTest::newRow("melting 3825 top of ramp") << 1 << 74 << 3825.0 << 255 << rgb(255, 1, 0) << "3825";
-    QTest::newRow("melting 3832 rounds down") << 1 << 74 << 3832.0 << 255 << rgb(255, 1, 0) << "3832";
-    QTest::newRow("melting 3833 clamped") << 1 << 74 << 3833.0 << 255 << rgb(255, 1, 0) << "3833";
-    QTest::newRow("melting 0 before 90") << 1 << 89 << 0.0 << 0 << purple << "";
-    QTest::newRow("boiling 2300") << 2 << 26 << 2300.0 << 100 << rgb(32, 255, 0) << "2300";
-    QTest::newRow("boiling beyond scale") << 2 << 74 << 5900.0 << 255 << rgb(255, 1, 0) << "5900";
-    QTest::newRow("radius 100") << 3 << 26 << 100.0 << 90 << rgb(0, 255, 47) << "100";
-    QTest::newRow("weight cut and rounded") << 4 << 26 << 55.845 << 51 << rgb(0, 152, 255) << "55.8";
-    QTest::newRow("density 0 on 80") << 5 << 80 << 0.0 << 0 << purple << "";
-    QTest::newRow("density 0 on 95") << 5 << 95 << 0.0 << 0 << grey << "";
-    QTest::newRow("density 8") << 5 << 26 << 8.0 << 72 << rgb(0, 255, 191) << "8";
-    QTest::newRow("fusion 13") << 6 << 26 << 13.0 << 31 << rgb(3, 0, 251) << "13";
-    QTest::newRow("vaporisation tie to even") << 7 << 26 << 350.0 << 108 << rgb(96, 255, 0) << "350";
-    QTest::newRow("heat capacity 0.2 on 92") << 8 << 92 << 0.2 << 1 << rgb(123, 0, 131) << "0.2";
-    QTest::newRow("heat capacity 0.1 on 92 grey") << 8 << 92 << 0.1 << 0 << grey << "0.1";
-    QTest::newRow("heat capacity 0.1 on 89 purple") << 8 << 89 << 0.1 << 0 << purple << "0.1";
-    QTest::newRow("conductivity 429") << 9 << 29 << 429.0 << 253 << rgb(255, 5, 0) << "429";
-    QTest::newRow("expansion 12.5 tie to even") << 10 << 26 << 12.5 << 32 << rgb(0, 0, 255) << "12.5";
-    QTest::newRow("default view weight") << 0 << 1 << 1.00794 << -1 << rgb(36, 159, 54) << "1.01";
-    QTest::newRow("default view unknown") << 0 << 118 << 0.0 << -1 << rgb(197, 193, 255) << "";
+    QTest::newRow("melting 3825 top of ramp") << 1 << 74 << 3825.0 << 255 << rgb(255, 1, 0) << "3825" << black;
+    QTest::newRow("melting 3832 rounds down") << 1 << 74 << 3832.0 << 255 << rgb(255, 1, 0) << "3832" << black;
+    QTest::newRow("melting 3833 clamped") << 1 << 74 << 3833.0 << 255 << rgb(255, 1, 0) << "3833" << black;
+    QTest::newRow("melting 0 before 90") << 1 << 89 << 0.0 << 0 << purple << "" << white;
+    QTest::newRow("boiling 2300") << 2 << 26 << 2300.0 << 100 << rgb(32, 255, 0) << "2300" << black;
+    QTest::newRow("boiling beyond scale") << 2 << 74 << 5900.0 << 255 << rgb(255, 1, 0) << "5900" << black;
+    QTest::newRow("radius 100") << 3 << 26 << 100.0 << 90 << rgb(0, 255, 47) << "100" << black;
+    QTest::newRow("weight cut and rounded") << 4 << 26 << 55.845 << 51 << rgb(0, 152, 255) << "55.8" << black;
+    QTest::newRow("density 0 on 80") << 5 << 80 << 0.0 << 0 << purple << "" << white;
+    QTest::newRow("density 0 on 95") << 5 << 95 << 0.0 << 0 << grey << "" << white;
+    QTest::newRow("density 8") << 5 << 26 << 8.0 << 72 << rgb(0, 255, 191) << "8" << black;
+    QTest::newRow("fusion 13") << 6 << 26 << 13.0 << 31 << rgb(3, 0, 251) << "13" << white;
+    QTest::newRow("vaporisation tie to even") << 7 << 26 << 350.0 << 108 << rgb(96, 255, 0) << "350" << black;
+    QTest::newRow("heat capacity 0.2 on 92") << 8 << 92 << 0.2 << 1 << rgb(123, 0, 131) << "0.2" << white;
+    QTest::newRow("heat capacity 0.1 on 92 grey") << 8 << 92 << 0.1 << 0 << grey << "0.1" << white;
+    QTest::newRow("heat capacity 0.1 on 89 purple") << 8 << 89 << 0.1 << 0 << purple << "0.1" << white;
+    QTest::newRow("conductivity 429") << 9 << 29 << 429.0 << 253 << rgb(255, 5, 0) << "429" << black;
+    QTest::newRow("expansion 12.5 tie to even") << 10 << 26 << 12.5 << 32 << rgb(0, 0, 255) << "12.5" << white;
+    QTest::newRow("default view weight") << 0 << 1 << 1.00794 << -1 << rgb(36, 159, 54) << "1.01" << black;
+    QTest::newRow("default view unknown") << 0 << 118 << 0.0 << -1 << rgb(197, 193, 255) << "" << black;
 }
 
 void TestTableModes::applyMode()
@@ -120,10 +127,11 @@ void TestTableModes::applyMode()
     QCOMPARE(t.value.text, text);
     // Centred on the tile, whatever the width.
     QCOMPARE(t.value.box.left(), t.rect.left() + (33 - fakeWidth(text)) / 2);
-    const TRgb font = mode == 0 ? TableColours::Black : TableColours::White;
-    QCOMPARE(t.number.colour, font);
-    QCOMPARE(t.symbol.colour, font);
-    QCOMPARE(t.value.colour, font);
+    QFETCH(TRgb, ink);
+    QCOMPARE(t.number.colour, ink);
+    QCOMPARE(t.symbol.colour, ink);
+    QCOMPARE(t.value.colour, ink);
+    QVERIFY(ContrastRatio(ink, t.background) >= 4.5);
 }
 
 void TestTableModes::captions_data()
@@ -268,6 +276,25 @@ void TestTableModes::generalText()
     QFETCH(bool, comma);
     QFETCH(QString, text);
     QCOMPARE(DisplayModes::GeneralText(value, 15, comma ? kComma : kPoint), text);
+}
+
+// Every fill a tile can take, the ramp's and the categories', carries
+// its labels at a contrast ratio of 4.5 or more.
+void TestTableModes::readableOnEveryFill()
+{
+    QCOMPARE(ContrastRatio(TableColours::Black, TableColours::White), 21.0);
+    QCOMPARE(ContrastRatio(TableColours::KeyTile, TableColours::KeyTile), 1.0);
+    QCOMPARE(ReadableTextColour(rgb(127, 0, 127), TableColours::White), TableColours::White);
+    QCOMPARE(ReadableTextColour(rgb(255, 255, 0), TableColours::White), TableColours::Black);
+    const TGradient ramp = GenerateGradient();
+    std::vector<TRgb> fills(ramp.cbegin(), ramp.cend());
+    fills.push_back(TableColours::MissingValue);
+    for (int c = 1; c <= CategoryCount; ++c)
+        fills.push_back(CategoryColour(c));
+    for (const TRgb fill : fills) {
+        for (const TRgb preferred : {TableColours::White, TableColours::Black})
+            QVERIFY(ContrastRatio(ReadableTextColour(fill, preferred), fill) >= 4.5);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTableModes)

@@ -63,6 +63,8 @@ private slots:
     void temperatureClamps_data();
     void temperatureClamps();
     void displayModeControls();
+    void keyCaptionInsideTheKeyTile_data();
+    void keyCaptionInsideTheKeyTile();
     void flashWithTimer();
     void helpAndChartButtons();
     void keyboard_data();
@@ -417,7 +419,7 @@ void TestTableTab::dynamicView()
     }
     QCOMPARE(child<QLabel>("lTemp")->text(), QStringLiteral("945 K"));
     QCOMPARE(child<QLabel>("lTempC")->text(), QStringLiteral("672 C"));
-    QCOMPARE(child<QLabel>("lTempF")->text(), QStringLiteral("1241.6 F"));
+    QCOMPARE(child<QLabel>("lTempF")->text(), QStringLiteral("1241.3 F"));
 
     // A mode chosen meanwhile recolours everything; the next slider step
     // recolours 1..96 only.
@@ -434,7 +436,8 @@ void TestTableTab::dynamicView()
     for (int n = 1; n <= ElementCount; ++n)
         QCOMPARE(m_tab->tileBackground(n), toColor(CategoryColour(ElementCategory(n))));
     QCOMPARE(m_tab->tileValueText(26), QStringLiteral("780"));
-    QCOMPARE(m_tab->board().Tile(26).symbol.colour, TableColours::White);
+    // ...in a colour that stays readable on the category colour.
+    QVERIFY(ContrastRatio(m_tab->board().Tile(26).symbol.colour, m_tab->board().Background(26)) >= 4.5);
     // The slider keeps its place for the next "dynamic".
     child<QAbstractButton>("sbDynamic")->click();
     QCOMPARE(m_tab->tileBackground(31), QColor(214, 217, 168));
@@ -497,6 +500,35 @@ void TestTableTab::displayModeControls()
     QVERIFY(!child<QLabel>("lSpectraHigh")->isVisible());
     QCOMPARE(m_tab->board().Tile(26).value.colour, TableColours::Black);
     QCOMPARE(m_tab->tileBackground(26), QColor(156, 151, 255));
+}
+
+void TestTableTab::keyCaptionInsideTheKeyTile_data()
+{
+    QTest::addColumn<int>("mode");
+    for (int m = 0; m <= 10; ++m)
+        QTest::addRow("mode %d", m) << m;
+}
+
+// Every mode's caption stands whole inside the key tile, the density's
+// ("density (g/cm^3)") too, and a short caption after it gets the full
+// face back.
+void TestTableTab::keyCaptionInsideTheKeyTile()
+{
+    QFETCH(int, mode);
+    auto *key = child<QLabel>("lLegendProperty");
+    const QFont design = key->font();
+    m_tab->selectDisplayMode(5);
+    m_tab->selectDisplayMode(mode);
+    const QRect tile = TableLayout::KeyTileRect();
+    QVERIFY2(key->x() >= tile.left() && key->geometry().right() <= tile.right(),
+             qPrintable(key->text() + QStringLiteral(" at %1..%2").arg(key->x()).arg(key->geometry().right())));
+    QVERIFY(QFontMetrics(key->font()).horizontalAdvance(key->text()) <= key->width());
+    QVERIFY(!key->text().contains(QChar(0x2026)));
+    // A caption that fits in the design face keeps it.
+    if (QFontMetrics(design).horizontalAdvance(key->text()) <= tile.width())
+        QCOMPARE(key->font(), design);
+    else
+        QVERIFY(key->font() != design);
 }
 
 void TestTableTab::flashWithTimer()
@@ -602,6 +634,14 @@ void TestTableTab::accessibleTiles()
     QCOMPARE(cell->rowIndex(), 3);    // period 4
     QCOMPARE(cell->columnIndex(), 7); // group 8
     QCOMPARE(table->indexOfChild(iron), 25);
+    // The table's extent is that of its tiles, hydrogen to lawrencium.
+    const QRect extent = table->rect();
+    QVERIFY(extent.contains(iron->rect()));
+    QVERIFY(extent.contains(table->child(0)->rect()));
+    QVERIFY(extent.contains(table->child(ElementCount - 1)->rect()));
+    QVERIFY(extent.contains(table->child(102)->rect()));
+    QVERIFY(extent.width() <= m_tab->width() && extent.height() <= m_tab->height());
+    QCOMPARE(extent.topLeft(), surface->mapToGlobal(TableLayout::TileRect(1).topLeft()));
     QCOMPARE(table->tableInterface()->cellAt(3, 7), iron);
 
     m_tab->selectDisplayMode(1);
