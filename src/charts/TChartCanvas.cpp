@@ -26,11 +26,11 @@ namespace {
 const QColor kSeriesColour(37, 75, 139);
 const QColor kGradientEnd(219, 238, 253);
 
-// Space below the plot for the element labels before they stand upright.
+// Room a label needs beside its own text before the next one.
 constexpr int kLabelGap = 12;
 
 // A category axis keeps one label per text; repeated texts (iron added
-// twice, or several empty labels) get invisible zero-width tails.
+// twice) get invisible zero-width tails.
 QString uniqueLabel(const QString &label, QSet<QString> &used)
 {
     QString text = label;
@@ -40,12 +40,23 @@ QString uniqueLabel(const QString &label, QSet<QString> &used)
     return text;
 }
 
-// Position ticks for a plain numbered element axis: about ten or fewer.
-double tickInterval(int count)
+// Labels for about ten or fewer positions on a plain numbered axis.
+int numberStep(int count)
 {
     if (count <= 20)
         return 1;
     return count <= 50 ? 5 : 10;
+}
+
+// The smallest step of points from one label to the next that gives each
+// label the room it needs.
+int fittingStep(int count, qreal plotWidth, int widest)
+{
+    const qreal perPoint = plotWidth / std::max(count, 1);
+    for (int step : {1, 2, 3, 4, 5, 10, 20, 25, 50, 100})
+        if (perPoint * step >= widest + kLabelGap)
+            return step;
+    return std::max(count, 1);
 }
 
 } // namespace
@@ -107,6 +118,7 @@ void TChartCanvas::Rebuild()
     QChart *c = chart();
     clear();
     m_released = false;
+    c->setTitle(m_model.ChartTitle());
     buildSeries();
     c->addSeries(m_series);
     buildAxes();
@@ -168,31 +180,30 @@ void TChartCanvas::buildAxes()
     values->setLabelFormat(QStringLiteral("%g"));
     values->setTitleText(m_model.ValueTitle());
 
-    QValueAxis *elements = nullptr;
-    if (m_model.HasLabels()) {
-        auto *categories = new QCategoryAxis();
-        categories->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
-        categories->setStartValue(-0.5);
-        QSet<QString> used;
-        int widest = 0;
-        const QFontMetrics metrics(categories->labelsFont());
-        for (int i = 0; i < count; ++i) {
-            categories->append(uniqueLabel(points[i].label, used), i + 0.5);
-            widest = std::max(widest, metrics.horizontalAdvance(points[i].label));
-        }
-        // Upright labels once they would run into each other.
-        const qreal plotWidth = c->plotArea().width() > 0 ? c->plotArea().width() : width() - 60;
-        if (count * (widest + kLabelGap) > plotWidth)
-            categories->setLabelsAngle(-90);
-        categories->setGridLineVisible(false);
-        elements = categories;
-    } else {
-        elements = new QValueAxis();
-        elements->setTickType(QValueAxis::TicksDynamic);
-        elements->setTickAnchor(0);
-        elements->setTickInterval(tickInterval(count));
-        elements->setLabelFormat(QStringLiteral("%.0f"));
-        elements->setGridLineVisible(false);
+    // Each label stands under its own point: the point's label, or with
+    // no labels the atomic number of the point's element. When they would
+    // run into each other, only every few points carries one.
+    auto *elements = new QCategoryAxis();
+    elements->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    elements->setStartValue(-0.5);
+    elements->setGridLineVisible(false);
+    const bool labelled = m_model.HasLabels();
+    const QFontMetrics metrics(elements->labelsFont());
+    int widest = 0;
+    for (int i = 0; i < count; ++i) {
+        const QString text = labelled ? points[i].label : QString::number(points[i].element);
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    }
+    const qreal plotWidth = c->plotArea().width() > 0 ? c->plotArea().width() : width() - 60;
+    int step = fittingStep(count, plotWidth, widest);
+    if (!labelled)
+        step = std::max(step, numberStep(count));
+    QSet<QString> used;
+    for (int i = 0; i < count; ++i) {
+        const TChartPoint &p = points[i];
+        const bool shown = labelled ? i % step == 0 : p.element % step == 0;
+        if (shown)
+            elements->append(uniqueLabel(labelled ? p.label : QString::number(p.element), used), i);
     }
     elements->setRange(-0.5, std::max(count, 1) - 0.5);
     elements->setTitleText(m_model.ElementTitle());

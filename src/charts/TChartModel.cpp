@@ -28,9 +28,18 @@ TChartControlStates TChartModel::ControlStates(int property, int range)
     return s;
 }
 
+QString TChartModel::ChartTitle() const
+{
+    if (!IsElement(m_titleElement))
+        return {};
+    const QString &name = m_db.ElementNames[m_titleElement];
+    return name.isEmpty() ? QString::fromLatin1(ElementSymbol(m_titleElement)) : name;
+}
+
 void TChartModel::Redraw(const TChartChoices &choices, const QStringList &customList)
 {
     m_points.clear();
+    m_titleElement = 0;
     if (choices.property == PropIonisation) {
         BuildIonisation(choices.element);
         return;
@@ -81,6 +90,7 @@ void TChartModel::BuildIonisation(int n)
     if (!IsElement(n))
         return;
     m_points.clear();
+    m_titleElement = n;
     const auto &energies = m_db.IonisationEnergies[n];
     for (int i = 1; i <= IonisationCount; ++i) {
         const int v = energies[i - 1];

@@ -64,6 +64,9 @@ public:
     const QString &ValueTitle() const { return m_valueTitle; }
     const QString &ElementTitle() const { return m_elementTitle; }
     SeriesKind Kind() const { return m_kind; }
+    /// The chart's own title: the name of the element whose ionisation
+    /// energies it shows (in the current language), empty for a property.
+    QString ChartTitle() const;
     void SetKind(SeriesKind kind) { m_kind = kind; }
     /// Whether any point carries a label (otherwise the bottom axis shows
     /// plain positions).
@@ -99,6 +102,7 @@ private:
     QString m_valueTitle;
     QString m_elementTitle = QString::fromLatin1(ChartRules::ElementAxisTitle);
     SeriesKind m_kind = SeriesKind::Bar;
+    int m_titleElement = 0; ///< the element of an ionisation chart, or 0
 };
 
 } // namespace pt

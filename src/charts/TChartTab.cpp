@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QChart>
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -30,6 +31,8 @@ void TChartTab::RefreshElementNames()
     cbGraphElement->clear();
     cbGraphElement->addItems(ElementNameList());
     cbGraphElement->setCurrentIndex(0);
+    // An ionisation chart's title names its element in the new language.
+    graphMain->chart()->setTitle(m_model.ChartTitle());
 }
 
 void TChartTab::SetupView()

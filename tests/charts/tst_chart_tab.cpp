@@ -16,10 +16,14 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QComboBox>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QTextDocument>
 #include <QHelpEvent>
 #include <QLineSeries>
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 #include <QToolTip>
 #include <memory>
 
@@ -43,6 +47,11 @@ private slots:
     void outOfRangeItems();
     void showOpensThePage();
     void pointTooltip();
+    void ticksStandUnderTheirElements_data();
+    void ticksStandUnderTheirElements();
+    void everyLabelReadable_data();
+    void everyLabelReadable();
+    void ionisationTitleNamesTheElement();
 
 private:
     template <typename W> W *child(const char *name) const { return namedControl<W>(m_tab.get(), name); }
@@ -103,7 +112,7 @@ void TestChartTab::startUp()
     QCOMPARE(m_tab->Canvas()->chart()->series().size(), 1);
     QVERIFY(qobject_cast<QBarSeries *>(m_tab->Canvas()->Series()));
     QCOMPARE(shownCount(), 103);
-    QVERIFY(!qobject_cast<QCategoryAxis *>(m_tab->Canvas()->ElementAxis())); // plain positions
+    QVERIFY(!m_tab->Model().HasLabels()); // no point labels: atomic numbers on the axis
     QCOMPARE(m_tab->Canvas()->ValueAxis()->titleText(), QStringLiteral("Melting Point (K)"));
     QCOMPARE(m_tab->Canvas()->ElementAxis()->titleText(), QStringLiteral("Element - Atomic Number [Symbol]"));
     QVERIFY(!child<QWidget>("sbAddToGraph")->isEnabled());
@@ -282,6 +291,127 @@ void TestChartTab::pointTooltip()
     QApplication::sendEvent(canvas->viewport(), &rest);
     QVERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), QStringLiteral("Iron (26) ->M5+: 7240 kJ/mol"));
+}
+
+void TestChartTab::ticksStandUnderTheirElements_data()
+{
+    QTest::addColumn<int>("range");
+    QTest::addColumn<int>("labelChoice");
+    QTest::addColumn<QString>("firstTick");
+    QTest::newRow("all, no labels") << RangeAll << int(LabelNumber) << "10";
+    QTest::newRow("halogens") << 3 << int(LabelNumber) << "9 [F]";
+    QTest::newRow("transition metals, numbers") << 1 << int(LabelNumber) << "21";
+    QTest::newRow("lanthanides, numbers") << 9 << int(LabelNumber) << "57";
+    QTest::newRow("actinides, symbols") << 10 << int(LabelSymbol) << "Ac";
+}
+
+// Every tick label stands under the point of the element it names: with
+// no point labels the tick "10" stands under neon, not under sodium.
+void TestChartTab::ticksStandUnderTheirElements()
+{
+    QFETCH(int, range);
+    QFETCH(int, labelChoice);
+    child<QAbstractButton>(labelChoice == LabelSymbol ? "rgDisplayItem1" : "rgDisplayItem0")->click();
+    choose("cbGraphRange", range);
+    auto *axis = qobject_cast<QCategoryAxis *>(m_tab->Canvas()->ElementAxis());
+    QVERIFY(axis);
+    QCOMPARE(axis->labelsPosition(), QCategoryAxis::AxisLabelsPositionOnValue);
+    const QList<TChartPoint> &points = m_tab->Model().Points();
+    const QStringList labels = axis->categoriesLabels();
+    QVERIFY(!labels.isEmpty());
+    QTEST(shownLabels().first(), "firstTick");
+    for (const QString &label : labels) {
+        const double at = axis->endValue(label);
+        QCOMPARE(at, std::round(at));
+        QVERIFY(at >= 0 && at < points.size());
+        const TChartPoint &p = points[int(at)];
+        QString text = label;
+        text.remove(QChar(0x200B));
+        QCOMPARE(text, p.label.isEmpty() ? QString::number(p.element) : p.label);
+    }
+    if (range == RangeAll) {
+        QCOMPARE(axis->endValue(QStringLiteral("10")), 9.0); // neon, the tenth point
+        QCOMPARE(points[9].element, 10);
+    }
+}
+
+void TestChartTab::everyLabelReadable_data()
+{
+    QTest::addColumn<int>("property");
+    QTest::addColumn<int>("range");
+    QTest::addColumn<int>("labelChoice");
+    for (int r = 0; r < RangeCustom; ++r) {
+        for (int choice : {int(LabelNumber), int(LabelSymbol)})
+            QTest::addRow("%s, %s", qPrintable(RangeItem(r)), choice == LabelSymbol ? "symbols" : "numbers")
+                << int(PropMeltingPoint) << r << choice;
+    }
+    QTest::newRow("ionisation") << int(PropIonisation) << 0 << int(LabelNumber);
+}
+
+// No label of any range is cut short ("...", or a lone vertical ellipsis
+// for an upright label), and no two shown labels overlap.
+void TestChartTab::everyLabelReadable()
+{
+    QFETCH(int, property);
+    QFETCH(int, range);
+    QFETCH(int, labelChoice);
+    child<QAbstractButton>(labelChoice == LabelSymbol ? "rgDisplayItem1" : "rgDisplayItem0")->click();
+    choose("cbGraphRange", range);
+    choose("cbGraphSelection", property);
+    if (property == PropIonisation)
+        child<QComboBox>("cbGraphElement")->setCurrentIndex(25); // iron: nine energies
+    TChartCanvas *canvas = m_tab->Canvas();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    canvas->grab(); // lays the axes out
+    const QStringList wanted = shownLabels();
+    QVERIFY(!wanted.isEmpty());
+    QStringList drawn;
+    QList<QRectF> boxes;
+    for (QGraphicsItem *item : canvas->scene()->items()) {
+        auto *text = qgraphicsitem_cast<QGraphicsTextItem *>(item);
+        // The element axis's labels: below the plot, above the axis title.
+        if (!text || !text->isVisible() || text->sceneBoundingRect().top() < canvas->chart()->plotArea().bottom() ||
+            text->toPlainText() == m_tab->Model().ElementTitle())
+            continue;
+        drawn << text->toPlainText().remove(QChar(0x200B));
+        // The text itself, without the margin its item keeps around it.
+        const qreal margin = text->document()->documentMargin();
+        const QRectF box = text->sceneBoundingRect().adjusted(margin, margin, -margin, -margin);
+        for (const QRectF &other : std::as_const(boxes))
+            QVERIFY2(!box.intersects(other), qPrintable(drawn.last()));
+        boxes << box;
+    }
+    for (QGraphicsItem *item : canvas->scene()->items()) {
+        if (auto *text = qgraphicsitem_cast<QGraphicsTextItem *>(item)) {
+            const QString t = text->toPlainText();
+            QVERIFY2(!t.contains(QChar(0x2026)) && !t.contains(QChar(0x22EE)), qPrintable(t));
+        }
+    }
+    drawn.sort();
+    QStringList expected = wanted;
+    expected.sort();
+    QCOMPARE(drawn, expected);
+}
+
+// "ion:55" from a page draws caesium's energies; the chart says whose.
+void TestChartTab::ionisationTitleNamesTheElement()
+{
+    QVERIFY(m_tab->Canvas()->chart()->title().isEmpty());
+    m_tab->BuildIonisationGraph(26);
+    QCOMPARE(m_tab->Canvas()->chart()->title(), m_db.ElementNames[26]);
+    QCOMPARE(child<QComboBox>("cbGraphSelection")->currentIndex(), 0); // controls untouched
+    m_tab->BuildIonisationGraph(10); // nothing on record: still named
+    QCOMPARE(m_tab->Canvas()->chart()->title(), m_db.ElementNames[10]);
+    m_tab->hide();
+    m_tab->show(); // drawn again from the model
+    QCOMPARE(m_tab->Canvas()->chart()->title(), m_db.ElementNames[10]);
+    m_db.ElementNames[10] = QStringLiteral("Neon in another language");
+    m_tab->RefreshElementNames();
+    QCOMPARE(m_tab->Canvas()->chart()->title(), QStringLiteral("Neon in another language"));
+    choose("cbGraphSelection", PropDensity); // a property chart has no title
+    QVERIFY(m_tab->Canvas()->chart()->title().isEmpty());
+    m_db = ChartFixture();
 }
 
 QTEST_MAIN(TestChartTab)
