@@ -3,6 +3,9 @@
 
 #include "model/ElementDatabase.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace pt {
 
 namespace RadiusComparison {
@@ -46,6 +49,41 @@ std::array<TCircle, 2> Drawing(const TElementDatabase &db, int kind, int a, int 
     if (circleA.radius > circleB.radius)
         return {circleA, circleB};
     return {circleB, circleA};
+}
+
+std::array<TCircle, 2> FitToPicture(const std::array<TCircle, 2> &drawing)
+{
+    const int largest = std::max(drawing[0].side, drawing[1].side) / 2;
+    if (largest <= Centre)
+        return drawing;
+    constexpr int middle = PictureSize / 2;
+    constexpr int filling = middle + 1;
+    std::array<TCircle, 2> fitted = drawing;
+    for (TCircle &c : fitted) {
+        const int h = int(std::lround(double(c.side / 2) * filling / largest));
+        c.left = middle - h;
+        c.top = middle - h;
+        c.side = 2 * h;
+    }
+    return fitted;
+}
+
+int LeftmostCovered(const std::array<TCircle, 2> &drawing, int top, int bottom)
+{
+    int leftmost = PictureSize;
+    for (const TCircle &c : drawing) {
+        if (!c.visible())
+            continue;
+        const double r = c.side / 2.0;
+        const double cy = c.top + r;
+        // The row of the band nearest the centre is the widest.
+        const double dy = cy < top ? top - cy : (cy > bottom + 1 ? cy - (bottom + 1) : 0);
+        if (dy >= r)
+            continue;
+        const double half = std::sqrt(r * r - dy * dy);
+        leftmost = std::min(leftmost, int(std::floor(c.left + r - half)));
+    }
+    return leftmost;
 }
 
 } // namespace RadiusComparison

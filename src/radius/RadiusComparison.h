@@ -58,6 +58,16 @@ TCircle Circle(int n, int r, TRgb colour);
 /// is larger, otherwise B behind A (so with equal radii A covers B).
 std::array<TCircle, 2> Drawing(const TElementDatabase &db, int kind, int a, int b);
 
+/// The drawing as the picture shows it: unchanged while the larger circle
+/// fits around Centre; otherwise both circles, still to one scale, shrunk
+/// so that the larger one fills the picture (centred in it and reaching
+/// one pixel past each edge, so its rim lies outside).
+std::array<TCircle, 2> FitToPicture(const std::array<TCircle, 2> &drawing);
+
+/// The leftmost pixel column the drawing covers in the rows top..bottom
+/// of the picture, or PictureSize where it covers none of them.
+int LeftmostCovered(const std::array<TCircle, 2> &drawing, int top, int bottom);
+
 } // namespace RadiusComparison
 
 } // namespace pt

@@ -6,9 +6,11 @@
 #include "model/ElementDatabase.h"
 #include "widgets/AccessibleNames.h"
 #include "widgets/Artwork.h"
+#include "widgets/CaptionFit.h"
 #include "widgets/Colours.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/FocusChain.h"
+#include "widgets/ListSelection.h"
 #include "widgets/Fonts.h"
 #include "widgets/Named.h"
 #include "widgets/TClickLabel.h"
@@ -19,6 +21,7 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QToolButton>
+#include <algorithm>
 
 namespace pt {
 
@@ -31,13 +34,11 @@ constexpr int StartRowA = 0;
 constexpr int StartRowB = 7;
 
 // Selects a row as the program does: the list's own change handler stays
-// quiet (-1 leaves the list without a selection).
+// quiet (-1 leaves the list without a selection), and the row is scrolled
+// into view.
 void selectRow(QListWidget *list, int row)
 {
-    const QSignalBlocker quiet(list);
-    list->setCurrentRow(row);
-    if (row < 0)
-        list->clearSelection();
+    pt::SelectRowQuietly(list, row);
 }
 } // namespace
 
@@ -172,8 +173,20 @@ void TRadiusTab::cbAtomicRadiusTypeChange()
 
 void TRadiusTab::ConfigureAtomicRadius()
 {
-    iAtomicRadius->SetCircles(
+    const auto circles = RadiusComparison::FitToPicture(
         RadiusComparison::Drawing(m_db, cbAtomicRadiusType->currentIndex(), m_elementA, m_elementB));
+    iAtomicRadius->SetCircles(circles);
+    // A long caption may reach over the picture's white corner, never onto
+    // a circle: it gets a narrower face where it would.
+    for (TClickLabel *caption : {lAtomicRadiusA, lAtomicRadiusB}) {
+        pt::RestoreDesignFace(caption);
+        caption->adjustSize();
+        const int top = caption->y() - iAtomicRadius->y();
+        const int room = iAtomicRadius->x() + RadiusComparison::LeftmostCovered(circles, top, top + caption->height()) -
+                         caption->x() - 2;
+        if (caption->width() > room)
+            pt::FitCaption(caption, std::max(room, 0));
+    }
 }
 
 void TRadiusTab::lAtomicRadiusAClick(int element)

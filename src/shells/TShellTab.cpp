@@ -9,6 +9,7 @@
 #include "widgets/FocusChain.h"
 #include "widgets/Fonts.h"
 #include "widgets/KeyPress.h"
+#include "widgets/ListSelection.h"
 #include "widgets/Named.h"
 
 #include <QLabel>
@@ -98,8 +99,7 @@ void TShellTab::RefreshElementNames()
 
 void TShellTab::SetupView()
 {
-    const QSignalBlocker quiet(lbElectronShell);
-    lbElectronShell->setCurrentRow(0);
+    pt::SelectRowQuietly(lbElectronShell, 0);
 }
 
 void TShellTab::ConfigureElectronDisplay(int n)
@@ -130,10 +130,7 @@ void TShellTab::ShowElement(int n)
 {
     if (!IsElement(n) || n > lbElectronShell->count())
         return;
-    {
-        const QSignalBlocker quiet(lbElectronShell);
-        lbElectronShell->setCurrentRow(n - 1);
-    }
+    pt::SelectRowQuietly(lbElectronShell, n - 1);
     ConfigureElectronDisplay(n);
     setTimerEnabled(true);
 }

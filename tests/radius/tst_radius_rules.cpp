@@ -21,6 +21,9 @@ private slots:
     void kinds();
     void drawing_data();
     void drawing();
+    void fitToPicture_data();
+    void fitToPicture();
+    void leftmostCovered();
 
 private:
     TElementDatabase m_db;
@@ -96,6 +99,44 @@ void TestRadiusRules::drawing()
     for (const TCircle &c : d)
         if (c.visible())
             QCOMPARE(QPoint(c.left + c.side / 2, c.top + c.side / 2), QPoint(Centre, Centre));
+}
+
+void TestRadiusRules::fitToPicture_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<TCircle>("back");
+    QTest::addColumn<TCircle>("front");
+    QTest::newRow("fits: as drawn") << 0 << 26 << 1 << TCircle{26, 140, ColourA, 84, 84, 280}
+                                    << TCircle{1, 25, ColourB, 199, 199, 50};
+    // 343 pm fills the picture (234 px, centred at 233); 120 pm on the
+    // same scale is 82 px.
+    QTest::newRow("caesium shrunk, hydrogen with it") << 3 << 55 << 1 << TCircle{55, 343, ColourA, -1, -1, 468}
+                                                      << TCircle{1, 120, ColourB, 151, 151, 164};
+    QTest::newRow("one unknown") << 3 << 55 << 5 << TCircle{55, 343, ColourA, -1, -1, 468}
+                                 << TCircle{5, 0, ColourB, 233, 233, 0};
+}
+
+void TestRadiusRules::fitToPicture()
+{
+    QFETCH(int, kind);
+    QFETCH(int, a);
+    QFETCH(int, b);
+    const std::array<TCircle, 2> d = FitToPicture(Drawing(m_db, kind, a, b));
+    QTEST(d[0], "back");
+    QTEST(d[1], "front");
+    for (const TCircle &c : d)
+        QVERIFY(c.side <= PictureSize + 2);
+}
+
+void TestRadiusRules::leftmostCovered()
+{
+    const std::array<TCircle, 2> d = FitToPicture(Drawing(m_db, 3, 55, 1));
+    QCOMPARE(LeftmostCovered(d, 230, 240), -1); // through the middle
+    QCOMPARE(LeftmostCovered(d, 0, 19), 136);   // near the top: only the crown
+    QCOMPARE(LeftmostCovered({}, 0, 465), PictureSize);
+    QCOMPARE(LeftmostCovered(d, 500, 520), PictureSize);
 }
 
 QTEST_GUILESS_MAIN(TestRadiusRules)

@@ -35,6 +35,8 @@ TElementDatabase radiusFixture()
     db.RadiusTable[RadiusAtomic][55] = 260;
     db.RadiusTable[RadiusVanDerWaals][1] = 120;
     db.RadiusTable[RadiusVanDerWaals][8] = 152;
+    db.ElementNames[55] = QStringLiteral("Caesium");
+    db.RadiusTable[RadiusVanDerWaals][55] = 343;
     return db;
 }
 } // namespace
@@ -53,6 +55,7 @@ private slots:
     void showElementA();
     void languageReloadKeepsTheAtoms();
     void largeAtomLeavesNoRim();
+    void largeAtomsScaledToFit();
 
 private:
     QImage picture() const { return child<QWidget>("iAtomicRadius")->grab().toImage(); }
@@ -194,6 +197,39 @@ void TestRadiusTab::largeAtomLeavesNoRim()
     child<QListWidget>("lbAtomicRadiusA")->setCurrentRow(0);
     QCOMPARE(picture().pixelColor(465, 224), White);
     QCOMPARE(picture().pixelColor(0, 224), White);
+}
+
+// Van der Waals hydrogen against caesium (343 pm): both atoms to one
+// scale, shrunk so that caesium fits the picture, and no caption on them.
+void TestRadiusTab::largeAtomsScaledToFit()
+{
+    child<QComboBox>("cbAtomicRadiusType")->setCurrentIndex(3);
+    child<QListWidget>("lbAtomicRadiusB")->setCurrentRow(54);
+    QCOMPARE(caption("lAtomicRadiusB"), QStringLiteral("Caesium (343 pm)"));
+    const QImage img = picture();
+    // The corners stay white: caesium is a circle, not a square.
+    for (const QPoint corner : {QPoint(4, 4), QPoint(461, 4), QPoint(4, 461), QPoint(461, 461)})
+        QCOMPARE(img.pixelColor(corner), White);
+    // Caesium reaches the picture's edges, centred in it.
+    QCOMPARE(img.pixelColor(1, 233), Pink);
+    QCOMPARE(img.pixelColor(464, 233), Pink);
+    QCOMPARE(img.pixelColor(233, 1), Pink);
+    // Hydrogen on the same scale: 120 / 343 of caesium's radius (82 px).
+    QCOMPARE(img.pixelColor(233 + 79, 233), Yellow);
+    QCOMPARE(img.pixelColor(233 + 85, 233), Pink);
+    // No caption lies on a circle.
+    for (const char *name : {"lAtomicRadiusA", "lAtomicRadiusB"}) {
+        const QRect over = child<QLabel>(name)->geometry().translated(-148, -8) & img.rect();
+        for (int y = over.top(); y <= over.bottom(); ++y)
+            for (int x = over.left(); x <= over.right(); ++x)
+                QVERIFY2(img.pixelColor(x, y) == White, name);
+    }
+    // Back to small atoms: drawn one pixel per picometre again.
+    child<QComboBox>("cbAtomicRadiusType")->setCurrentIndex(0);
+    child<QListWidget>("lbAtomicRadiusB")->setCurrentRow(7);
+    QCOMPARE(pixel(-24), Yellow);
+    QCOMPARE(pixel(-59), Pink);
+    QCOMPARE(pixel(61), White);
 }
 
 QTEST_MAIN(TestRadiusTab)

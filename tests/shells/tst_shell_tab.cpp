@@ -67,6 +67,7 @@ private slots:
     void doubleClickWithoutSelection();
     void damagedShellTextKeepsTheView();
     void electronsMove();
+    void pageCommandScrollsTheList();
 
 private:
     template <typename W> W *child(const char *name) const { return namedControl<W>(m_tab, name); }
@@ -248,6 +249,25 @@ void TestShellTab::electronsMove()
     showShells();
     QTRY_VERIFY(angles(*m_tab).front() > 2);
     QVERIFY(angles(*m_tab).front() < 360);
+}
+
+// "electron:100" chooses fermium while another tab is shown: the list
+// shows fermium when its tab comes up, and follows later choices.
+void TestShellTab::pageCommandScrollsTheList()
+{
+    auto *list = child<QListWidget>("lbElectronShell");
+    const auto inView = [list] {
+        return list->viewport()->rect().contains(list->visualItemRect(list->currentItem()));
+    };
+    showOther();
+    m_tab->ShowElement(100);
+    showShells();
+    QCOMPARE(list->currentRow(), 99);
+    QVERIFY(inView());
+    m_tab->ShowElement(26);
+    QVERIFY(inView());
+    m_tab->ShowElement(118);
+    QVERIFY(inView());
 }
 
 QTEST_MAIN(TestShellTab)
