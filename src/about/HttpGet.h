@@ -41,5 +41,8 @@ inline constexpr char HttpGetModuleFile[] = "ptversioncheck.so";
 /// A getter from the module next to the program, or nullptr with the
 /// reason in *error when the module is missing or not ours.
 std::unique_ptr<THttpGet> LoadHttpGet(QString *error = nullptr);
+/// Looks for the module in folder instead of the program's own (tests; an
+/// empty folder name restores the program's own).
+void SetHttpGetFolder(const QString &folder);
 
 } // namespace pt

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TASLink.h"
 
+#include "TASLinkAccessible.h"
 #include "widgets/DesktopOpen.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/KeyPress.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEnterEvent>
 #include <QKeyEvent>
@@ -44,6 +46,11 @@ TASLink::TASLink(QWidget *parent) : QWidget(parent)
     m_savedColor = FontColor();
     m_focusWatch =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusChanged(now); });
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(TASLinkAccessible::Factory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled)
 }
 
 TASLink::~TASLink()
@@ -191,7 +198,12 @@ bool TASLink::ExecuteURL()
 void TASLink::Click()
 {
     emit clicked();
-    ExecuteURL(); // a target the desktop cannot open gives no message
+    if (!ExecuteURL() && m_urlEnabled && !m_caption.isEmpty()) {
+        // Said, with the whole address, so that the user can copy it into
+        // a program of their own.
+        const QString target = LinkTarget(m_caption, m_urlType, m_urlTypeAdd);
+        pt::ErrorBox::ShowWarning(tr("This desktop has no program that opens the address\n%1").arg(target), this);
+    }
     update();
 }
 

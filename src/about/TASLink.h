@@ -83,6 +83,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    friend class TASLinkAccessible; // presses the link as a click does
     void Click();
     void AdjustBounds();
     /// Draws (or with measureOnly, measures) the caption in rect, which

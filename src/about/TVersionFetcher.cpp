@@ -27,9 +27,14 @@ void TVersionFetcher::Start(const QString &host, const QString &fileName, const 
     m_fetchingHistory = false;
     const QUrl versionUrl = UpdateServer::FileUrl(host, fileName, false);
     m_historyUrl = UpdateServer::FileUrl(host, fileName, true);
+    QString reason;
     if (!m_http)
-        m_http = LoadHttpGet();
-    if (!versionUrl.isValid() || !m_http) {
+        m_http = LoadHttpGet(&reason);
+    if (!m_http) {
+        QTimer::singleShot(0, this, [this, reason] { emit networkMissing(reason); });
+        return;
+    }
+    if (!versionUrl.isValid()) {
         // Reported from the event loop, like every other outcome.
         QTimer::singleShot(0, this, &TVersionFetcher::failed);
         return;

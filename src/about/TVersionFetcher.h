@@ -46,6 +46,9 @@ signals:
     /// Anything went wrong: no connection, an error status, a short
     /// version file, a failed history request, a body too large, the time-out.
     void failed();
+    /// The network module could not be loaded (reason says why): this
+    /// program cannot check at all.
+    void networkMissing(const QString &reason);
 
 private:
     void get(const QUrl &url);

@@ -52,6 +52,7 @@ TfrmCheckVersion::TfrmCheckVersion(QWidget *parent)
     connect(m_fetcher, &TVersionFetcher::historyArrived, this,
             [this](const QString &history) { mHistory->setPlainText(history); });
     connect(m_fetcher, &TVersionFetcher::failed, this, &TfrmCheckVersion::checkFailed);
+    connect(m_fetcher, &TVersionFetcher::networkMissing, this, &TfrmCheckVersion::networkMissing);
     buildControls();
 }
 
@@ -126,6 +127,13 @@ void TfrmCheckVersion::checkFailed()
     lLADate->setText(kError);
     lLAVersion->setText(kError);
     lWhat->setText(VerdictText(TCheckVerdict::Failed, UpdateServerHost));
+}
+
+void TfrmCheckVersion::networkMissing(const QString &reason)
+{
+    checkFailed();
+    lWhat->setText(VerdictText(TCheckVerdict::NetworkMissing, UpdateServerHost));
+    lWhat->setToolTip(reason);
 }
 
 void TfrmCheckVersion::bHistoryClick()

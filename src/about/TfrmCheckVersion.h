@@ -53,6 +53,7 @@ private:
     void bHistoryClick();
     void latestRelease(const TVersionFile &latest, bool same);
     void checkFailed();
+    void networkMissing(const QString &reason);
 
     TVersionFetcher *m_fetcher = nullptr;
     int m_historyTag = 0;

@@ -4,6 +4,8 @@
 #include "model/CodePages.h"
 #include "model/TextFile.h"
 
+#include <QCoreApplication>
+
 namespace pt {
 
 bool ParseVersionFile(const QByteArray &body, TVersionFile &out)
@@ -35,6 +37,8 @@ QString VerdictText(TCheckVerdict verdict, const QString &host)
         return QStringLiteral("A new version is available!");
     case TCheckVerdict::Failed:
         return QStringLiteral("Unable to connect to ") + host + QLatin1Char('!');
+    case TCheckVerdict::NetworkMissing:
+        return QCoreApplication::translate("pt::TfrmCheckVersion", "The program's network part is missing!");
     case TCheckVerdict::Pending:
         break;
     }

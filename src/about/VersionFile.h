@@ -28,9 +28,10 @@ bool IsSameRelease(const TVersionFile &latest, const QString &installedDate, con
 QString DecodeServerText(const QByteArray &body);
 
 /// What the version check tells the user.
-enum class TCheckVerdict { Pending, SameRelease, NewRelease, Failed };
+enum class TCheckVerdict { Pending, SameRelease, NewRelease, Failed, NetworkMissing };
 /// The verdict line: "No new version is available!", "A new version is
-/// available!", "Unable to connect to <host>!", or "...." while pending.
+/// available!", "Unable to connect to <host>!", "...." while pending, and
+/// for a program installed without its network module, that it is missing.
 QString VerdictText(TCheckVerdict verdict, const QString &host);
 
 } // namespace pt

@@ -13,18 +13,26 @@ Hook &hook()
     static Hook h;
     return h;
 }
+
+bool &testOutcome()
+{
+    static bool opened = true;
+    return opened;
+}
 } // namespace
 
 bool Open(const QUrl &url)
 {
     if (hook()) {
         hook()(url);
-        return true;
+        return testOutcome();
     }
     return QDesktopServices::openUrl(url);
 }
 
 void SetTestHook(Hook h) { hook() = std::move(h); }
+
+void SetTestOutcome(bool opened) { testOutcome() = opened; }
 
 } // namespace DesktopOpen
 

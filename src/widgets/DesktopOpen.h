@@ -18,6 +18,10 @@ bool Open(const QUrl &url);
 using Hook = std::function<void(const QUrl &url)>;
 /// Replaces the desktop by hook (nullptr restores it).
 void SetTestHook(Hook hook);
+/// With a hook installed: whether Open reports the address as opened
+/// (true, the default) or as refused, as a desktop without a program for
+/// it does.
+void SetTestOutcome(bool opened);
 
 } // namespace DesktopOpen
 

@@ -30,6 +30,7 @@ void show(QMessageBox::Icon icon, const QString &text, QWidget *parent, const QS
         parent = nullptr;
     QMessageBox box(icon, QString::fromLatin1(Title), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText); // messages quote file contents
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse); // a path or an address can be copied
     if (!detail.isEmpty()) {
         box.setInformativeText(detail);
         if (auto *line = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))

@@ -134,6 +134,8 @@ void TestAboutRules::verdicts()
              QStringLiteral("Unable to connect to example.org!"));
     QCOMPARE(VerdictText(TCheckVerdict::SameRelease, {}), QStringLiteral("No new version is available!"));
     QCOMPARE(VerdictText(TCheckVerdict::NewRelease, {}), QStringLiteral("A new version is available!"));
+    QCOMPARE(VerdictText(TCheckVerdict::NetworkMissing, QStringLiteral("example.org")),
+             QStringLiteral("The program's network part is missing!"));
 }
 
 void TestAboutRules::fileUrl_data()

@@ -3,7 +3,9 @@
 // the properties, the hover colour and the accelerator.
 #include "about/TASLink.h"
 #include "widgets/DesktopOpen.h"
+#include "widgets/ErrorBox.h"
 
+#include <QAccessible>
 #include <QEnterEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -63,7 +65,12 @@ class TestASLink : public QObject
     Q_OBJECT
 private slots:
     void init();
-    void cleanup() { pt::DesktopOpen::SetTestHook(nullptr); }
+    void cleanup()
+    {
+        pt::DesktopOpen::SetTestHook(nullptr);
+        pt::DesktopOpen::SetTestOutcome(true);
+        pt::ErrorBox::SetTestHook(nullptr);
+    }
     void defaults();
     void click_data();
     void click();
@@ -75,6 +82,9 @@ private slots:
     void rightAlignedKeepsRightEdge();
     void hoverColourRestored();
     void acceleratorMovesFocus();
+    void refusedAddressIsShown_data();
+    void refusedAddressIsShown();
+    void accessibleLink();
 
 private:
     QList<QUrl> m_opened;
@@ -271,6 +281,56 @@ void TestASLink::acceleratorMovesFocus()
     // The label forgets a focus control that is destroyed.
     delete edit;
     QCOMPARE(stage.link->FocusControl(), nullptr);
+}
+
+void TestASLink::refusedAddressIsShown_data()
+{
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QStringList>("messages");
+    const QString refused = QStringLiteral("This desktop has no program that opens the address\nmailto:someone@example.org");
+    QTest::newRow("desktop refuses") << false << true << QStringList{refused};
+    QTest::newRow("desktop opens") << true << true << QStringList{};
+    QTest::newRow("link off") << false << false << QStringList{};
+}
+
+// A desktop without a mail or web program: the click says so and names
+// the whole address, so that the user can copy it.
+void TestASLink::refusedAddressIsShown()
+{
+    QFETCH(bool, opened);
+    QFETCH(bool, enabled);
+    QStringList shown;
+    pt::ErrorBox::SetTestHook([&shown](const QString &text) { shown << text; });
+    pt::DesktopOpen::SetTestOutcome(opened);
+    Stage stage;
+    stage.link->setCaption(QStringLiteral("someone@example.org"));
+    stage.link->setURLEnabled(enabled);
+    QTest::mouseClick(stage.link, Qt::LeftButton, {}, QPoint(2, 2));
+    QTEST(shown, "messages");
+}
+
+// A screen reader hears a link, named by its caption and described by
+// where it leads, and can press it.
+void TestASLink::accessibleLink()
+{
+    Stage stage;
+    stage.link->setCaption(QStringLiteral("example.org"));
+    stage.link->setURLType(utHttps);
+    stage.window.show();
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(stage.link);
+    QVERIFY(a);
+    QCOMPARE(a->role(), QAccessible::Link);
+    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("example.org"));
+    QCOMPARE(a->text(QAccessible::Description), QStringLiteral("https://example.org"));
+    QVERIFY(a->actionInterface());
+    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(m_opened.size(), 1);
+    stage.link->setCaption(QStringLiteral("R&&D &lab"));
+    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("R&D lab"));
+    stage.link->setURLEnabled(false);
+    QCOMPARE(a->role(), QAccessible::StaticText);
+    QVERIFY(a->actionInterface()->actionNames().isEmpty());
 }
 
 QTEST_MAIN(TestASLink)

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The version-check dialog against a small HTTP server on the loopback.
 #include "HttpStub.h"
+#include "about/HttpGet.h"
 #include "about/TVersionFetcher.h"
 #include "about/TfrmCheckVersion.h"
 #include "about/UpdateServer.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace pt;
@@ -27,6 +31,7 @@ private slots:
     void check();
     void requestHeaders();
     void refusedConnection();
+    void networkModuleMissing();
     void historyToggle();
     void closingDestroys();
 };
@@ -129,6 +134,24 @@ void TestVersionCheck::refusedConnection()
     QPointer<TfrmCheckVersion> dialog = ShowVersionCheck(kVersion, kDate, QStringLiteral("pt.dat"));
     QTRY_COMPARE(dialog->lWhat->text(), QStringLiteral("Unable to connect to %1!").arg(host));
     QCOMPARE(dialog->lLAVersion->text(), QStringLiteral("Error"));
+    delete dialog;
+}
+
+// A program installed without its network module says so, rather than
+// blaming the connection.
+void TestVersionCheck::networkModuleMissing()
+{
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    SetHttpGetFolder(empty.path());
+    const auto restore = qScopeGuard([] { SetHttpGetFolder({}); });
+    UpdateServer::SetHost(QStringLiteral("127.0.0.1:9"));
+    QPointer<TfrmCheckVersion> dialog = ShowVersionCheck(kVersion, kDate, QStringLiteral("pt.dat"));
+    QTRY_COMPARE(dialog->lWhat->text(), QStringLiteral("The program's network part is missing!"));
+    QCOMPARE(dialog->lLAVersion->text(), QStringLiteral("Error"));
+    QCOMPARE(dialog->lLADate->text(), QStringLiteral("Error"));
+    QVERIFY(dialog->lWhat->toolTip().contains(QLatin1String(HttpGetModuleFile)));
+    QVERIFY(QFontMetrics(dialog->lWhat->font()).horizontalAdvance(dialog->lWhat->text()) <= dialog->lWhat->width());
     delete dialog;
 }
 
