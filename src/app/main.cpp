@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "CommandLine.h"
 #include "StartupCheck.h"
 #include "TApplication.h"
 #include "TfrmMain.h"
@@ -20,6 +21,18 @@ constexpr int MaxSplashExposeWaitMs = 500;
 
 int main(int argc, char *argv[])
 {
+    // Help and version need no display, so they are answered before Qt
+    // looks for one.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const TCommandLine early = CommandLine::Parse(arguments);
+    if (early.action == TCommandLine::Action::Help || early.action == TCommandLine::Action::Version) {
+        const QString text = early.action == TCommandLine::Action::Help ? CommandLine::Usage() : CommandLine::VersionLine();
+        std::fputs(text.toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+
     const QString problem = DisplayProblem();
     if (!problem.isEmpty()) {
         std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
@@ -28,6 +41,13 @@ int main(int argc, char *argv[])
     TApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quenlor-periodic-table"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.quenlor.PeriodicTable"));
+    // What is left once Qt has taken its own options (-platform, ...).
+    const TCommandLine line = CommandLine::Parse(QApplication::arguments().mid(1));
+    if (line.action == TCommandLine::Action::Error) {
+        std::fputs(("periodictable: " + line.error + QLatin1Char('\n') + CommandLine::TryHelp()).toLocal8Bit().constData(),
+                   stderr);
+        return 2;
+    }
 
     // The splash first, on the screen and painted before anything of the
     // main window is made: until the display reports the window exposed, a
