@@ -48,6 +48,12 @@ public:
     /// The set-up step that failed (1..28), or 0 when set-up ran to its end.
     int FailedSetupStep() const { return m_failedStep; }
 
+    /// Opens the page of the element that text names (as on the command
+    /// line: a name in the interface language or in English, a symbol or
+    /// an atomic number) in the main page view. False when no element is
+    /// called so.
+    bool OpenElementPage(const QString &text);
+
     /// Applies language index (0..8; anything else shows English).
     void LoadLanguageDetails(int index);
     /// The language index as stored with the language button.

@@ -4,6 +4,7 @@
 
 #include "i18n/LanguageText.h"
 #include "i18n/Languages.h"
+#include "CommandLine.h"
 #include "pages/HelpPages.h"
 #include "model/DataPaths.h"
 #include "search/TSearchTab.h"
@@ -41,9 +42,34 @@ void TfrmMain::SpeedButton1Click(int tag)
 
 void TfrmMain::bHelpClick()
 {
-    // The guide opens outside the program, in the desktop's browser.
-    const QString index = DataPath(m_dataFolder, HelpPages::HelpIndex(m_dataFolder, LanguageCode(m_languageTag)));
-    pt::DesktopOpen::Open(QUrl::fromLocalFile(QFileInfo(index).absoluteFilePath()));
+    // The guide opens outside the program, in the desktop's browser; a
+    // desktop without one gets it in the program's own page view.
+    const QString relative = HelpPages::HelpIndex(m_dataFolder, LanguageCode(m_languageTag));
+    const QString index = DataPath(m_dataFolder, relative);
+    if (!pt::DesktopOpen::Open(QUrl::fromLocalFile(QFileInfo(index).absoluteFilePath())))
+        navigateMain(relative);
+}
+
+bool TfrmMain::OpenElementPage(const QString &text)
+{
+    QStringList names;
+    for (int n = 1; n <= ElementCount; ++n)
+        names << m_db.ElementNames[n];
+    int n = CommandLine::ElementFromText(text, names);
+    if (n == 0 && m_languageTag != LanguageEnglish) {
+        // English names as well, whatever the interface speaks.
+        TLanguageText english(LanguageEnglish);
+        Guarded(
+            [&] {
+                if (english.ReadElementNames(m_dataFolder))
+                    n = CommandLine::ElementFromText(text, english.ElementNames());
+            },
+            this);
+    }
+    if (n == 0)
+        return false;
+    navigateMain(QStringLiteral("data\\elements\\%1.htm").arg(n));
+    return true;
 }
 
 void TfrmMain::LoadLanguageDetails(int index)

@@ -74,5 +74,8 @@ int main(int argc, char *argv[])
     if (const QScreen *screen = mainWindow.screen())
         mainWindow.move(screen->availableGeometry().center() - mainWindow.rect().center());
     mainWindow.show();
+    if (!line.element.isEmpty() && !mainWindow.OpenElementPage(line.element)) {
+        std::fputs(("periodictable: " + QCoreApplication::translate("pt::CommandLine", "no element is called '%1'").arg(line.element) + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    }
     return QApplication::exec();
 }

@@ -6,6 +6,7 @@
 #include "widgets/AccessibleNames.h"
 #include "widgets/Artwork.h"
 #include "widgets/Named.h"
+#include "widgets/PopupMenuAccess.h"
 
 #include <QAction>
 #include <QMenu>
@@ -95,6 +96,7 @@ void TNavigationStrip::buildMenus()
         connect(action, &QAction::triggered, this, [this, page] { emit pageRequested(page); });
     }
     connect(bElementLists, &QAbstractButton::clicked, this, &TNavigationStrip::bElementListsClick);
+    pt::SetPopupMenu(bElementLists, puElementLists);
     connect(bGlossary, &QAbstractButton::clicked, this,
             [this] { emit pageRequested(QStringLiteral("data\\idx_glossary.htm")); });
     connect(bBiography, &QAbstractButton::clicked, this,
@@ -108,6 +110,7 @@ void TNavigationStrip::buildMenus()
         connect(action, &QAction::triggered, this, [this, index] { emit languageChosen(index); });
     }
     connect(sbLanguage, &QAbstractButton::clicked, this, &TNavigationStrip::sbLanguageClick);
+    pt::SetPopupMenu(sbLanguage, puLanguage);
     connect(bHelp, &QAbstractButton::clicked, this, &TNavigationStrip::helpClicked);
 }
 

@@ -14,6 +14,8 @@
 #include "shells/TShellTab.h"
 #include "table/TTableTab.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QDir>
@@ -22,6 +24,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QSignalSpy>
@@ -87,6 +90,9 @@ private slots:
     void pageCommandTable_data();
     void pageCommandTable();
     void ordinaryPagesPass();
+    void helpWithoutADesktopBrowser();
+    void elementPageFromTheCommandLine();
+    void popupMenusInTheAccessibilityTree();
 
 private:
     QString programFolder() const { return m_program->path() + QLatin1Char('/'); }
@@ -707,6 +713,78 @@ void TestMainWindow::ordinaryPagesPass()
     QVERIFY(!cancel);
     emit wbMain(w)->beforeNavigate(QStringLiteral("check:"), cancel);
     QVERIFY(cancel);
+}
+
+// A desktop that cannot open the help index: the program shows it itself.
+void TestMainWindow::helpWithoutADesktopBrowser()
+{
+    QDir(m_program->filePath(QStringLiteral("data"))).mkpath(QStringLiteral("xhelp/uk"));
+    QFile index(m_program->filePath(QStringLiteral("data/xhelp/uk/helpindex.htm")));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("<html><body>Help index</body></html>");
+    index.close();
+    QList<QUrl> opened;
+    pt::DesktopOpen::SetTestHook([&](const QUrl &url) { opened.append(url); });
+    pt::DesktopOpen::SetTestOutcome(false);
+    const auto restore = qScopeGuard([] {
+        pt::DesktopOpen::SetTestHook(nullptr);
+        pt::DesktopOpen::SetTestOutcome(true);
+    });
+    TfrmMain w(programFolder());
+    control<QPushButton>(w, "bHelp")->click();
+    QCOMPARE(opened.size(), 1);
+    QVERIFY2(wbMain(w)->currentUrl().endsWith(QStringLiteral("data/xhelp/uk/helpindex.htm")),
+             qPrintable(wbMain(w)->currentUrl()));
+    QVERIFY(wbMain(w)->toPlainText().contains(QStringLiteral("Help index")));
+    QCOMPARE(m_boxes, QStringList());
+}
+
+// "periodictable Fe", "26" or a name starts on that element's page.
+void TestMainWindow::elementPageFromTheCommandLine()
+{
+    TfrmMain w(programFolder());
+    const auto shows = [&w](int n) {
+        return wbMain(w)->currentUrl().endsWith(QStringLiteral("data/elements/%1.htm").arg(n));
+    };
+    QVERIFY(w.OpenElementPage(QStringLiteral("Fe")));
+    QVERIFY(shows(26));
+    QVERIFY(w.OpenElementPage(QStringLiteral("3")));
+    QVERIFY(shows(3));
+    QVERIFY(w.OpenElementPage(QStringLiteral("Hydrogen")));
+    QVERIFY(shows(1));
+    QVERIFY(!w.OpenElementPage(QStringLiteral("unobtainium")));
+    QVERIFY(!w.OpenElementPage(QStringLiteral("119")));
+    QVERIFY(shows(1)); // the page stays
+    // In German, German names and the English ones.
+    w.LoadLanguageDetails(3);
+    QVERIFY(w.OpenElementPage(QStringLiteral("fe")));
+    QVERIFY(w.OpenElementPage(QStringLiteral("wasserstoff")));
+    QVERIFY(shows(1));
+    QVERIFY(w.OpenElementPage(QStringLiteral("fe")));
+    QVERIFY(w.OpenElementPage(QStringLiteral("helium")));
+    QVERIFY(shows(2));
+    m_boxes.clear(); // whatever the page view said of the fixture's missing pages
+}
+
+// The language and element-list menus can be found and walked by a
+// screen reader while they are open.
+void TestMainWindow::popupMenusInTheAccessibilityTree()
+{
+    TfrmMain w(programFolder());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    for (const char *name : {"bElementLists", "sbLanguage"}) {
+        auto *button = control<QAbstractButton>(w, name);
+        QAccessibleInterface *b = QAccessible::queryAccessibleInterface(button);
+        QCOMPARE(b->role(), QAccessible::ButtonMenu);
+        QCOMPARE(b->childCount(), 0);
+        button->click();
+        QCOMPARE(b->childCount(), 1);
+        QAccessibleInterface *menu = b->child(0);
+        QCOMPARE(menu->role(), QAccessible::PopupMenu);
+        QCOMPARE(menu->childCount(), 9);
+        static_cast<QWidget *>(menu->object())->hide();
+    }
 }
 
 // The tests run on an offscreen desktop of a common size.
