@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+class QAction;
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
@@ -14,6 +15,7 @@ class QToolButton;
 namespace pt {
 
 class TChartCanvas;
+class TPictureExport;
 
 /// The chart tab: a property of many elements, or the ionisation energies
 /// of one element, drawn as bars, a line or an area.
@@ -43,8 +45,20 @@ public:
     const QStringList &CustomGraphList() const { return m_customGraphList; }
     TChartCanvas *Canvas() const { return graphMain; }
 
+    /// The chart as drawn, for export.
+    TPictureExport ChartPicture() const;
+    /// Ctrl+S: saves the chart as PNG or SVG, or its values as CSV.
+    void SaveChart();
+    /// Ctrl+C: puts the values on the clipboard as tab-separated text.
+    void CopyValues();
+    /// Ctrl+P: prints the chart through the print dialog.
+    void PrintChart();
+
 private:
     void SetTabOrder();
+    void buildExportActions();
+    void showChartMenu(const QPoint &at);
+    QString valuesText(bool csv) const;
     void buildControls();
     void buildChoiceBoxes();
     void buildElementRow();
@@ -77,6 +91,9 @@ private:
     QToolButton *sbBar = nullptr;
     QToolButton *sbLine = nullptr;
     QToolButton *sbArea = nullptr;
+    QAction *m_saveAction = nullptr;
+    QAction *m_copyAction = nullptr;
+    QAction *m_printAction = nullptr;
 };
 
 } // namespace pt

@@ -102,6 +102,7 @@ void TChartTab::buildControls()
     buildChoiceBoxes();
     buildElementRow();
     buildKindButtons();
+    buildExportActions();
 
     auto *help = speedButton(this, "SpeedButton1", QString(), QIcon(Artwork::SmallIcon(Artwork::IconHelp)),
                              QRect(4, kStripTop + 62, 23, 22));

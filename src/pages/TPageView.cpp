@@ -70,6 +70,7 @@ TPageView::TPageView(QWidget *parent) : QTextBrowser(parent)
     setOpenLinks(false);
     setOpenExternalLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this, &TPageView::onAnchorClicked);
+    buildPrintActions();
 }
 
 void TPageView::SetDataFolder(const QString &folder)

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPageSize>
 #include <QStringList>
 #include <QTextBrowser>
+
+class QAction;
 
 namespace pt {
 
@@ -35,6 +38,17 @@ public:
     bool canGoBack() const { return m_index > 0; }
     bool canGoForward() const { return m_index + 1 < m_history.size(); }
 
+    /// Ctrl+P: prints the page shown through the print dialog.
+    void PrintPage();
+    /// Ctrl+S: asks for a file and saves the page shown there as PDF.
+    void SavePdf();
+    /// Writes the page shown as a PDF of sheets of page; false with error
+    /// set when the file could not be written (nothing is left then).
+    bool WritePdf(const QString &path, const QPageSize &page, QString *error) const;
+    /// The sheet of the user's part of the world: Letter in the United
+    /// States, A4 elsewhere.
+    static QPageSize LocalSheet();
+
 public slots:
     // The view's own keys (Alt+Left and so on) step through the same history.
     void backward() override;
@@ -48,6 +62,8 @@ protected:
     QVariant loadResource(int type, const QUrl &name) override;
     /// Tab and Shift+Tab step through the links, then leave the view.
     bool focusNextPrevChild(bool next) override;
+    /// The usual copy and select entries, then print and save as PDF.
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 signals:
     /// Set cancel to true to stop the navigation to url.
@@ -56,6 +72,8 @@ signals:
     void commandStateChange(int command, bool enable);
 
 private:
+    void buildPrintActions();
+    QString suggestedName() const;
     void onAnchorClicked(const QUrl &link);
     void show(const QString &url);
     void setHistoryIndex(int index);
@@ -65,6 +83,8 @@ private:
     bool m_hasDataFolder = false;
     QStringList m_history;
     int m_index = -1;
+    QAction *m_printAction = nullptr;
+    QAction *m_savePdfAction = nullptr;
 };
 
 } // namespace pt

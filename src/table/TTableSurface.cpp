@@ -3,12 +3,12 @@
 #include "widgets/Colours.h"
 #include "widgets/Fonts.h"
 
-#include "OpaqueFill.h"
 #include "TTableAccessible.h"
 #include "TableLayout.h"
 #include "TileNavigation.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QHash>
 #include <QHelpEvent>
@@ -26,9 +26,6 @@ using namespace TableLayout;
 namespace {
 using pt::ToQColor;
 
-// Connector strips between groups 3 and 4 in periods 6 and 7.
-const QRect kLanthanideStrip(112, 256, 9, 49);
-const QRect kActinideStrip(112, 304, 9, 49);
 // The white box that holds the element name.
 const QRect kNameBox(408, 8, 145, 25);
 // Vertical separators of the state-button row: a dark and a light line
@@ -38,8 +35,8 @@ const QRect kSeparators[] = {QRect(364, 592, 2, 41), QRect(516, 592, 2, 38)};
 } // namespace
 
 TTableSurface::TTableSurface(const TTileBoard &board, QWidget *parent)
-    : QWidget(parent), m_board(board), m_small(SmallFont()), m_symbol(SymbolFont()), m_caption(CaptionFont()),
-      m_texts(m_small, m_symbol), m_outlineStrips(TileOutlineStrips())
+    : QWidget(parent), m_board(board), m_drawing(SmallFont(), SymbolFont(), CaptionFont()),
+      m_shapes{kNameBox, kSeparators[0], kSeparators[1]}
 {
     setObjectName(QStringLiteral("tableSurface"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -61,7 +58,6 @@ TTableSurface::TTableSurface(const TTileBoard &board, QWidget *parent)
     setAccessibleName(QStringLiteral("Periodic table"));
     for (int n = 1; n <= ElementCount; ++n)
         m_tileRegion += TileRect(n);
-    buildDecorations();
 }
 
 QFont TTableSurface::SmallFont()
@@ -101,37 +97,10 @@ TTileFonts TTableSurface::TileFonts()
     return fonts;
 }
 
-void TTableSurface::buildDecorations()
-{
-    const QFontMetrics fm(m_caption);
-    const int h = fm.height();
-    auto number = [&](int x, int y, const QString &text) {
-        m_captions.push_back({QRect(x, y, fm.horizontalAdvance(text), h), text, Qt::AlignLeft | Qt::AlignTop});
-    };
-    for (int g = 1; g <= 18; ++g) {
-        const QString text = QString::number(g);
-        number(ColumnLeft(g) + (TileWidth - fm.horizontalAdvance(text)) / 2, GroupNumberTop(g), text);
-    }
-    for (int p = 1; p <= 7; ++p) {
-        number(4, RowTop(p) + 16, QString::number(p));
-        number(606, RowTop(p) + 16, QString::number(p));
-    }
-    number(107, 384, QStringLiteral("6"));
-    number(107, 432, QStringLiteral("7"));
-
-    const int series = Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip;
-    m_captions.push_back({QRect(40, 376, 56, 26), QStringLiteral("Lanthanide Series"), series});
-    m_captions.push_back({QRect(56, 416, 41, 26), QStringLiteral("Actinide Series"), series});
-
-    m_shapes = {kLanthanideStrip, kActinideStrip, kNameBox, kSeparators[0], kSeparators[1]};
-}
-
 bool TTableSurface::overDecoration(QPoint p) const
 {
-    for (const TCaption &c : m_captions) {
-        if (c.box.contains(p))
-            return true;
-    }
+    if (m_drawing.overFrame(p))
+        return true;
     for (const QRect &r : m_shapes) {
         if (r.contains(p))
             return true;
@@ -147,31 +116,13 @@ void TTableSurface::paintEvent(QPaintEvent *event)
     for (const QRect &r : m_board.IsBuilt() ? dirty.subtracted(m_tileRegion) : dirty)
         p.fillRect(r, palette().window());
 
-    p.setFont(m_caption);
-    p.setPen(ToQColor(TableColours::Numbering));
-    for (const TCaption &c : m_captions) {
-        if (!dirty.intersects(c.box))
-            continue;
-        if (c.flags & Qt::TextWordWrap) {
-            p.save();
-            p.setFont(m_small);
-            p.setPen(Qt::black);
-            p.drawText(c.box, c.flags, c.text);
-            p.restore();
-        } else {
-            p.drawText(c.box, c.flags, c.text);
-        }
-    }
-
+    m_drawing.paintFrame(p, dirty);
     auto shape = [&p, &dirty](const QRect &r, const QColor &fill) {
         if (!dirty.intersects(r))
             return;
         p.fillRect(r, Qt::black);
         p.fillRect(r.adjusted(1, 1, -1, -1), fill);
     };
-    shape(kLanthanideStrip, ToQColor(CategoryColour(CatLanthanides)));
-    shape(kActinideStrip, ToQColor(CategoryColour(CatActinides)));
-    shape(KeyTileRect(), ToQColor(TableColours::KeyTile));
     shape(kNameBox, Qt::white);
 
     const QColor dark = palette().color(QPalette::Mid);
@@ -183,38 +134,8 @@ void TTableSurface::paintEvent(QPaintEvent *event)
     }
 
     if (m_board.IsBuilt())
-        paintTiles(p, dirty);
+        m_drawing.paintTiles(p, m_board, dirty);
     paintFocusFrame(p);
-}
-
-void TTableSurface::paintTiles(QPainter &p, const QRegion &dirty)
-{
-    // One rectangle of the dirty region at a time: under a clip that is a
-    // single rectangle the raster engine fills and blits whole lines, where
-    // a clip of many rectangles costs a look-up on every line. The
-    // rectangles do not overlap, so each pixel is still painted once, in
-    // the same order: the fills inside the outlines, then the outlines as
-    // the long strips they form together, then the texts.
-    auto meet = [](const QRect &a, const QRect &b) {
-        return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
-    };
-    TOpaqueFill fills(p);
-    std::array<bool, ElementCount + 1> shown{};
-    for (const QRect &r : dirty) {
-        fills.setClip(r);
-        for (int n = 1; n <= ElementCount; ++n) {
-            const TTile &t = m_board.Tile(n);
-            shown[n] = meet(r, t.rect);
-            if (shown[n])
-                fills.fill(t.rect.adjusted(1, 1, -1, -1), t.background);
-        }
-        for (const QRect &strip : m_outlineStrips) {
-            if (meet(strip, r))
-                fills.fill(strip, TableColours::Black);
-        }
-        m_texts.paint(p, m_board, shown);
-    }
-    p.setClipping(false);
 }
 
 void TTableSurface::paintFocusFrame(QPainter &p)
@@ -345,6 +266,14 @@ void TTableSurface::mousePressEvent(QMouseEvent *event)
     if (hit.element != 0)
         emit tileMouseDown(hit.element, hit.part, event->buttons());
     event->accept();
+}
+
+void TTableSurface::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (event->reason() == QContextMenuEvent::Mouse && m_board.HitTest(event->pos()).element != 0)
+        event->accept();
+    else
+        event->ignore();
 }
 
 bool TTableSurface::event(QEvent *event)

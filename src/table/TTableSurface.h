@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "TableDrawing.h"
 #include "TileBoard.h"
-#include "TileTextPainter.h"
 
 #include <QFont>
 #include <QHash>
@@ -56,6 +56,8 @@ public:
     void updateTiles() { update(m_tileRegion); }
     /// The area all tiles cover.
     const QRegion &tileRegion() const { return m_tileRegion; }
+    /// The drawing of the table, which exports share.
+    TTableDrawing &drawing() { return m_drawing; }
 
 signals:
     /// The pointer moved over a tile (any part) or the key tile.
@@ -69,33 +71,23 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    /// Over a tile the menu is swallowed (its right press opened the
+    /// element's page); elsewhere the tab shows its menu.
+    void contextMenuEvent(QContextMenuEvent *event) override;
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    struct TCaption
-    {
-        QRect box;
-        QString text;
-        int flags;
-    };
-    void buildDecorations();
     bool overDecoration(QPoint p) const;
-    void paintTiles(QPainter &p, const QRegion &dirty);
     void paintFocusFrame(QPainter &p);
 
     const TTileBoard &m_board;
-    QFont m_small;
-    QFont m_symbol;
-    QFont m_caption;
-    std::vector<TCaption> m_captions;
+    TTableDrawing m_drawing;
     std::vector<QRect> m_shapes;
     std::array<QString, ElementCount + 1> m_hints;
-    TTileTextPainter m_texts;
     QRegion m_tileRegion;
-    std::vector<QRect> m_outlineStrips;
     bool m_handCursor = false;
     int m_focusTile = 0;
     // The frame shows only while the keyboard drives the focus.

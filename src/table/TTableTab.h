@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <array>
+#include <memory>
 
 class QButtonGroup;
 class QComboBox;
@@ -19,11 +20,13 @@ class QPushButton;
 class QSlider;
 class QTimer;
 class QToolButton;
+class QAction;
 
 namespace pt {
 
 struct TElementDatabase;
 class TClickLabel;
+class TTablePicture;
 class TTableSurface;
 
 /// The periodic-table tab: tiles, category legend, state and temperature
@@ -77,6 +80,17 @@ public:
     const TFlashState &flashState() const { return m_flash; }
     bool flashTimerActive() const;
 
+    /// The table as it shows now (the flashing tile in its own colour),
+    /// with a title line and the legend or colour scale, for export.
+    std::shared_ptr<TTablePicture> Picture() const;
+    /// Ctrl+S: asks for a file (PDF, SVG or PNG) and its size, and saves
+    /// the picture there.
+    void SavePicture();
+    /// Ctrl+P: prints the picture through the print dialog.
+    void PrintPicture();
+    /// Ctrl+C: puts the picture on the clipboard.
+    void CopyPicture();
+
 signals:
     /// The "more charts" button was pressed.
     void moreChartsClicked();
@@ -104,6 +118,14 @@ private:
     QString tileDescription(int n) const;
     void showScale(int m);
     void showKeyCaption();
+    void buildExportActions();
+    QString pictureTitle() const;
+    void addLabelTo(TTablePicture &picture, const QLabel *label) const;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
 
     TTileBoard m_board;
     TGradient m_gradient{};
@@ -134,6 +156,9 @@ private:
     // The temperature panel's gas, liquid and solid swatches and captions.
     std::array<QWidget *, 3> m_stateSwatches{};
     std::array<QLabel *, 3> m_stateCaptions{};
+    QAction *m_saveAction = nullptr;
+    QAction *m_printAction = nullptr;
+    QAction *m_copyAction = nullptr;
 };
 
 } // namespace pt

@@ -125,6 +125,7 @@ void TTableTab::buildControls()
     buildDisplayModeBox();
     buildStateRow();
     buildTemperaturePanel();
+    buildExportActions();
     SetTabCaptionLine(CaptionLine::TableTab);
     fitCaptions();
 }

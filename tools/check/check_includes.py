@@ -3,8 +3,9 @@
 """Checks the include rules between the source folders.
 
 The core folders build on each other from the bottom up (model, then
-i18n and settings); widgets/ builds on the core; each view folder uses the
-core, widgets/ and itself, never app/ or another view; only app/ sees
+i18n and settings); widgets/ builds on the core, export/ on the core and
+widgets/; each view folder uses the core, the shared folders (widgets/,
+export/) and itself, never app/ or another view; only app/ sees
 everything. Prints each broken rule and exits 1 when there is one.
 """
 import re
@@ -13,7 +14,7 @@ from pathlib import Path
 
 CORE = {"model": set(), "i18n": {"model"}, "settings": {"model", "i18n"}}
 VIEWS = {"table", "charts", "search", "radius", "shells", "media", "pages", "about"}
-SHARED = {"widgets": set(CORE)}
+SHARED = {"widgets": set(CORE), "export": set(CORE) | {"widgets"}}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
@@ -25,7 +26,7 @@ def allowed(folder):
     if folder in SHARED:
         return SHARED[folder]
     if folder in VIEWS:
-        return set(CORE) | {"widgets"}
+        return set(CORE) | set(SHARED)
     return None  # app/ and anything new: no rule
 
 

@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Taking the table out of the program: saved as PDF, SVG or PNG, printed
+// or copied, from the tab's shortcuts and its background's context menu.
+#include "TTableTab.h"
+
+#include "TTableSurface.h"
+#include "TablePicture.h"
+#include "export/ExportDialogs.h"
+#include "export/PictureExport.h"
+#include "export/TPictureSizeDialog.h"
+#include "widgets/TClickLabel.h"
+#include "widgets/TColourSwatch.h"
+#include "widgets/ErrorBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QPrinter>
+#include <QSlider>
+
+namespace pt {
+
+namespace {
+// What the last save chose, offered again the next time.
+TPictureSize &lastSheet()
+{
+    static TPictureSize size;
+    return size;
+}
+TPictureSize &lastPixels()
+{
+    static TPictureSize size{true, QPageSize::A4, QPageLayout::Landscape, QSize()};
+    return size;
+}
+} // namespace
+
+void TTableTab::buildExportActions()
+{
+    auto action = [this](const QString &text, const QKeySequence &keys, void (TTableTab::*handler)()) {
+        auto *a = new QAction(text, this);
+        a->setShortcut(keys);
+        // Only while the keyboard is on this tab: the page view beside it
+        // has shortcuts of its own.
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(a, &QAction::triggered, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }, this); });
+        addAction(a);
+        return a;
+    };
+    m_saveAction = action(tr("&Save Table As..."), QKeySequence::Save, &TTableTab::SavePicture);
+    m_saveAction->setObjectName(QStringLiteral("actionSaveTable"));
+    m_printAction = action(tr("&Print Table..."), QKeySequence::Print, &TTableTab::PrintPicture);
+    m_printAction->setObjectName(QStringLiteral("actionPrintTable"));
+    m_copyAction = action(tr("&Copy Table as Picture"), QKeySequence::Copy, &TTableTab::CopyPicture);
+    m_copyAction->setObjectName(QStringLiteral("actionCopyTable"));
+}
+
+void TTableTab::contextMenuEvent(QContextMenuEvent *event)
+{
+    // Tiles never get here: the surface keeps their right presses, which
+    // open the element's page.
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("tableMenu"));
+    menu.addAction(m_saveAction);
+    menu.addAction(m_printAction);
+    menu.addSeparator();
+    menu.addAction(m_copyAction);
+    const QPoint at = event->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(QPoint(width() / 3, height() / 3))
+                                                                     : event->globalPos();
+    menu.exec(at);
+    event->accept();
+}
+
+QString TTableTab::pictureTitle() const
+{
+    if (!pTemp->isHidden())
+        return tr("Periodic Table of the Elements: states of matter at %1 (%2, %3)")
+            .arg(lTemp->text(), lTempC->text(), lTempF->text());
+    if (cbDisplayMode->currentIndex() <= DisplayModes::DefaultView)
+        return tr("Periodic Table of the Elements");
+    return tr("Periodic Table of the Elements: %1").arg(cbDisplayMode->currentText());
+}
+
+void TTableTab::addLabelTo(TTablePicture &picture, const QLabel *label) const
+{
+    if (!label || label->text().isEmpty() || !label->isVisibleTo(this))
+        return;
+    TTablePicture::TText text;
+    text.box = QRect(label->mapTo(this, QPoint(0, 0)), label->size());
+    text.text = label->text();
+    text.font = label->font();
+    text.colour = label->palette().color(label->foregroundRole());
+    text.flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    picture.AddText(text);
+}
+
+std::shared_ptr<TTablePicture> TTableTab::Picture() const
+{
+    TTileBoard board = m_board;
+    if (m_flash.Running())
+        board.SetBackground(m_flash.Element(), m_flash.SavedColour());
+    auto picture = std::make_shared<TTablePicture>(std::move(board), pictureTitle());
+
+    for (const char *name : {"lKeyNumber", "lKeySymbol"})
+        addLabelTo(*picture, findChild<QLabel *>(QLatin1String(name), Qt::FindDirectChildrenOnly));
+    addLabelTo(*picture, lLegendProperty);
+
+    if (!pTemp->isHidden()) {
+        // The states of matter, with the temperature they stand for.
+        for (const auto *swatch : pTemp->findChildren<TColourSwatch *>())
+            picture->AddSwatch(QRect(swatch->mapTo(this, QPoint(0, 0)), swatch->size()), swatch->colour());
+        for (const char *name : {"lLegend1", "lLegend2", "lLegend3", "lTemp", "lTempC", "lTempF"})
+            addLabelTo(*picture, pTemp->findChild<QLabel *>(QLatin1String(name)));
+    } else if (cbDisplayMode->currentIndex() > DisplayModes::DefaultView) {
+        QList<QColor> ramp;
+        for (const TRgb &c : m_gradient)
+            ramp.append(QColor(c.r, c.g, c.b));
+        picture->AddScale(iScale->geometry(), ramp);
+        for (const QLabel *label : {lSpectraLow, lSpectraHigh, lDisplayModeThing})
+            addLabelTo(*picture, label);
+    } else {
+        // The category legend: each swatch with the caption lying on it.
+        const auto swatches = findChildren<TColourSwatch *>(QString(), Qt::FindDirectChildrenOnly);
+        for (const auto *swatch : swatches)
+            picture->AddSwatch(swatch->geometry(), swatch->colour());
+        for (const auto *caption : findChildren<TClickLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
+            for (const auto *swatch : swatches) {
+                if (swatch->geometry().intersects(caption->geometry())) {
+                    addLabelTo(*picture, caption);
+                    break;
+                }
+            }
+        }
+    }
+    return picture;
+}
+
+void TTableTab::SavePicture()
+{
+    enum Kind { Pdf, Svg, Png };
+    const QList<TFileKind> kinds{{QStringLiteral("pdf"), tr("PDF document")},
+                                 {QStringLiteral("svg"), tr("SVG drawing")},
+                                 {QStringLiteral("png"), tr("PNG picture")}};
+    int kind = Pdf;
+    const QString path =
+        TExportDialogs::AskSavePath(this, tr("Save the Periodic Table"), tr("periodic-table"), kinds, &kind);
+    if (path.isEmpty())
+        return;
+    const TPictureExport out = TTablePicture::Export(Picture());
+    TPictureSize &size = kind == Png ? lastPixels() : lastSheet();
+    if (!TPictureSizeDialog::Ask(this, out.Size(), size))
+        return;
+    QString error;
+    bool written = false;
+    if (kind == Png)
+        written = out.WritePng(path, out.PixelsForWidth(size.pixels.width() > 0 ? size.pixels.width() : 2400), &error);
+    else if (kind == Svg)
+        written = out.WriteSvg(path, QPageSize(size.paper), size.orientation, &error);
+    else
+        written = out.WritePdf(path, QPageSize(size.paper), size.orientation, &error);
+    if (!written)
+        TExportDialogs::ShowFailure(error, this);
+}
+
+void TTableTab::PrintPicture()
+{
+    const TPictureExport out = TTablePicture::Export(Picture());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(TPictureExport::BestOrientation(out.Size()));
+    printer.setPageMargins(QMarginsF(TPictureExport::MarginMm, TPictureExport::MarginMm, TPictureExport::MarginMm,
+                                     TPictureExport::MarginMm),
+                           QPageLayout::Millimeter);
+    if (!TExportDialogs::AskPrint(printer, this))
+        return;
+    if (!out.Print(printer))
+        TExportDialogs::ShowFailure(tr("The table could not be printed."), this);
+}
+
+void TTableTab::CopyPicture()
+{
+    const TPictureExport out = TTablePicture::Export(Picture());
+    QApplication::clipboard()->setImage(out.Render(out.PixelsForWidth(2 * int(out.Size().width()))));
+}
+
+} // namespace pt
