@@ -16,7 +16,7 @@ QString DataPath(const QString &dataFolder, const QString &relative)
 
 QString ResolveCaseBlind(const QString &path)
 {
-    if (path.isEmpty() || QFileInfo::exists(path))
+    if (path.isEmpty() || path.size() > MaxPathLength || QFileInfo::exists(path))
         return path;
     const QStringList parts = path.split(QLatin1Char('/'));
     QString resolved = path.startsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString();

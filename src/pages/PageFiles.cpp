@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PageFiles.h"
 
+#include "model/DataPaths.h"
 #include "model/RunError.h"
 #include "model/TextFile.h"
 
@@ -26,12 +27,16 @@ bool below(const QString &target, QString root)
 
 bool IsBelowFolder(const QString &path, const QString &folder)
 {
+    if (path.size() > MaxPathLength)
+        return false;
     const QDir base(folder.isEmpty() ? QStringLiteral(".") : folder);
     const QString target = QFileInfo(path).canonicalFilePath();
-    // The content folders may themselves be links to where a package keeps
-    // them (an installed copy has data -> /usr/share/...): each is trusted
-    // as resolved, and what lies below it is judged after resolving too.
-    for (const QString &root : {base.canonicalPath(), QDir(base.filePath(QStringLiteral("data"))).canonicalPath(),
+    // Only the content folders: the folder itself holds the program and
+    // its custom.ini when the data folder is the program's own. The content
+    // folders may themselves be links to where a package keeps them (an
+    // installed copy has data -> /usr/share/...): each is trusted as
+    // resolved, and what lies below it is judged after resolving too.
+    for (const QString &root : {QDir(base.filePath(QStringLiteral("data"))).canonicalPath(),
                                 QDir(base.filePath(QStringLiteral("media"))).canonicalPath()}) {
         if (below(target, root))
             return true;

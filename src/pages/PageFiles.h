@@ -14,10 +14,11 @@ namespace pt {
 namespace PageFiles {
 
 /// Whether path, with every '..' and symbolic link resolved, names an
-/// existing file or folder inside folder, or inside its "data" or "media"
-/// folder (each resolved the same way, so an installed copy whose data
-/// folder is a link into /usr/share still reads its pages). An empty folder
-/// stands for the current one.
+/// existing file or folder inside the "data" or "media" folder of folder
+/// (each resolved the same way, so an installed copy whose data folder is
+/// a link into /usr/share still reads its pages). Files of folder itself
+/// (the program, custom.ini) are outside. An empty folder stands for the
+/// current one.
 bool IsBelowFolder(const QString &path, const QString &folder);
 
 /// The bytes of path when it lies below folder, is a regular file and holds

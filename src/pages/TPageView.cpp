@@ -2,6 +2,7 @@
 #include "TPageView.h"
 
 #include "PageFiles.h"
+#include "PageShape.h"
 #include "model/DataPaths.h"
 #include "model/RunError.h"
 #include "model/TextFile.h"
@@ -194,24 +195,38 @@ void TPageView::onAnchorClicked(const QUrl &link)
 
 void TPageView::show(const QString &url)
 {
-    const QString path = ResolveCaseBlind(localPath(url));
-    const QFileInfo info(path);
-    if (m_hasDataFolder && info.isFile() && info.isReadable() && info.size() <= FileLimit::Page &&
-        PageFiles::IsBelowFolder(path, m_dataFolder)) {
-        setSource(QUrl::fromLocalFile(info.absoluteFilePath()), QTextDocument::HtmlResource);
-        if (!toPlainText().isEmpty() || info.size() == 0) {
-            const QString anchor = fragment(url);
-            if (!anchor.isEmpty())
-                scrollToAnchor(anchor);
-            return;
+    const QString path = localPath(url);
+    QString problem = QStringLiteral("was not found or could not be read.");
+    if (m_hasDataFolder && path.size() <= MaxPathLength) {
+        const QString resolved = ResolveCaseBlind(path);
+        QByteArray bytes;
+        try {
+            bytes = PageFiles::Read(resolved, m_dataFolder, FileLimit::Page);
+        } catch (const RunError &) {
+            bytes.clear();
+        }
+        const QFileInfo info(resolved);
+        if (!bytes.isEmpty() && !TPageShape::Of(bytes).IsShowable()) {
+            // Laying such a page out would hold the window for minutes.
+            problem = QStringLiteral("nests its tags too deeply or holds too many elements to be shown.");
+        } else if (!bytes.isEmpty() || (info.isFile() && info.size() == 0 &&
+                                        PageFiles::IsBelowFolder(resolved, m_dataFolder))) {
+            setSource(QUrl::fromLocalFile(info.absoluteFilePath()), QTextDocument::HtmlResource);
+            if (!toPlainText().isEmpty() || bytes.isEmpty()) {
+                const QString anchor = fragment(url);
+                if (!anchor.isEmpty())
+                    scrollToAnchor(anchor);
+                return;
+            }
         }
     }
     // Something went wrong, or the file lies outside the data folder: say
-    // so in the view rather than leave it blank.
+    // so in the view rather than leave it blank. The path is quoted in its
+    // first characters only: a link may name a path of any length.
     setHtml(QStringLiteral("<html><body><h3>This page cannot be shown</h3>"
-                           "<p>The file <tt>%1</tt> was not found or could not be read.</p>"
+                           "<p>The file <tt>%1</tt> %2</p>"
                            "</body></html>")
-                .arg(escaped(path)));
+                .arg(escaped(ConvertError::QuoteForMessage(path)), problem));
 }
 
 } // namespace pt

@@ -30,6 +30,8 @@ private slots:
     void embedsOnlyFromItsFolder();
     void nothingWithoutFolder();
     void installedLayoutWithLinkedData();
+    void hostilePages_data();
+    void hostilePages();
 
 private:
     static QString folder() { return QStringLiteral(PT_FIXTURES "/datafolder/"); }
@@ -264,6 +266,55 @@ void TestPageView::installedLayoutWithLinkedData()
     QVERIFY2(view.toPlainText().contains(QStringLiteral("inside words")), qPrintable(view.toPlainText()));
     view.Navigate(program + QStringLiteral("data/link.htm"));
     QVERIFY(refused(view));
+}
+
+// Pages that would hold the window for minutes, or show the program's own
+// files. Each must come back at once with the "cannot be shown" page: the
+// test's time-out (see CMakeLists.txt) is the bound, not a timed assertion.
+void TestPageView::hostilePages_data()
+{
+    QTest::addColumn<QString>("link");    // relative to the data folder, or a whole page's text
+    QTest::addColumn<QByteArray>("page"); // written as data/hostile.htm and linked to when not empty
+
+    QTest::newRow("long target") << QString(1000000, QLatin1Char('a')) << QByteArray();
+    QTest::newRow("long target of folders") << QStringLiteral("data/") + QStringLiteral("a/").repeated(300000)
+                                            << QByteArray();
+    QTest::newRow("nested table cells") << QString() << QByteArray("<table><tr><td>").repeated(20000);
+    QTest::newRow("nested bold") << QString() << QByteArray("<b>").repeated(100000);
+    QTest::newRow("nested list items") << QString() << QByteArray("<ul><li>").repeated(20000);
+    QTest::newRow("nested quotes, closed") << QString()
+                                           << QByteArray("<blockquote>").repeated(20000) + "x" +
+                                                  QByteArray("</blockquote>").repeated(20000);
+    QTest::newRow("many elements") << QString() << QByteArray("<b>x</b> ").repeated(400000);
+    QTest::newRow("long list") << QString() << "<ul>" + QByteArray("<li>a").repeated(40000) + "</ul>";
+    QTest::newRow("many pictures") << QString() << QByteArray("<img src=\"ok.png\">").repeated(20000);
+    QTest::newRow("program's settings") << QStringLiteral("data/../custom.ini") << QByteArray();
+    QTest::newRow("program itself") << QStringLiteral("data/../periodictable") << QByteArray();
+}
+
+void TestPageView::hostilePages()
+{
+    QFETCH(QString, link);
+    QFETCH(QByteArray, page);
+    Crafted crafted;
+    Crafted::write(crafted.data() + QStringLiteral("custom.ini"), "[Main]\r\nsecret words=1\r\n");
+    Crafted::write(crafted.data() + QStringLiteral("periodictable"), "\x7f" "ELF secret words");
+    if (!page.isEmpty()) {
+        Crafted::write(crafted.data() + QStringLiteral("data/hostile.htm"), page);
+        link = QStringLiteral("data/hostile.htm");
+    }
+    TPageView view;
+    view.resize(400, 300);
+    view.SetDataFolder(crafted.data());
+    view.Navigate(crafted.data() + QStringLiteral("data/ok.htm"));
+    emit view.anchorClicked(QUrl::fromLocalFile(crafted.data() + link));
+    view.document()->size(); // lays out whatever is shown
+    QVERIFY(refused(view));
+    // The message quotes the start of the path, not all of it.
+    QVERIFY2(view.toPlainText().size() < 400, qPrintable(view.toPlainText().left(400)));
+    QVERIFY(view.canGoBack());
+    view.GoBack();
+    QVERIFY(view.toPlainText().contains(QStringLiteral("inside words")));
 }
 
 QTEST_MAIN(TestPageView)
