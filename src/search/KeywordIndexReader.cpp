@@ -25,8 +25,8 @@ bool TKeywordIndexReader::fill(qsizetype size)
     // next block to it.
     m_block.remove(0, m_pos);
     m_blockStart += m_pos;
+    m_scanned = qMax<qsizetype>(0, m_scanned - m_pos);
     m_pos = 0;
-    m_nextLf = -1;
     const qsizetype kept = m_block.size();
     m_block.resize(kept + size);
     const qint64 got = m_file.read(m_block.data() + kept, size);
@@ -46,7 +46,8 @@ void TKeywordIndexReader::seek(qint64 offset)
     m_pos = 0;
     m_eof = false;
     m_skipLf = false;
-    m_nextLf = -1;
+    m_scanned = 0;
+    m_skippingLongLine = false;
 }
 
 bool TKeywordIndexReader::NextLine(QByteArrayView &line)
@@ -57,25 +58,37 @@ bool TKeywordIndexReader::NextLine(QByteArrayView &line)
                 ++m_pos;
             m_skipLf = false;
         }
-        const char *begin = m_block.constData() + m_pos;
-        const char *end = m_block.constData() + m_block.size();
-        // The line ends at the first CR or LF: find the LF, then look for a
-        // CR before it (CR LF, or a lone CR ending an earlier line).
-        if (m_nextLf < m_pos) {
-            const auto *lf = static_cast<const char *>(std::memchr(begin, '\n', size_t(end - begin)));
-            m_nextLf = lf ? lf - m_block.constData() : m_block.size();
-        }
-        const char *stop = m_block.constData() + m_nextLf;
-        const auto *cr = static_cast<const char *>(std::memchr(begin, '\r', size_t(stop - begin)));
+        // The line ends at the first CR or LF. Bytes already looked at
+        // (before m_scanned) hold neither, so a long line is scanned once.
+        const char *const base = m_block.constData();
+        const qsizetype from = qMax(m_pos, m_scanned);
+        const qsizetype n = m_block.size();
+        const auto *lf = static_cast<const char *>(std::memchr(base + from, '\n', size_t(n - from)));
+        const char *stop = lf ? lf : base + n;
+        const auto *cr = static_cast<const char *>(std::memchr(base + from, '\r', size_t(stop - (base + from))));
         const char *p = cr ? cr : stop;
-        if (p < end) {
-            line = QByteArrayView(begin, p - begin);
-            m_pos = (p - m_block.constData()) + 1;
+        if (p < base + n) {
+            const qsizetype at = p - base;
+            line = QByteArrayView(base + m_pos, at - m_pos);
+            m_pos = at + 1;
+            m_scanned = m_pos;
             m_skipLf = *p == '\r';
+            if (m_skippingLongLine || line.size() > MaxLineLength) {
+                m_skippingLongLine = false; // the end of a line passed over
+                continue;
+            }
             return true;
         }
-        if (m_eof || !fill(m_readSize)) {
-            if (m_pos >= m_block.size())
+        m_scanned = n;
+        if (n - m_pos > MaxLineLength) {
+            // No index line is anywhere near this long: pass over the rest
+            // of it without keeping it.
+            m_skippingLongLine = true;
+            m_pos = n;
+        }
+        // A line longer than the read size is read on in larger pieces.
+        if (m_eof || !fill(qMax(m_readSize, n - m_pos))) {
+            if (m_pos >= m_block.size() || m_skippingLongLine || m_block.size() - m_pos > MaxLineLength)
                 return false;
             // A last line without a line end.
             line = QByteArrayView(m_block.constData() + m_pos, m_block.size() - m_pos);
@@ -166,7 +179,7 @@ void TKeywordIndexReader::SkipBelowInitial(int initial)
     }
     m_pos = start;
     m_skipLf = false;
-    m_nextLf = -1;
+    m_scanned = start;
 }
 
 } // namespace pt

@@ -24,8 +24,13 @@ public:
     /// still be read (never a piece of a line).
     void SkipBelowInitial(int initial);
 
+    /// Longer lines are passed over: an index line names one keyword and
+    /// one page, a few dozen bytes.
+    static constexpr qsizetype MaxLineLength = 1024 * 1024;
+
     /// The next line without its line end; false at the end of the file.
-    /// Throws IoError ("Disk read error") when reading fails.
+    /// A line longer than MaxLineLength is passed over unkept. Throws
+    /// IoError ("Disk read error") when reading fails.
     bool NextLine(QByteArrayView &line);
 
     /// The file offset of the next line to be read.
@@ -44,7 +49,8 @@ private:
     bool m_eof = false;
     bool m_skipLf = false;
     qsizetype m_readSize = 0;
-    qsizetype m_nextLf = -1; // the next LF at or after m_pos, or the block's end
+    qsizetype m_scanned = 0; // bytes from m_pos up to here hold no line end
+    bool m_skippingLongLine = false;
 };
 
 } // namespace pt

@@ -59,6 +59,8 @@ bool TIniFile::Lookup(const QByteArray &contents, const QString &section, const 
         }
         QString k, v;
         if (inSection && keyLine(line, k, v) && same(k, key)) {
+            if (v.size() > MaxValueLength)
+                continue; // no setting is this long: passed over as if absent
             value = v;
             return true;
         }

@@ -18,6 +18,10 @@ class TIniFile
 public:
     explicit TIniFile(QString path);
 
+    /// The longest value read: the longest path the system takes. A longer
+    /// one (a damaged or hostile file) reads as missing.
+    static constexpr qsizetype MaxValueLength = 4096;
+
     QString ReadString(const QString &section, const QString &key, const QString &fallback) const;
     /// The value as a whole number; fallback when missing or not a number.
     int ReadInteger(const QString &section, const QString &key, int fallback) const;

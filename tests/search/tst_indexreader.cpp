@@ -36,6 +36,15 @@ void TestIndexReader::linesFrom_data()
     QTest::newRow("line longer than a block") << "a:1\n" + QByteArray(100000, 'b') + "\nc:1" << int('C')
                                               << QByteArrayList{"a:1", QByteArray(100000, 'b'), "c:1"};
     QTest::newRow("one long line") << QByteArray(100000, 'q') << int('Q') << QByteArrayList{QByteArray(100000, 'q')};
+    // A line no index has is passed over, unkept, whatever its length.
+    const qsizetype over = TKeywordIndexReader::MaxLineLength + 1;
+    QTest::newRow("over-long line passed over") << "a:1\r\n" + QByteArray(over, 'b') + "\r\nc:1" << 0
+                                                << QByteArrayList{"a:1", "c:1"};
+    QTest::newRow("10 MB line passed over") << "b:0\n" + QByteArray(10 << 20, 'b') + "\nb:1\n" << int('B')
+                                            << QByteArrayList{"b:0", "b:1"};
+    QTest::newRow("over-long last line") << "a:1\n" + QByteArray(over, 'z') << int('A') << QByteArrayList{"a:1"};
+    QTest::newRow("at the limit") << QByteArray(TKeywordIndexReader::MaxLineLength, 'x') + "\ny:1" << int('X')
+                                  << QByteArrayList{QByteArray(TKeywordIndexReader::MaxLineLength, 'x'), "y:1"};
 }
 
 void TestIndexReader::linesFrom()

@@ -39,6 +39,11 @@ void TestIniFile::lookup_data()
     QTest::newRow("enclosing quotes dropped") << QByteArray("[Main]\ndatafolder=\"/opt/my pt/\"\n") << true << "/opt/my pt/";
     QTest::newRow("UTF-8 folder name") << QByteArray("[Main]\ndatafolder=/home/z\xc3\xbc/\n") << true
                                        << QStringLiteral("/home/zü/");
+    QTest::newRow("longest value") << "[Main]\ndatafolder=" + QByteArray(TIniFile::MaxValueLength, 'v') + "\n"
+                                   << true << QString(TIniFile::MaxValueLength, QLatin1Char('v'));
+    QTest::newRow("over-long value passed over")
+        << "[Main]\ndatafolder=" + QByteArray(TIniFile::MaxValueLength + 1, 'v') + "\ndatafolder=/b/\n" << true << "/b/";
+    QTest::newRow("1 MB value") << "[Main]\ndatafolder=" + QByteArray(1 << 20, '/') + "\n" << false << "";
     QTest::newRow("other 8-bit bytes") << QByteArray("[Main]\ndatafolder=/home/z\xfc/\n") << true
                                        << QStringLiteral("/home/zü/");
 }
