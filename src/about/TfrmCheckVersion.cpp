@@ -26,7 +26,11 @@ const QString kError = QStringLiteral("Error");
 
 QLabel *label(QWidget *parent, const char *name, const QString &text, int x, int y, bool bold = false)
 {
-    auto *l = Named(new QLabel(text, parent), name);
+    auto *l = Named(new QLabel(parent), name);
+    // What the labels show comes from the update server and the settings:
+    // always characters as written, never markup that could load a file.
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
     l->setFont(pt::UiFont(11, bold));
     l->move(x, y);
     l->resize(120, 16);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The version-check dialog against a small HTTP server on the loopback.
 #include "HttpStub.h"
+#include "NamedControl.h"
 #include "about/HttpGet.h"
 #include "about/TVersionFetcher.h"
 #include "about/TfrmCheckVersion.h"
@@ -34,6 +35,13 @@ private slots:
     void networkModuleMissing();
     void historyToggle();
     void closingDestroys();
+    void replyShownAsWritten_data();
+    void replyShownAsWritten();
+    void endlessHeadFailsAtOnce();
+    void deadlineClosesTheConnection();
+    void closingClosesTheConnection();
+    void redirects_data();
+    void redirects();
 };
 
 void TestVersionCheck::check_data()
@@ -188,6 +196,131 @@ void TestVersionCheck::closingDestroys()
     QVERIFY(!second.isNull());
     second->close();
     QTRY_VERIFY(second.isNull());
+}
+
+// Whatever the server sends is shown character for character: markup in a
+// reply must never be rendered (an <img> of a local file or a device would
+// show the file or read the device for ever).
+void TestVersionCheck::replyShownAsWritten_data()
+{
+    QTest::addColumn<QByteArray>("date");
+    QTest::addColumn<QByteArray>("version");
+    QTest::newRow("picture of a device") << QByteArray("<img src=\"/dev/zero\">") << QByteArray("v3");
+    QTest::newRow("bold and a local file") << QByteArray("<b>May 1 2009</b>")
+                                           << QByteArray("<img src=\"" PT_FIXTURES "/jpeg/rgb.jpg\" width=300>");
+    QTest::newRow("table") << QByteArray("<table><tr><td>a</td></tr></table>") << QByteArray("<h1>v9</h1>");
+    QTest::newRow("entity") << QByteArray("&lt;&amp;") << QByteArray("<!-- -->v4");
+}
+
+void TestVersionCheck::replyShownAsWritten()
+{
+    QFETCH(QByteArray, date);
+    QFETCH(QByteArray, version);
+    HttpStub server;
+    server.set("/versions/pt.dat", {200, date + "\r\n" + version + "\r\n", false});
+    server.set("/versions/historypt.dat", {200, "<img src=\"/dev/zero\"><b>notes</b>", false});
+    UpdateServer::SetHost(server.host());
+    QPointer<TfrmCheckVersion> dialog = ShowVersionCheck(kVersion, kDate, QStringLiteral("pt.dat"));
+    auto *what = namedControl<QLabel>(dialog, "lWhat");
+    QTRY_COMPARE(what->text(), QStringLiteral("A new version is available!"));
+    auto *history = namedControl<QPlainTextEdit>(dialog, "mHistory");
+    QTRY_COMPARE(history->toPlainText(), QStringLiteral("<img src=\"/dev/zero\"><b>notes</b>"));
+    for (const auto &[name, text] : {std::pair{"lLADate", date}, std::pair{"lLAVersion", version}}) {
+        auto *label = namedControl<QLabel>(dialog, name);
+        QCOMPARE(label->text(), QString::fromLatin1(text));
+        // As plain text the label needs the width of every character
+        // written; rendered as markup it would need far less (or the
+        // width of a picture).
+        QCOMPARE(label->sizeHint().width(), label->fontMetrics().horizontalAdvance(label->text()));
+        QVERIFY(label->pixmap().isNull());
+    }
+    delete dialog;
+}
+
+// A head that never ends is refused once it passes any real head's size,
+// long before the time-out, and the connection is closed.
+void TestVersionCheck::endlessHeadFailsAtOnce()
+{
+    HttpStub server;
+    server.set("/versions/pt.dat", {200, {}, false, {}, HttpStub::Mode::EndlessHead});
+    UpdateServer::SetHost(server.host());
+    QPointer<TfrmCheckVersion> dialog = ShowVersionCheck(kVersion, kDate, QStringLiteral("pt.dat"));
+    dialog->Fetcher()->setTimeout(60000);
+    auto *what = namedControl<QLabel>(dialog, "lWhat");
+    QTRY_COMPARE(what->text(), QStringLiteral("Unable to connect to %1!").arg(server.host()));
+    QTRY_COMPARE(server.closedByClient, 1);
+    QVERIFY2(server.headBytesSent < (qint64(8) << 20), qPrintable(QString::number(server.headBytesSent)));
+    QCOMPARE(namedControl<QLabel>(dialog, "lLAVersion")->text(), QStringLiteral("Error"));
+    delete dialog;
+}
+
+// A server that sends a head a byte at a time would hold the connection
+// for ever: the deadline ends the check and closes the connection.
+void TestVersionCheck::deadlineClosesTheConnection()
+{
+    HttpStub server;
+    server.set("/versions/pt.dat", {200, {}, false, {}, HttpStub::Mode::TrickledHead});
+    UpdateServer::SetHost(server.host());
+    QPointer<TfrmCheckVersion> dialog = ShowVersionCheck(kVersion, kDate, QStringLiteral("pt.dat"));
+    dialog->Fetcher()->setTimeout(400);
+    auto *what = namedControl<QLabel>(dialog, "lWhat");
+    QTRY_COMPARE(what->text(), QStringLiteral("Unable to connect to %1!").arg(server.host()));
+    QVERIFY(server.headBytesSent > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(server.closedByClient, 1, 1000);
+    delete dialog;
+}
+
+// Closing the dialog while an answer is still coming ends the transfer.
+void TestVersionCheck::closingClosesTheConnection()
+{
+    HttpStub server;
+    server.set("/versions/pt.dat", {200, {}, false, {}, HttpStub::Mode::TrickledHead});
+    UpdateServer::SetHost(server.host());
+    QPointer<TfrmCheckVersion> dialog = ShowVersionCheck(kVersion, kDate, QStringLiteral("pt.dat"));
+    QTRY_VERIFY(server.headBytesSent > 2);
+    dialog->close();
+    QTRY_VERIFY(dialog.isNull());
+    QTRY_COMPARE_WITH_TIMEOUT(server.closedByClient, 1, 1000);
+    const qint64 sent = server.headBytesSent;
+    QTest::qWait(100);
+    QCOMPARE(server.headBytesSent, sent); // nothing more was taken
+}
+
+// Redirects are followed on the update server only.
+void TestVersionCheck::redirects_data()
+{
+    QTest::addColumn<QByteArray>("location"); // %1: the update server's port, %2: the other server's
+    QTest::addColumn<bool>("followed");
+    QTest::newRow("same server, path") << QByteArray("/versions/moved.dat") << true;
+    QTest::newRow("same server, whole address") << QByteArray("http://127.0.0.1:%1/versions/moved.dat") << true;
+    QTest::newRow("other port") << QByteArray("http://127.0.0.1:%2/versions/pt.dat") << false;
+    QTest::newRow("other host name") << QByteArray("http://localhost:%1/versions/moved.dat") << false;
+    QTest::newRow("other scheme") << QByteArray("https://127.0.0.1:%1/versions/moved.dat") << false;
+    QTest::newRow("with a user") << QByteArray("http://u@127.0.0.1:%1/versions/moved.dat") << false;
+    QTest::newRow("no location") << QByteArray() << false;
+}
+
+void TestVersionCheck::redirects()
+{
+    QFETCH(QByteArray, location);
+    QFETCH(bool, followed);
+    HttpStub server;
+    HttpStub other;
+    other.set("/versions/pt.dat", {200, "January 20 2007\nv2.9\n", false});
+    location.replace("%1", QByteArray::number(server.serverPort())).replace("%2", QByteArray::number(other.serverPort()));
+    const QByteArray header = location.isEmpty() ? QByteArray() : "Location: " + location + "\r\n";
+    server.set("/versions/pt.dat", {302, "moved", false, header});
+    server.set("/versions/moved.dat", {200, "January 20 2007\nv2.9\n", false});
+    UpdateServer::SetHost(server.host());
+    QPointer<TfrmCheckVersion> dialog = ShowVersionCheck(kVersion, kDate, QStringLiteral("pt.dat"));
+    dialog->Fetcher()->setTimeout(2000);
+    auto *what = namedControl<QLabel>(dialog, "lWhat");
+    const QString verdict = followed ? QStringLiteral("No new version is available!")
+                                     : QStringLiteral("Unable to connect to %1!").arg(server.host());
+    QTRY_COMPARE(what->text(), verdict);
+    QCOMPARE(server.requests.size(), followed ? 2 : 1);
+    QCOMPARE(other.requests.size(), 0);
+    delete dialog;
 }
 
 QTEST_MAIN(TestVersionCheck)
