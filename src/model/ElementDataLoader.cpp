@@ -3,6 +3,7 @@
 
 #include "DataPaths.h"
 #include "NumberParsing.h"
+#include "RunError.h"
 #include "TextFile.h"
 
 namespace pt {
@@ -55,12 +56,14 @@ void SplitDataFields(const QByteArray &bytes,
     }
 }
 
-void ParseElementData(TElementDatabase &db, const QByteArray &bytes)
+int ParseElementData(TElementDatabase &db, const QByteArray &bytes)
 {
     int n = 0;
-    SplitDataFields(bytes, [&db, &n](int field, const QByteArray &text) {
+    int lines = 0;
+    SplitDataFields(bytes, [&db, &n, &lines](int field, const QByteArray &text) {
         if (field == 1) {
             n = StrToInt(text);
+            lines += IsElement(n) ? 1 : 0;
             return IsElement(n); // a line for no known element stores nothing
         }
         switch (field) {
@@ -83,14 +86,17 @@ void ParseElementData(TElementDatabase &db, const QByteArray &bytes)
         }
         return true;
     });
+    return lines;
 }
 
-void ParseIonisationData(TElementDatabase &db, const QByteArray &bytes)
+int ParseIonisationData(TElementDatabase &db, const QByteArray &bytes)
 {
     int n = 0;
-    SplitDataFields(bytes, [&db, &n](int field, const QByteArray &text) {
+    int lines = 0;
+    SplitDataFields(bytes, [&db, &n, &lines](int field, const QByteArray &text) {
         if (field == 1) {
             n = StrToInt(text);
+            lines += IsElement(n) ? 1 : 0;
             return IsElement(n);
         }
         // Fields 2..11 are ionisations 1..10; an eleventh energy has no slot.
@@ -99,14 +105,21 @@ void ParseIonisationData(TElementDatabase &db, const QByteArray &bytes)
         db.IonisationEnergies[n][field - 2] = text.isEmpty() ? 0 : readRounded(TextBeforeBlank(text));
         return true;
     });
+    return lines;
 }
 
 void LoadElementData(TElementDatabase &db, const QString &dataFolder)
 {
-    ParseElementData(db, TextFile::ReadAll(DataPath(dataFolder, QStringLiteral("data\\system\\elementdata.data")),
-                                           FileLimit::ElementTable));
-    ParseIonisationData(db, TextFile::ReadAll(DataPath(dataFolder, QStringLiteral("data\\system\\ionenergies.data")),
-                                              FileLimit::ElementTable));
+    // A file that names no element at all (empty, cut to nothing, the
+    // wrong file) would leave every tile without its values: it is an
+    // error like a missing file, not a quiet success.
+    const auto load = [&db, &dataFolder](const char *relative, int (*parse)(TElementDatabase &, const QByteArray &)) {
+        const QString path = DataPath(dataFolder, QString::fromLatin1(relative));
+        if (parse(db, TextFile::ReadAll(path, FileLimit::ElementTable)) == 0)
+            throw IoError(QStringLiteral("File holds no element data"), path);
+    };
+    load("data\\system\\elementdata.data", ParseElementData);
+    load("data\\system\\ionenergies.data", ParseIonisationData);
 }
 
 } // namespace pt

@@ -18,14 +18,17 @@ void SplitDataFields(const QByteArray &bytes,
 
 /// Parse the contents of elementdata.data into db. Throws ConvertError at
 /// the first field that does not convert; values stored before it stay.
-void ParseElementData(TElementDatabase &db, const QByteArray &bytes);
+/// Returns the number of lines for a known element.
+int ParseElementData(TElementDatabase &db, const QByteArray &bytes);
 
 /// Parse the contents of ionenergies.data into db, as above.
-void ParseIonisationData(TElementDatabase &db, const QByteArray &bytes);
+int ParseIonisationData(TElementDatabase &db, const QByteArray &bytes);
 
 /// Reads dataFolder + "data\system\elementdata.data", then
 /// "data\system\ionenergies.data". Throws IoError or ConvertError; if the
-/// first file fails the second is not read.
+/// first file fails the second is not read. A file with no line for a
+/// known element (an empty one, say) throws IoError ("File holds no
+/// element data").
 void LoadElementData(TElementDatabase &db, const QString &dataFolder);
 
 } // namespace pt

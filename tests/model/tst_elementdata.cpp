@@ -37,6 +37,8 @@ private slots:
     void outOfRangeLinesStoreNothing();
     void loadFromFolder();
     void missingFileStopsBeforeSecond();
+    void fileWithoutElementsIsAnError_data();
+    void fileWithoutElementsIsAnError();
     void constantTables();
 };
 
@@ -219,6 +221,41 @@ void TestElementData::missingFileStopsBeforeSecond()
     }
     // Without a trailing separator the folder name is glued to "data".
     QVERIFY_THROWS_EXCEPTION(IoError, LoadElementData(db, dir.path()));
+}
+
+void TestElementData::fileWithoutElementsIsAnError_data()
+{
+    QTest::addColumn<QByteArray>("elements");
+    QTest::addColumn<QByteArray>("ionisation");
+    QTest::addColumn<QString>("faulty"); // the file named in the error
+    const QByteArray ions = "x3:520:7298:11815:\r\n";
+    QTest::newRow("empty element data") << QByteArray() << ions << "elementdata.data";
+    QTest::newRow("empty ionisation") << kLithium + "\r\n" << QByteArray() << "ionenergies.data";
+    QTest::newRow("only line ends") << QByteArray("\r\n\r\n") << ions << "elementdata.data";
+    QTest::newRow("no known element") << QByteArray("x0:1:\r\nx119:2:\r\n") << ions << "elementdata.data";
+    QTest::newRow("ionisation of no element") << kLithium + "\r\n" << QByteArray("x200:1:\r\n") << "ionenergies.data";
+}
+
+void TestElementData::fileWithoutElementsIsAnError()
+{
+    QFETCH(QByteArray, elements);
+    QFETCH(QByteArray, ionisation);
+    QFETCH(QString, faulty);
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("data/system"));
+    for (const auto &[name, bytes] : {std::pair{"elementdata.data", elements}, std::pair{"ionenergies.data", ionisation}}) {
+        QFile f(dir.filePath(QStringLiteral("data/system/") + QLatin1String(name)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    TElementDatabase db;
+    try {
+        LoadElementData(db, dir.path() + QLatin1Char('/'));
+        QFAIL("no error raised");
+    } catch (const IoError &e) {
+        QCOMPARE(e.message(), QStringLiteral("File holds no element data"));
+        QCOMPARE(e.detail(), dir.filePath(QStringLiteral("data/system/") + faulty));
+    }
 }
 
 void TestElementData::constantTables()
