@@ -26,6 +26,7 @@ namespace {
 QLabel *textLabel(QWidget *parent, const char *name, const QString &text, int x, int y, bool bold = false)
 {
     auto *l = Named(new QLabel(text, parent), name);
+    l->setTextFormat(Qt::PlainText);
     l->setFont(pt::UiFont(11, bold));
     l->move(x, y);
     l->adjustSize();

@@ -43,6 +43,7 @@ void TMediaTab::buildControls()
     iMedia->setScaledContents(false);
 
     Label42 = Named(new QLabel(QStringLiteral("Images by Element"), this), "Label42");
+    Label42->setTextFormat(Qt::PlainText);
     Label42->setGeometry(8, 480, 200, 16);
     cmMIBE = Named(new QComboBox(this), "cmMIBE");
     cmMIBE->setGeometry(8, 498, 196, 24);
@@ -55,6 +56,7 @@ void TMediaTab::buildControls()
     SpeedButton6->setAutoRaise(true);
 
     lMAIC = Named(new QLabel(QStringLiteral("Available Image"), this), "lMAIC");
+    lMAIC->setTextFormat(Qt::PlainText);
     lMAIC->setGeometry(8, 528, 226, 16);
     cmMAI = Named(new QListWidget(this), "cmMAI");
     cmMAI->setGeometry(8, 546, 226, 96);

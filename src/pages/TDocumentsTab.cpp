@@ -21,6 +21,7 @@ TDocumentsTab::TDocumentsTab(const TElementDatabase &db, const TTitleCatalogues 
     setObjectName(QStringLiteral("TabSheet1"));
     SetTabCaption(QStringLiteral("Docs"));
     auto *label47 = Named(new QLabel(QStringLiteral("Document Title"), this), "Label47");
+    label47->setTextFormat(Qt::PlainText);
     label47->setGeometry(8, 10, 100, 20);
     cbDocTitle = Named(new QComboBox(this), "cbDocTitle");
     cbDocTitle->setGeometry(110, 6, 510, 24);

@@ -78,7 +78,9 @@ void TRadiusTab::buildControls()
     Named(new TColourSwatch(pt::ToQColor(ColourB), this), "Shape4")->setGeometry(1, 173, 22, 20);
     lAtomicRadiusB = caption("lAtomicRadiusB", 174, lbAtomicRadiusB, "lbAtomicRadiusB", 200, 145);
 
-    Named(new QLabel(QStringLiteral("Display Type"), this), "lDisplayType")->move(0, 360);
+    auto *displayType = Named(new QLabel(QStringLiteral("Display Type"), this), "lDisplayType");
+    displayType->setTextFormat(Qt::PlainText); // its caption comes from the language files
+    displayType->move(0, 360);
     cbAtomicRadiusType = Named(new QComboBox(this), "cbAtomicRadiusType");
     for (int k = 0; k < RadiusKindCount; ++k)
         cbAtomicRadiusType->addItem(KindCaption(k));

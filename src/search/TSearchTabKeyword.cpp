@@ -58,6 +58,7 @@ void TSearchTab::buildKeywordSearch()
     auto *group = Named(new QGroupBox(QStringLiteral(" Keyword Search "), this), "GroupBox1");
     group->setGeometry(8, 6, 615, 124);
     auto *lSearchFor = Named(new QLabel(QStringLiteral("Search for:"), group), "lSearchFor");
+    lSearchFor->setTextFormat(Qt::PlainText);
     lSearchFor->move(12, 27);
     AddCaptionLine(lSearchFor, CaptionLine::SearchFor);
     eSearchQuery = Named(new QComboBox(group), "eSearchQuery");
@@ -79,6 +80,7 @@ void TSearchTab::buildKeywordSearch()
     cbSAllKeywords->setGeometry(120, 50, 300, 20);
     AddCaptionLine(cbSAllKeywords, CaptionLine::AllKeywords);
     Label2 = Named(new QLabel(group), "Label2");
+    Label2->setTextFormat(Qt::PlainText);
     Label2->setGeometry(400, 50, 205, 20);
     Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     pbSearch = Named(new QProgressBar(group), "pbSearch");
@@ -87,6 +89,7 @@ void TSearchTab::buildKeywordSearch()
     pbSearch->setValue(0);
     pbSearch->setTextVisible(false);
     lSearchResults = Named(new QLabel(group), "lSearchResults");
+    lSearchResults->setTextFormat(Qt::PlainText);
     lSearchResults->setGeometry(120, 94, 485, 20);
 
     connect(bSearch, &QPushButton::clicked, this, [this] { Guarded([this] { bSearchClick(); }, this); });

@@ -40,6 +40,7 @@ void TSearchTab::buildPropertySearch()
     } headings[] = {{"Parameter", 12}, {"Test", 232}, {"Value", 300}};
     for (const auto &heading : headings) {
         auto *label = new QLabel(QString::fromLatin1(heading.text), group);
+        label->setTextFormat(Qt::PlainText);
         label->move(heading.x, 20);
     }
 
@@ -65,6 +66,7 @@ void TSearchTab::buildPropertySearch()
     pt::SetCaptionBox(bPropertySearch, bPropertySearch->width());
     AddCaptionLine(bPropertySearch, CaptionLine::SearchButton);
     lSearchResultsProperty = Named(new QLabel(group), "lSearchResultsProperty");
+    lSearchResultsProperty->setTextFormat(Qt::PlainText);
     lSearchResultsProperty->setGeometry(488, kRowTop + 32, 120, 60);
     lSearchResultsProperty->setWordWrap(true);
     lSearchResultsProperty->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -46,10 +46,14 @@ void TShellTab::buildControls()
     lbElectronShell = Named(new QListWidget(this), "lbElectronShell");
     lbElectronShell->setGeometry(8, 8, ListWidth, 585);
     lElectronShellName = Named(new QLabel(this), "lElectronShellName");
+    lElectronShellName->setTextFormat(Qt::PlainText); // element names come from the language files
     lElectronShellName->setFont(pt::UiFont(19));
     lElectronShellName->move(160, 8);
-    Named(new QLabel(QStringLiteral("shell structure"), this), "lShellStructure")->move(488, 4);
+    auto *structure = Named(new QLabel(QStringLiteral("shell structure"), this), "lShellStructure");
+    structure->setTextFormat(Qt::PlainText);
+    structure->move(488, 4);
     lElectronShellConfig = Named(new QLabel(this), "lElectronShellConfig");
+    lElectronShellConfig->setTextFormat(Qt::PlainText);
     lElectronShellConfig->move(488, 18);
     iAtomicStructure = Named(new TShellPicture(this), "iAtomicStructure");
     iAtomicStructure->move(160, 40);

@@ -39,6 +39,7 @@ template <typename W> W *named(W *w, const char *name)
 QLabel *label(QWidget *parent, const char *name, const QString &text, int x, int y)
 {
     auto *l = named(new QLabel(text, parent), name);
+    l->setTextFormat(Qt::PlainText); // names and captions come from the data files
     l->move(x, y);
     l->adjustSize();
     return l;

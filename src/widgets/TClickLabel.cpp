@@ -11,6 +11,7 @@ namespace pt {
 
 TClickLabel::TClickLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
 {
+    setTextFormat(Qt::PlainText); // captions from files and settings are never markup
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
 }
