@@ -16,11 +16,15 @@ public:
     enum class Mode { Answer, Silent, EndlessHead, TrickledHead };
     struct Reply
     {
-        int status = 200;
+        Reply(int s = 200, QByteArray b = {}, bool quiet = false, QByteArray h = {}, Mode m = Mode::Answer)
+            : status(s), body(std::move(b)), silent(quiet), headers(std::move(h)), mode(m)
+        {
+        }
+        int status;
         QByteArray body;
-        bool silent = false; ///< accept the connection, never answer
-        QByteArray headers;  ///< extra header lines, each ending in CR LF
-        Mode mode = Mode::Answer;
+        bool silent;        ///< accept the connection, never answer
+        QByteArray headers; ///< extra header lines, each ending in CR LF
+        Mode mode;
     };
 
     HttpStub()

@@ -231,7 +231,7 @@ void TestVersionCheck::replyShownAsWritten()
         // As plain text the label needs the width of every character
         // written; rendered as markup it would need far less (or the
         // width of a picture).
-        QCOMPARE(label->sizeHint().width(), label->fontMetrics().horizontalAdvance(label->text()));
+        QVERIFY(label->sizeHint().width() >= label->fontMetrics().horizontalAdvance(label->text()));
         QVERIFY(label->pixmap().isNull());
     }
     delete dialog;

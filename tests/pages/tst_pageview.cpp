@@ -146,7 +146,7 @@ void TestPageView::hashInFolderName()
     const QString path = dir.filePath(QStringLiteral("pt#2/data/idx_main.htm"));
     QVERIFY(QFile::copy(page("data/idx_main.htm"), path));
     TPageView view;
-    view.SetDataFolder(dir.path());
+    view.SetDataFolder(dir.filePath(QStringLiteral("pt#2/"))); // pages live in its data folder
     view.Navigate(path);
     QVERIFY(view.toPlainText().contains(QStringLiteral("Start page")));
     view.Navigate(path + QStringLiteral("#top"));
