@@ -61,6 +61,8 @@ public:
     /// Entries of the search query box's history, oldest first.
     QStringList SearchHistoryEntries() const;
     QString SettingsPath() const { return m_settingsPath; }
+    /// Whether the settings placed the window; otherwise it is centred.
+    bool PositionRestored() const { return m_positionRestored; }
     /// Where zorv.ini is kept; tests point it at a temporary folder.
     static void SetSettingsPathOverride(const QString &path);
 
@@ -107,6 +109,7 @@ private:
     // What set-up read, so closing writes back only what was loaded.
     bool m_settingsLoaded = false;
     bool m_historyLoaded = false;
+    bool m_positionRestored = false;
 
     TPageControl *pcMain = nullptr;
     TTableTab *m_tableTab = nullptr;

@@ -16,6 +16,7 @@
 #include "widgets/TPageControl.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QUrl>
 
@@ -123,13 +124,21 @@ void TfrmMain::LoadSettings()
     const TUserSettings saved = ReadUserSettings(m_settingsPath, current);
     m_languageTag = saved.Language;
     m_settingsLoaded = true;
-    // An edited file may hold anything: keep the window on a plausible
-    // desktop and no wider than the screen allows.
+    // An edited file may hold anything: keep the window no wider than the
+    // screen allows, and where a screen shows it (a saved position may
+    // name a screen no longer attached).
     const QScreen *screen = this->screen();
     const int widest = qMax(DesignWidth, screen ? screen->availableVirtualGeometry().width() : DesignWidth);
-    constexpr int kFar = 100000;
-    move(qBound(-kFar, saved.Left, kFar), qBound(-kFar, saved.Top, kFar));
     resize(qBound(DesignWidth, saved.Width, widest), height());
+    m_positionRestored = HasSavedPosition(m_settingsPath);
+    if (m_positionRestored) {
+        QList<QRect> screens;
+        for (const QScreen *s : QGuiApplication::screens())
+            screens.append(s->availableGeometry());
+        if (const QScreen *primary = QGuiApplication::primaryScreen())
+            screens.prepend(primary->availableGeometry());
+        move(VisibleWindowPosition(QRect(QPoint(saved.Left, saved.Top), size()), screens));
+    }
     m_searchTab->SetSearchHistory(ReadSearchHistory(m_dataFolder));
     m_historyLoaded = true;
 }
@@ -138,10 +147,12 @@ void TfrmMain::SaveSettings()
 {
     // A set-up that stopped early leaves the files as they were: writing
     // defaults over them would lose the user's language, width and history.
+    // Each file that cannot be written is reported, the settings first;
+    // another copy's queries saved meanwhile are kept.
     if (m_settingsLoaded)
-        WriteUserSettings(m_settingsPath, {m_languageTag, y(), x(), width()});
+        Guarded([this] { SaveUserSettings(m_settingsPath, {m_languageTag, y(), x(), width()}); }, this);
     if (m_historyLoaded)
-        WriteSearchHistory(m_dataFolder, SearchHistoryEntries());
+        SaveSearchHistory(m_dataFolder, m_searchTab->LoadedSearchHistory(), SearchHistoryEntries());
 }
 
 } // namespace pt

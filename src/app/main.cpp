@@ -71,7 +71,8 @@ int main(int argc, char *argv[])
     splash->hide();
     delete splash; // its picture and window buffer are not needed again
 
-    if (const QScreen *screen = mainWindow.screen())
+    const QScreen *screen = mainWindow.screen();
+    if (screen && !mainWindow.PositionRestored())
         mainWindow.move(screen->availableGeometry().center() - mainWindow.rect().center());
     mainWindow.show();
     if (!line.element.isEmpty() && !mainWindow.OpenElementPage(line.element)) {

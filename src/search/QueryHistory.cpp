@@ -13,4 +13,21 @@ bool RememberQuery(QStringList &history, const QString &query)
     return true;
 }
 
+QStringList AddedQueries(const QStringList &loaded, const QStringList &current)
+{
+    QStringList added;
+    for (const QString &query : current)
+        if (!loaded.contains(query, Qt::CaseInsensitive))
+            added.append(query);
+    return added;
+}
+
+QStringList MergeQueryHistory(const QStringList &onDisk, const QStringList &loaded, const QStringList &current)
+{
+    QStringList merged = onDisk;
+    for (const QString &query : AddedQueries(loaded, current))
+        RememberQuery(merged, query);
+    return merged;
+}
+
 } // namespace pt

@@ -15,4 +15,15 @@ constexpr int QueryHistoryLimit = 20;
 /// as long as it is. Returns whether history changed.
 bool RememberQuery(QStringList &history, const QString &query);
 
+/// The queries of current that loaded does not hold (in any letter case),
+/// in order: what this run added to the history it read at start.
+QStringList AddedQueries(const QStringList &loaded, const QStringList &current);
+
+/// The history to save when another copy of the program may have saved
+/// its own since this one read the file: the file's entries as they are
+/// now, with the queries this run added remembered after them in order,
+/// by the rule of RememberQuery. With no other copy (onDisk equal to
+/// loaded) this is current itself.
+QStringList MergeQueryHistory(const QStringList &onDisk, const QStringList &loaded, const QStringList &current);
+
 } // namespace pt

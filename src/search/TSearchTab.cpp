@@ -173,6 +173,7 @@ QStringList TSearchTab::SearchHistory() const
 
 void TSearchTab::SetSearchHistory(const QStringList &entries)
 {
+    m_loadedHistory = entries;
     eSearchQuery->clear();
     eSearchQuery->addItems(entries);
     eSearchQuery->setCurrentIndex(-1);

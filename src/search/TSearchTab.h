@@ -35,6 +35,9 @@ public:
     QStringList SearchHistory() const;
     /// Replaces the history by entries and leaves the query box empty.
     void SetSearchHistory(const QStringList &entries);
+    /// The entries as SetSearchHistory last set them (read at start), so
+    /// that saving can tell this run's queries from another copy's.
+    QStringList LoadedSearchHistory() const { return m_loadedHistory; }
 
     /// The keyword search over data\index\idx001.idx.
     void bSearchClick();
@@ -64,6 +67,7 @@ private:
     const TTitleCatalogues &m_titles;
     QString m_wordCountFolder;
     bool m_wordCountShown = false;
+    QStringList m_loadedHistory;
 
     QComboBox *eSearchQuery = nullptr;
     QCheckBox *cbSAllKeywords = nullptr;

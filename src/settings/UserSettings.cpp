@@ -6,11 +6,14 @@
 #include "model/DataPaths.h"
 #include "model/RunError.h"
 #include "model/TextFile.h"
+#include "search/QueryHistory.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <limits>
 
 namespace pt {
 
@@ -35,14 +38,55 @@ TUserSettings ReadUserSettings(const QString &path, TUserSettings current)
     return current;
 }
 
-void WriteUserSettings(const QString &path, const TUserSettings &settings)
+bool HasSavedPosition(const QString &path)
+{
+    const TIniFile ini(path);
+    constexpr int kNone = std::numeric_limits<int>::min();
+    return ini.ReadInteger(kMain, QStringLiteral("Top"), kNone) != kNone &&
+           ini.ReadInteger(kMain, QStringLiteral("Left"), kNone) != kNone;
+}
+
+bool WriteUserSettings(const QString &path, const TUserSettings &settings)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     TIniFile ini(path);
-    ini.WriteInteger(kMain, QStringLiteral("Language"), settings.Language);
-    ini.WriteInteger(kMain, QStringLiteral("Top"), settings.Top);
-    ini.WriteInteger(kMain, QStringLiteral("Left"), settings.Left);
-    ini.WriteInteger(kMain, QStringLiteral("Width"), settings.Width);
+    return ini.WriteInteger(kMain, QStringLiteral("Language"), settings.Language) &&
+           ini.WriteInteger(kMain, QStringLiteral("Top"), settings.Top) &&
+           ini.WriteInteger(kMain, QStringLiteral("Left"), settings.Left) &&
+           ini.WriteInteger(kMain, QStringLiteral("Width"), settings.Width);
+}
+
+void SaveUserSettings(const QString &path, const TUserSettings &settings)
+{
+    if (!WriteUserSettings(path, settings))
+        throw IoError(QStringLiteral("Disk write error"), path);
+}
+
+QPoint VisibleWindowPosition(const QRect &frame, const QList<QRect> &screens)
+{
+    if (screens.isEmpty())
+        return frame.topLeft();
+    // The strip along the top edge must show for the window to be moved.
+    constexpr int kGrip = 30;
+    const QRect grip(frame.topLeft(), QSize(frame.width(), qMin(kGrip, frame.height())));
+    const QRect *best = &screens.first();
+    qint64 bestArea = 0;
+    for (const QRect &screen : screens) {
+        const QRect shown = grip.intersected(screen);
+        if (shown.width() >= qMin(kGrip * 3, frame.width()) && shown.height() >= qMin(kGrip, frame.height()) / 2)
+            return frame.topLeft();
+        const QRect overlap = frame.intersected(screen);
+        const qint64 area = qint64(overlap.width()) * overlap.height();
+        if (area > bestArea) {
+            bestArea = area;
+            best = &screen;
+        }
+    }
+    const auto place = [](int at, int size, int start, int length) {
+        return size >= length ? start : qBound(start, at, start + length - size);
+    };
+    return {place(frame.x(), frame.width(), best->x(), best->width()),
+            place(frame.y(), frame.height(), best->y(), best->height())};
 }
 
 QString UserDataFolder()
@@ -93,6 +137,18 @@ void WriteSearchHistory(const QString &dataFolder, const QStringList &entries, c
     }
     if (!userPath.isEmpty())
         QFile::remove(userPath);
+}
+
+void SaveSearchHistory(const QString &dataFolder, const QStringList &loaded, const QStringList &current,
+                       const QString &userFolder)
+{
+    QStringList entries = current;
+    try {
+        entries = MergeQueryHistory(ReadSearchHistory(dataFolder, userFolder), loaded, current);
+    } catch (const RunError &) {
+        // Unreadable now: this run's list is the best there is.
+    }
+    WriteSearchHistory(dataFolder, entries, userFolder);
 }
 
 } // namespace pt

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -22,9 +25,24 @@ QString SettingsFilePath();
 /// Reads [Main] Language, Top, Left and Width; each missing or non-numeric
 /// value keeps the value passed in. Never fails.
 TUserSettings ReadUserSettings(const QString &path, TUserSettings current);
-/// Writes the four values, each through to the file at once; write errors
-/// are ignored and leave the file as it was.
-void WriteUserSettings(const QString &path, const TUserSettings &settings);
+/// Whether the file holds a window position: numbers for both Top and
+/// Left in [Main].
+bool HasSavedPosition(const QString &path);
+/// Writes the four values, each through to the file at once; a write error
+/// leaves the file as it was, stops the writing and returns false.
+bool WriteUserSettings(const QString &path, const TUserSettings &settings);
+/// The same, throwing IoError ("Disk write error", the file's path) when
+/// the file cannot be written (a full disk, a read-only file or folder),
+/// so that the user learns that the settings were not kept.
+void SaveUserSettings(const QString &path, const TUserSettings &settings);
+
+/// Where a window of frame's size goes when frame is where the settings
+/// put it: there, if its top edge (the title bar, by which it is moved)
+/// shows on one of screens (their available areas); otherwise moved onto
+/// the screen it overlaps most, or the first screen, as little as keeps
+/// it inside (its top-left corner when it is larger than the screen).
+/// frame's own top-left when there is no screen.
+QPoint VisibleWindowPosition(const QRect &frame, const QList<QRect> &screens);
 
 /// The per-user data folder, with a trailing separator:
 /// $XDG_DATA_HOME (or ~/.local/share) + "/quenlor-periodic-table/". It
@@ -43,5 +61,12 @@ QStringList ReadSearchHistory(const QString &dataFolder, const QString &userFold
 /// thrown. A failed write always keeps the old file.
 void WriteSearchHistory(const QString &dataFolder, const QStringList &entries,
                         const QString &userFolder = UserDataFolder());
+/// Saves the history at close without losing what another copy of the
+/// program saved since this one read it (loaded): the history as it is
+/// now, with the queries this run added (those of current not in loaded)
+/// after it (MergeQueryHistory), written by WriteSearchHistory. When the
+/// history cannot be read now, current is written as it is.
+void SaveSearchHistory(const QString &dataFolder, const QStringList &loaded, const QStringList &current,
+                       const QString &userFolder = UserDataFolder());
 
 } // namespace pt

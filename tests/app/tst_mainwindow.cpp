@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QSignalSpy>
@@ -79,6 +80,9 @@ private slots:
     void checkCommandAndAboutButton();
     void editedGeometryStaysSane_data();
     void editedGeometryStaysSane();
+    void positionRoundTrip();
+    void unwritableSettingsAreReported();
+    void everyLabelIsPlainText();
     void failedSetupKeepsTheFiles();
     void energyLevelsReadWhileShown();
     void damagedEnergyLevelsStopSetup();
@@ -473,6 +477,60 @@ void TestMainWindow::editedGeometryStaysSane()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QVERIFY(!w.grab().isNull());
+}
+
+// The window opens where it was closed; a position no screen shows any
+// more (an edited file, a screen unplugged) is brought back onto one.
+void TestMainWindow::positionRoundTrip()
+{
+    {
+        TfrmMain w(programFolder());
+        QVERIFY(!w.PositionRestored()); // the first start is centred
+        w.move(40, 60);
+        QVERIFY(w.close());
+    }
+    {
+        TfrmMain again(programFolder());
+        QVERIFY(again.PositionRestored());
+        QCOMPARE(again.pos(), QPoint(40, 60));
+        again.move(-30000, 90000);
+        QVERIFY(again.close());
+    }
+    TfrmMain offScreen(programFolder());
+    QVERIFY(offScreen.PositionRestored());
+    const QRect screen = offScreen.screen()->availableGeometry();
+    QVERIFY2(screen.contains(offScreen.pos()), qPrintable(QStringLiteral("%1,%2").arg(offScreen.x()).arg(offScreen.y())));
+    QCOMPARE(offScreen.x(), screen.left());
+}
+
+// Settings that cannot be kept are reported as the history is; the history
+// is still written.
+void TestMainWindow::unwritableSettingsAreReported()
+{
+    QFile block(m_config->filePath(QStringLiteral("a-file")));
+    QVERIFY(block.open(QIODevice::WriteOnly));
+    block.close();
+    TfrmMain::SetSettingsPathOverride(block.fileName() + QStringLiteral("/zorv.ini"));
+    TfrmMain w(programFolder());
+    w.findChild<QComboBox *>(QStringLiteral("eSearchQuery"))->addItem(QStringLiteral("argon"));
+    QVERIFY(w.close());
+    QCOMPARE(m_boxes, QStringList{QStringLiteral("Disk write error.")});
+    QFile history(m_program->filePath(QStringLiteral("data/system/searchhistory.dat")));
+    QVERIFY(history.open(QIODevice::ReadOnly));
+    QVERIFY(history.readAll().endsWith("argon\r\n"));
+}
+
+// Labels show what the data files, the settings and the update server
+// say; none may render it as markup (an <img> would load any file).
+void TestMainWindow::everyLabelIsPlainText()
+{
+    TfrmMain w(programFolder());
+    w.LoadLanguageDetails(3);
+    const QList<QLabel *> labels = w.findChildren<QLabel *>();
+    QVERIFY(labels.size() > 20);
+    for (const QLabel *label : labels)
+        if (label->pixmap().isNull())
+            QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName() + label->text()));
 }
 
 void TestMainWindow::failedSetupKeepsTheFiles()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/RunError.h"
+#include "search/QueryHistory.h"
 #include "settings/UserSettings.h"
 
 #include <QDir>
@@ -23,6 +24,15 @@ private slots:
     void historyUnwritableThrows();
     void historyPlace_data();
     void historyPlace();
+    void mergeRule_data();
+    void mergeRule();
+    void twoCopiesKeepEachOthersQueries();
+    void unwritableSettingsAreReported_data();
+    void unwritableSettingsAreReported();
+    void savedPosition_data();
+    void savedPosition();
+    void visiblePosition_data();
+    void visiblePosition();
 };
 
 namespace {
@@ -186,6 +196,162 @@ void TestUserSettings::historyPlace()
     } else {
         QVERIFY(!QFile::exists(userFile));
     }
+}
+
+namespace {
+QStringList queries(const char *prefix, int from, int to)
+{
+    QStringList list;
+    for (int i = from; i <= to; ++i)
+        list.append(QString::fromLatin1(prefix) + QString::number(i));
+    return list;
+}
+} // namespace
+
+void TestUserSettings::mergeRule_data()
+{
+    QTest::addColumn<QStringList>("onDisk");
+    QTest::addColumn<QStringList>("loaded");
+    QTest::addColumn<QStringList>("current");
+    QTest::addColumn<QStringList>("merged");
+    const QStringList ab{"a", "b"};
+    QTest::newRow("one copy") << ab << ab << QStringList{"a", "b", "c"} << QStringList{"a", "b", "c"};
+    QTest::newRow("other copy added one") << QStringList{"a", "b", "x"} << ab << QStringList{"a", "b", "c", "d"}
+                                          << QStringList{"a", "b", "x", "c", "d"};
+    QTest::newRow("both searched the same") << QStringList{"a", "b", "Iron"} << ab << QStringList{"a", "b", "iron"}
+                                            << QStringList{"a", "b", "Iron"};
+    QTest::newRow("nothing new here") << QStringList{"a", "b", "x"} << ab << ab << QStringList{"a", "b", "x"};
+    QTest::newRow("at the limit") << queries("q", 2, 20) + QStringList{"x"} << queries("q", 1, 20)
+                                  << queries("q", 2, 20) + QStringList{"y"}
+                                  << queries("q", 3, 20) + QStringList{"x", "y"};
+    QTest::newRow("long file not shortened") << queries("q", 1, 25) << queries("q", 1, 25)
+                                             << queries("q", 1, 25) + QStringList{"c"}
+                                             << queries("q", 1, 25) + QStringList{"c"};
+    QTest::newRow("file emptied meanwhile") << QStringList{} << QStringList{"a"} << QStringList{"a", "b"}
+                                            << QStringList{"b"};
+}
+
+void TestUserSettings::mergeRule()
+{
+    QFETCH(QStringList, onDisk);
+    QFETCH(QStringList, loaded);
+    QFETCH(QStringList, current);
+    QTEST(MergeQueryHistory(onDisk, loaded, current), "merged");
+}
+
+// Two copies open at once, each with its own queries: whichever closes
+// last, the history keeps both copies' queries.
+void TestUserSettings::twoCopiesKeepEachOthersQueries()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    const QString user = dir.filePath(QStringLiteral("user/"));
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("data/system")));
+    WriteSearchHistory(folder, {QStringLiteral("iron")}, user);
+
+    const QStringList first = ReadSearchHistory(folder, user);
+    const QStringList second = ReadSearchHistory(folder, user);
+    SaveSearchHistory(folder, second, second + QStringList{QStringLiteral("neon")}, user);
+    SaveSearchHistory(folder, first, first + QStringList{QStringLiteral("gold"), QStringLiteral("tin")}, user);
+    QCOMPARE(ReadSearchHistory(folder, user), (QStringList{"iron", "neon", "gold", "tin"}));
+
+    // Unreadable now (a folder stands where the file was): the run's own
+    // list is what there is; it cannot be written there either.
+    QVERIFY(QFile::remove(folder + QStringLiteral("data/system/searchhistory.dat")));
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("data/system/searchhistory.dat")));
+    SaveSearchHistory(folder, first, {QStringLiteral("lead")}, user);
+    QCOMPARE(ReadSearchHistory(folder + QStringLiteral("elsewhere/"), user), QStringList{QStringLiteral("lead")});
+}
+
+void TestUserSettings::unwritableSettingsAreReported_data()
+{
+    QTest::addColumn<QString>("place"); // "blocked folder" or "read-only file"
+    QTest::newRow("folder that cannot be made") << "blocked folder";
+    QTest::newRow("read-only file") << "read-only file";
+}
+
+void TestUserSettings::unwritableSettingsAreReported()
+{
+    QFETCH(QString, place);
+    QTemporaryDir dir;
+    QString path = blockedFolder(dir) + QStringLiteral("zorv.ini");
+    if (place == QLatin1String("read-only file")) {
+        if (::geteuid() == 0)
+            QSKIP("the superuser writes to read-only files");
+        path = dir.filePath(QStringLiteral("zorv.ini"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Main]\r\nLanguage=2\r\n");
+        f.close();
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+    QVERIFY(!WriteUserSettings(path, {3, 40, 50, 1200}));
+    try {
+        SaveUserSettings(path, {3, 40, 50, 1200});
+        QFAIL("no error");
+    } catch (const IoError &e) {
+        QCOMPARE(e.message(), QStringLiteral("Disk write error"));
+        QCOMPARE(e.detail(), path);
+    }
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (place == QLatin1String("read-only file"))
+        QCOMPARE(contents(path), QByteArray("[Main]\r\nLanguage=2\r\n"));
+    // Writable again: written without a word.
+    const QString ok = dir.filePath(QStringLiteral("ok/zorv.ini"));
+    SaveUserSettings(ok, {3, 40, 50, 1200});
+    QCOMPARE(ReadUserSettings(ok, {}).Width, 1200);
+}
+
+void TestUserSettings::savedPosition_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("both") << QByteArray("[Main]\r\nTop=-20\r\nLeft=1900\r\n") << true;
+    QTest::newRow("only width") << QByteArray("[Main]\r\nWidth=1100\r\n") << false;
+    QTest::newRow("top only") << QByteArray("[Main]\r\nTop=20\r\n") << false;
+    QTest::newRow("not a number") << QByteArray("[Main]\r\nTop=20\r\nLeft=abc\r\n") << false;
+    QTest::newRow("no file") << QByteArray() << false;
+}
+
+void TestUserSettings::savedPosition()
+{
+    QFETCH(QByteArray, file);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zorv.ini"));
+    if (!file.isEmpty()) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file);
+    }
+    QTEST(HasSavedPosition(path), "saved");
+}
+
+void TestUserSettings::visiblePosition_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QList<QRect>>("screens");
+    QTest::addColumn<QPoint>("placed");
+    const QRect left(0, 0, 1920, 1050);
+    const QRect right(1920, 0, 1280, 994);
+    const QList<QRect> two{left, right};
+    QTest::newRow("inside") << QRect(235, 132, 1022, 719) << two << QPoint(235, 132);
+    QTest::newRow("on the second screen") << QRect(2000, 100, 1022, 719) << two << QPoint(2000, 100);
+    QTest::newRow("across both") << QRect(1500, 100, 1022, 719) << two << QPoint(1500, 100);
+    QTest::newRow("partly off the bottom") << QRect(300, 900, 1022, 719) << two << QPoint(300, 900);
+    QTest::newRow("title bar above the screen") << QRect(300, -200, 1022, 719) << two << QPoint(300, 0);
+    QTest::newRow("screen gone") << QRect(4000, 300, 1022, 719) << two << QPoint(898, 300);
+    QTest::newRow("far away") << QRect(-100000, -100000, 1022, 719) << two << QPoint(0, 0);
+    QTest::newRow("only a corner shows") << QRect(-1000, 100, 1022, 719) << two << QPoint(0, 100);
+    QTest::newRow("larger than the screen") << QRect(-50, 5000, 2000, 1200) << QList<QRect>{left} << QPoint(0, 0);
+    QTest::newRow("no screen") << QRect(7, 8, 100, 100) << QList<QRect>{} << QPoint(7, 8);
+}
+
+void TestUserSettings::visiblePosition()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QList<QRect>, screens);
+    QTEST(VisibleWindowPosition(frame, screens), "placed");
 }
 
 QTEST_GUILESS_MAIN(TestUserSettings)
