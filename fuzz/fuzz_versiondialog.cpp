@@ -14,7 +14,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 
 using namespace pt;
 
@@ -25,9 +24,12 @@ QApplication &application()
     static int argc = 1;
     static char name[] = "fuzz_versiondialog";
     static char *argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app = [] {
+    // Made once and kept to the end of the process: the fuzzer ends with
+    // exit(), and tearing Qt down among the other static objects is not
+    // what is tested here.
+    static QApplication *app = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QApplication>(argc, argv);
+        return new QApplication(argc, argv);
     }();
     return *app;
 }
