@@ -44,6 +44,13 @@ QLabel *label(const QWidget &dialog, const char *name)
 
 } // namespace
 
+// The system's font library keeps a little memory for the process's life
+// once the first font is looked up; that is not a leak of this program.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     application();
