@@ -7,6 +7,7 @@
 #include "CommandLine.h"
 #include "pages/HelpPages.h"
 #include "model/DataPaths.h"
+#include "search/QueryHistory.h"
 #include "search/TSearchTab.h"
 #include "settings/UserSettings.h"
 #include "widgets/DesktopOpen.h"

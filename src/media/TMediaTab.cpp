@@ -38,6 +38,7 @@ void TMediaTab::buildControls()
 {
     // The picture at its own size from the top-left corner, clipped to the area.
     iMedia = Named(new QLabel(this), "iMedia");
+    iMedia->setTextFormat(Qt::PlainText);
     iMedia->setGeometry(4, 4, 625, 469);
     iMedia->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     iMedia->setScaledContents(false);

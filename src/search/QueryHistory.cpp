@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QueryHistory.h"
 
+#include "model/RunError.h"
+
 namespace pt {
 
 bool RememberQuery(QStringList &history, const QString &query)
@@ -28,6 +30,18 @@ QStringList MergeQueryHistory(const QStringList &onDisk, const QStringList &load
     for (const QString &query : AddedQueries(loaded, current))
         RememberQuery(merged, query);
     return merged;
+}
+
+void SaveSearchHistory(const QString &dataFolder, const QStringList &loaded, const QStringList &current,
+                       const QString &userFolder)
+{
+    QStringList entries = current;
+    try {
+        entries = MergeQueryHistory(ReadSearchHistory(dataFolder, userFolder), loaded, current);
+    } catch (const RunError &) {
+        // Unreadable now: this run's list is the best there is.
+    }
+    WriteSearchHistory(dataFolder, entries, userFolder);
 }
 
 } // namespace pt

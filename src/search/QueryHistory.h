@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "settings/UserSettings.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -25,5 +27,13 @@ QStringList AddedQueries(const QStringList &loaded, const QStringList &current);
 /// by the rule of RememberQuery. With no other copy (onDisk equal to
 /// loaded) this is current itself.
 QStringList MergeQueryHistory(const QStringList &onDisk, const QStringList &loaded, const QStringList &current);
+
+/// Saves the history at close without losing what another copy of the
+/// program saved since this one read it (loaded): the history as it is
+/// now, with the queries this run added (those of current not in loaded)
+/// after it (MergeQueryHistory), written by WriteSearchHistory. When the
+/// history cannot be read now, current is written as it is.
+void SaveSearchHistory(const QString &dataFolder, const QStringList &loaded, const QStringList &current,
+                       const QString &userFolder = UserDataFolder());
 
 } // namespace pt

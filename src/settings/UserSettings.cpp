@@ -6,7 +6,6 @@
 #include "model/DataPaths.h"
 #include "model/RunError.h"
 #include "model/TextFile.h"
-#include "search/QueryHistory.h"
 
 #include <QDir>
 #include <QFile>
@@ -137,18 +136,6 @@ void WriteSearchHistory(const QString &dataFolder, const QStringList &entries, c
     }
     if (!userPath.isEmpty())
         QFile::remove(userPath);
-}
-
-void SaveSearchHistory(const QString &dataFolder, const QStringList &loaded, const QStringList &current,
-                       const QString &userFolder)
-{
-    QStringList entries = current;
-    try {
-        entries = MergeQueryHistory(ReadSearchHistory(dataFolder, userFolder), loaded, current);
-    } catch (const RunError &) {
-        // Unreadable now: this run's list is the best there is.
-    }
-    WriteSearchHistory(dataFolder, entries, userFolder);
 }
 
 } // namespace pt

@@ -61,12 +61,5 @@ QStringList ReadSearchHistory(const QString &dataFolder, const QString &userFold
 /// thrown. A failed write always keeps the old file.
 void WriteSearchHistory(const QString &dataFolder, const QStringList &entries,
                         const QString &userFolder = UserDataFolder());
-/// Saves the history at close without losing what another copy of the
-/// program saved since this one read it (loaded): the history as it is
-/// now, with the queries this run added (those of current not in loaded)
-/// after it (MergeQueryHistory), written by WriteSearchHistory. When the
-/// history cannot be read now, current is written as it is.
-void SaveSearchHistory(const QString &dataFolder, const QStringList &loaded, const QStringList &current,
-                       const QString &userFolder = UserDataFolder());
 
 } // namespace pt
