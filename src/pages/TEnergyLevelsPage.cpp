@@ -17,6 +17,7 @@ TEnergyLevelsPage::TEnergyLevelsPage(QWidget *parent) : TExtraChartsPage(parent)
 {
     setObjectName(QStringLiteral("tsEnergyLevels"));
     iEnergyLevels = Named(new QLabel(this), "iEnergyLevels");
+    iEnergyLevels->setTextFormat(Qt::PlainText);
     iEnergyLevels->move(8, 8);
     BitBtn2 = Named(new QPushButton(QStringLiteral("&close"), this), "BitBtn2");
     BitBtn2->setGeometry(900, 610, 90, 28);
