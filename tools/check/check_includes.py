@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the include rules between the source folders.
 
-The core folders build on each other from the bottom up (model, then
+The core folders build on each other from the bottom up (model, then chem,
 i18n and settings); widgets/ builds on the core, export/ on the core and
 widgets/; each view folder uses the core, the shared folders (widgets/,
 export/) and itself, never app/ or another view; only app/ sees
@@ -12,7 +12,7 @@ import re
 import sys
 from pathlib import Path
 
-CORE = {"model": set(), "i18n": {"model"}, "settings": {"model", "i18n"}}
+CORE = {"model": set(), "chem": {"model"}, "i18n": {"model"}, "settings": {"model", "i18n"}}
 VIEWS = {"table", "charts", "search", "radius", "shells", "media", "pages", "about"}
 SHARED = {"widgets": set(CORE), "export": set(CORE) | {"widgets"}}
 
