@@ -39,6 +39,9 @@ QList<Field> fieldsOf(PageCommandKind kind)
         return {{7, 2}, {10, 2}}; // character 9 separates the two
     case PageCommandKind::Ionisation:
         return {{5, -1}};
+    case PageCommandKind::Nuclide:
+        return {{9, -1}};
+    case PageCommandKind::MolarMass: // a formula, not a number
     case PageCommandKind::Check:
     case PageCommandKind::None:
         break;
@@ -50,7 +53,7 @@ QList<Field> fieldsOf(PageCommandKind kind)
 
 PageCommandKind RecognisePageCommand(const QString &url)
 {
-    static const std::array<std::pair<const char *, PageCommandKind>, 8> keywords = {{
+    static const std::array<std::pair<const char *, PageCommandKind>, 10> keywords = {{
         {"electron:", PageCommandKind::Electron},
         {"atomicradius:", PageCommandKind::AtomicRadius},
         {"flash:", PageCommandKind::Flash},
@@ -59,6 +62,8 @@ PageCommandKind RecognisePageCommand(const QString &url)
         {"graph:", PageCommandKind::Graph},
         {"ion:", PageCommandKind::Ionisation},
         {"check:", PageCommandKind::Check},
+        {"mass:", PageCommandKind::MolarMass},
+        {"nuclide:", PageCommandKind::Nuclide},
     }};
     for (const auto &[keyword, kind] : keywords)
         if (url.contains(QLatin1String(keyword)))
@@ -97,6 +102,12 @@ TPageCommand ParsePageCommand(const QString &url)
 {
     TPageCommand command;
     command.kind = RecognisePageCommand(url);
+    if (command.kind == PageCommandKind::MolarMass) {
+        // The formula as written in the page: links may carry it
+        // percent-encoded ("K4%5BFe(CN)6%5D", "CuSO4%C2%B75H2O").
+        command.text = QUrl::fromPercentEncoding(PageCommandText(url, 6).toUtf8());
+        return command;
+    }
     for (const Field &field : fieldsOf(command.kind)) {
         try {
             command.numbers.append(StrToInt(PageCommandText(url, field.first, field.count)));

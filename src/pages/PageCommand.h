@@ -7,15 +7,29 @@
 namespace pt {
 
 /// The commands a page link can carry ("electron:26", "temp:300", ...).
-enum class PageCommandKind { None, Electron, AtomicRadius, Flash, DisplayMode, Temperature, Graph, Ionisation, Check };
+enum class PageCommandKind {
+    None,
+    Electron,
+    AtomicRadius,
+    Flash,
+    DisplayMode,
+    Temperature,
+    Graph,
+    Ionisation,
+    Check,
+    MolarMass,
+    Nuclide
+};
 
 /// A page link read as a command: its kind, the numbers that converted (in
 /// the order they are read) and, when one did not, the conversion error's
-/// text. "graph:" reads two numbers; "check:" none; the others one.
+/// text. "graph:" reads two numbers; "check:" none; "mass:" a formula, in
+/// text; the others one number.
 struct TPageCommand
 {
     PageCommandKind kind = PageCommandKind::None;
     QList<int> numbers;
+    QString text;
     QString error;
 
     bool ok() const { return error.isEmpty(); }

@@ -19,6 +19,8 @@ private slots:
     void parameters();
     void parse_data();
     void parse();
+    void massFormula_data();
+    void massFormula();
 };
 
 void TestPageCommand::recognise_data()
@@ -34,6 +36,8 @@ void TestPageCommand::recognise_data()
     QTest::newRow("first in test order wins") << "ion:flash:3" << PageCommandKind::Flash;
     QTest::newRow("case-sensitive") << "Temp:300" << PageCommandKind::None;
     QTest::newRow("page path") << "/opt/pt/data/elements/26.htm" << PageCommandKind::None;
+    QTest::newRow("mass") << "mass:H2O" << PageCommandKind::MolarMass;
+    QTest::newRow("nuclide") << "nuclide:26" << PageCommandKind::Nuclide;
 }
 
 void TestPageCommand::recognise()
@@ -106,6 +110,32 @@ void TestPageCommand::parse_data()
                                     << "'///x/temp:300' is not a valid integer value";
     QTest::newRow("too large") << "temp:99999999999" << K::Temperature << QList<int>{}
                                << "'99999999999' is not a valid integer value";
+    QTest::newRow("nuclide") << "nuclide:26" << K::Nuclide << QList<int>{26} << "";
+    QTest::newRow("nuclide bad") << "nuclide:Fe" << K::Nuclide << QList<int>{} << "'Fe' is not a valid integer value";
+    QTest::newRow("mass reads no number") << "mass:H2O" << K::MolarMass << QList<int>{} << "";
+}
+
+// "mass:" carries a formula, percent-encoded or not.
+void TestPageCommand::massFormula_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("formula");
+    QTest::newRow("plain") << "mass:Ca(OH)2" << "Ca(OH)2";
+    QTest::newRow("encoded brackets") << "mass:K4%5BFe(CN)6%5D" << "K4[Fe(CN)6]";
+    QTest::newRow("encoded middle dot") << "mass:CuSO4%C2%B75H2O" << "CuSO4·5H2O";
+    QTest::newRow("middle dot as is") << "mass:CuSO4·5H2O" << "CuSO4·5H2O";
+    QTest::newRow("charge") << "mass:SO4^2-" << "SO4^2-";
+    QTest::newRow("empty") << "mass:" << "";
+}
+
+void TestPageCommand::massFormula()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, formula);
+    const TPageCommand command = ParsePageCommand(url);
+    QCOMPARE(command.kind, PageCommandKind::MolarMass);
+    QCOMPARE(command.text, formula);
+    QVERIFY(command.ok());
 }
 
 void TestPageCommand::parse()

@@ -131,6 +131,11 @@ def main():
     facts = os.path.join(a.repo, "data", "facts", "elements.tsv")
     if os.path.exists(facts):
         run("gen_system_data.py", "--facts", facts, "--out", a.out)
+    # The chart of the nuclides and the molar masses of isotopes read the
+    # isotope table itself.
+    isotopes = os.path.join(a.repo, "data", "facts", "isotopes.tsv")
+    if os.path.exists(isotopes):
+        shutil.copyfile(isotopes, os.path.join(data_out, "system", "isotopes.tsv"))
     run("gen_language.py", "--repo", a.repo, "--out", a.out)
     run("gen_pages.py", "--repo", a.repo, "--table-facts", a.table_facts, "--out", a.out)
 

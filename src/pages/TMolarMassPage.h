@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "chem/MolarMass.h"
+#include "chem/NuclideTable.h"
+
+#include <QWidget>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+namespace pt {
+
+struct TElementDatabase;
+
+/// The "Molar Mass" page of the more-charts panel: a formula box, the molar
+/// mass in g/mol and the composition (element, atoms, atomic weight, mass,
+/// mass per cent), updated as the user types. Each element of the
+/// composition opens its page; a fault in the formula is named with its
+/// place and marked in a copy of the formula.
+class TMolarMassPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TMolarMassPage(const TElementDatabase &db, QWidget *parent = nullptr);
+
+    /// The folder the isotope table is read from (it ends with a separator).
+    void SetDataFolder(const QString &folder) { m_dataFolder = folder; }
+    /// Puts formula in the box and works it out (the "mass:" command).
+    void ShowFormula(const QString &formula);
+    QString Formula() const;
+    /// The last result, as shown.
+    const TMolarMass &Result() const { return m_result; }
+    /// Names and captions again, after a language change.
+    void Retranslate();
+
+signals:
+    /// A page below the data folder, such as "data\elements\26.htm".
+    void openPage(const QString &relativePath);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void recalculate();
+    void showResult(const TFormula &formula);
+    void showFault(const QString &formula);
+    void openElementOfRow(int row);
+    double isotopeMass(int z, int a);
+
+    const TElementDatabase &m_db;
+    QString m_dataFolder;
+    TMolarMass m_result;
+    // Read when a formula first names an isotope; let go when hidden.
+    std::optional<TNuclideTable> m_isotopes;
+
+    QLabel *lFormula = nullptr;
+    QLineEdit *eFormula = nullptr;
+    QLabel *lExamples = nullptr;
+    QLabel *lMolarMass = nullptr;
+    QLabel *lMessage = nullptr;
+    QTableWidget *tvComposition = nullptr;
+    QLabel *lNote = nullptr;
+};
+
+} // namespace pt

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "chem/NuclideTable.h"
+
+#include <QWidget>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QToolButton;
+
+namespace pt {
+
+struct TElementDatabase;
+class TNuclideChart;
+class TNuclideLegend;
+
+/// The "Nuclides" page of the more-charts panel: the chart of every
+/// nuclide of the data folder's isotope table, a choice of colouring, zoom
+/// buttons and the legend. The table is read when the page shows and let
+/// go, with all that is drawn from it, when it hides.
+class TNuclidePage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TNuclidePage(const TElementDatabase &db, QWidget *parent = nullptr);
+
+    /// The folder the isotope table is read from (it ends with a separator).
+    void SetDataFolder(const QString &folder) { m_dataFolder = folder; }
+    /// Centres the chart on element z (the "nuclide:" command).
+    void ShowElement(int z);
+    TNuclideChart *Chart() const { return m_chart; }
+    /// Captions again, after a language change.
+    void Retranslate();
+
+signals:
+    /// A page below the data folder, such as "data\isotope\26.htm".
+    void openPage(const QString &relativePath);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void load();
+
+    const TElementDatabase &m_db;
+    QString m_dataFolder;
+    std::optional<TNuclideTable> m_table;
+
+    QLabel *lColouring = nullptr;
+    QComboBox *cbColouring = nullptr;
+    QToolButton *bZoomIn = nullptr;
+    QToolButton *bZoomOut = nullptr;
+    QToolButton *bZoomAll = nullptr;
+    QLabel *lHint = nullptr;
+    TNuclideChart *m_chart = nullptr;
+    TNuclideLegend *m_legend = nullptr;
+};
+
+} // namespace pt
