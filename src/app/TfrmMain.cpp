@@ -69,7 +69,7 @@ void TfrmMain::buildControls()
     connect(wbMain, &TPageView::beforeNavigate, this, &TfrmMain::wbMainBeforeNavigate2);
     connectStrip();
 
-    m_extraCharts = new TExtraChartsPanel(client);
+    m_extraCharts = new TExtraChartsPanel(m_db, client);
     m_extraCharts->SetCovered({pcMain, m_rightPanel});
     connect(m_extraCharts, &TExtraChartsPanel::commandLink, this, &TfrmMain::runCommandLink);
     buildShortcuts();

@@ -8,6 +8,11 @@
 #include "model/RunError.h"
 #include "model/Version.h"
 #include "pages/PageCommand.h"
+#include "pages/TExtraChartsPanel.h"
+#include "pages/TMolarMassPage.h"
+#include "pages/TNuclideChart.h"
+#include "pages/TNuclidePage.h"
+#include "pages/TPageView.h"
 #include "radius/TRadiusTab.h"
 #include "shells/TShellTab.h"
 #include "table/TTableTab.h"
@@ -40,9 +45,12 @@ void TfrmMain::wbMainBeforeNavigate2(const QString &url, bool &cancel)
 
 void TfrmMain::runCommandLink(const QString &url)
 {
-    // A command from a page of the "more charts" panel, which has closed.
+    // A command from a page of the "more charts" panel, which has closed,
+    // or a page it opens in the main page view (an element's page).
     bool cancel = false;
     wbMainBeforeNavigate2(url, cancel);
+    if (!cancel && IsPageBelowFolder(url, m_dataFolder))
+        Guarded([this, &url] { wbMain->Navigate(url); }, this);
 }
 
 void TfrmMain::showTab(int index)
@@ -97,6 +105,19 @@ void TfrmMain::runPageCommand(const TPageCommand &command)
     case PageCommandKind::Check:
         ShowVersionCheck(pt::Version::Text(), pt::Version::Date(), QStringLiteral("pt.dat"), this);
         break;
+    case PageCommandKind::MolarMass: {
+        auto *page = m_extraCharts->Page<TMolarMassPage>();
+        m_extraCharts->ShowPage(page);
+        page->ShowFormula(command.text);
+        break;
+    }
+    case PageCommandKind::Nuclide: {
+        auto *page = m_extraCharts->Page<TNuclidePage>();
+        m_extraCharts->ShowPage(page);
+        page->ShowElement(n[0]);
+        page->Chart()->setFocus(Qt::OtherFocusReason);
+        break;
+    }
     case PageCommandKind::Graph: // done above
     case PageCommandKind::None:
         break;

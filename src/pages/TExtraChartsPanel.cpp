@@ -3,6 +3,8 @@
 
 #include "TEnergyLevelsPage.h"
 #include "TExtraChartsPage.h"
+#include "TMolarMassPage.h"
+#include "TNuclidePage.h"
 #include "TTableViewPage.h"
 #include "widgets/Named.h"
 
@@ -13,7 +15,7 @@
 
 namespace pt {
 
-TExtraChartsPanel::TExtraChartsPanel(QWidget *parent) : QWidget(parent)
+TExtraChartsPanel::TExtraChartsPanel(const TElementDatabase &db, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("pExtraCharts"));
     setGeometry(0, 0, 1012, 683);
@@ -24,6 +26,8 @@ TExtraChartsPanel::TExtraChartsPanel(QWidget *parent) : QWidget(parent)
     // The pages, in tab order.
     AddPage(new TEnergyLevelsPage, QStringLiteral("Energy Levels"));
     AddPage(new TTableViewPage, QStringLiteral("Table View"));
+    AddPage(new TMolarMassPage(db), tr("Molar Mass"));
+    AddPage(new TNuclidePage(db), tr("Nuclides"));
 
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
@@ -83,6 +87,12 @@ void TExtraChartsPanel::Show()
     raise();
     show();
     pcExtraCharts->setFocus(Qt::OtherFocusReason);
+}
+
+void TExtraChartsPanel::ShowPage(QWidget *page)
+{
+    Show();
+    pcExtraCharts->setCurrentWidget(page);
 }
 
 void TExtraChartsPanel::Hide()

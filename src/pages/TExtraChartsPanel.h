@@ -11,6 +11,7 @@ namespace pt {
 
 class TExtraChartsPage;
 class TLanguageText;
+struct TElementDatabase;
 
 /// The "more charts" panel: a set of pages that covers the main window's
 /// client area until it is closed (its buttons, or Escape). While it is
@@ -21,7 +22,8 @@ class TExtraChartsPanel : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TExtraChartsPanel(QWidget *parent = nullptr);
+    /// db: the element data the pages read (names, atomic weights).
+    explicit TExtraChartsPanel(const TElementDatabase &db, QWidget *parent = nullptr);
 
     /// Adds page as a tab with caption. A TExtraChartsPage also learns of
     /// the panel opening and closing, the data folder and the language, and
@@ -39,6 +41,10 @@ public:
     void Cover(const QSize &size);
     /// Opens the panel over the window, or brings it to the front.
     void Show();
+    /// Opens the panel with page in front.
+    void ShowPage(QWidget *page);
+    /// The panel's page of class T, or nullptr.
+    template <typename T> T *Page() const { return findChild<T *>(); }
     /// Closes the panel and gives the keyboard back; emits closed().
     void Hide();
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TMolarMassPage.h"
 
+#include "model/DataPaths.h"
 #include "model/ElementDatabase.h"
 #include "model/RunError.h"
 #include "widgets/KeyPress.h"
@@ -29,7 +30,7 @@ QTableWidgetItem *item(const QString &text, Qt::Alignment align = Qt::AlignRight
 
 } // namespace
 
-TMolarMassPage::TMolarMassPage(const TElementDatabase &db, QWidget *parent) : QWidget(parent), m_db(db)
+TMolarMassPage::TMolarMassPage(const TElementDatabase &db, QWidget *parent) : TExtraChartsPage(parent), m_db(db)
 {
     setObjectName(QStringLiteral("tsMolarMass"));
     lFormula = Named(new QLabel(this), "lFormula");
@@ -78,10 +79,14 @@ TMolarMassPage::TMolarMassPage(const TElementDatabase &db, QWidget *parent) : QW
             openElementOfRow(r);
     });
     OnReturnKey(tvComposition, [this] { openElementOfRow(tvComposition->currentRow()); });
-    Retranslate();
+    retranslate();
 }
 
-void TMolarMassPage::Retranslate()
+void TMolarMassPage::ApplyLanguage(const TLanguageText &) { retranslate(); }
+
+QList<QWidget *> TMolarMassPage::FocusOrder() const { return {eFormula, tvComposition}; }
+
+void TMolarMassPage::retranslate()
 {
     lFormula->setText(tr("&Formula:"));
     eFormula->setPlaceholderText(tr("for example CuSO4·5H2O"));
@@ -111,17 +116,13 @@ void TMolarMassPage::showEvent(QShowEvent *event)
     recalculate(); // element names may have changed meanwhile
 }
 
-void TMolarMassPage::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    m_isotopes.reset();
-}
+void TMolarMassPage::PanelHidden() { m_isotopes.reset(); }
 
 double TMolarMassPage::isotopeMass(int z, int a)
 {
     if (!m_isotopes) {
         try {
-            m_isotopes = TNuclideTable::Load(m_dataFolder);
+            m_isotopes = TNuclideTable::Load(DataFolder());
         } catch (const RunError &) {
             m_isotopes = TNuclideTable(); // reported as an unknown isotope
         }
@@ -218,7 +219,7 @@ void TMolarMassPage::openElementOfRow(int row)
 {
     if (row < 0 || row >= m_result.rows.size())
         return;
-    emit openPage(QStringLiteral("data\\elements\\%1.htm").arg(m_result.rows[row].z));
+    emit commandLink(DataPath(DataFolder(), QStringLiteral("data\\elements\\%1.htm").arg(m_result.rows[row].z)));
 }
 
 } // namespace pt

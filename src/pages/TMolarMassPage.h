@@ -4,7 +4,8 @@
 #include "chem/MolarMass.h"
 #include "chem/NuclideTable.h"
 
-#include <QWidget>
+#include "TExtraChartsPage.h"
+
 #include <optional>
 
 class QLabel;
@@ -20,31 +21,27 @@ struct TElementDatabase;
 /// mass per cent), updated as the user types. Each element of the
 /// composition opens its page; a fault in the formula is named with its
 /// place and marked in a copy of the formula.
-class TMolarMassPage : public QWidget
+class TMolarMassPage : public TExtraChartsPage
 {
     Q_OBJECT
 public:
     explicit TMolarMassPage(const TElementDatabase &db, QWidget *parent = nullptr);
 
-    /// The folder the isotope table is read from (it ends with a separator).
-    void SetDataFolder(const QString &folder) { m_dataFolder = folder; }
     /// Puts formula in the box and works it out (the "mass:" command).
     void ShowFormula(const QString &formula);
     QString Formula() const;
     /// The last result, as shown.
     const TMolarMass &Result() const { return m_result; }
-    /// Names and captions again, after a language change.
-    void Retranslate();
-
-signals:
-    /// A page below the data folder, such as "data\elements\26.htm".
-    void openPage(const QString &relativePath);
+    /// Captions and element names again, after a language change.
+    void ApplyLanguage(const TLanguageText &text) override;
+    void PanelHidden() override;
+    QList<QWidget *> FocusOrder() const override;
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
 
 private:
+    void retranslate();
     void recalculate();
     void showResult(const TFormula &formula);
     void showFault(const QString &formula);
@@ -52,9 +49,8 @@ private:
     double isotopeMass(int z, int a);
 
     const TElementDatabase &m_db;
-    QString m_dataFolder;
     TMolarMass m_result;
-    // Read when a formula first names an isotope; let go when hidden.
+    // Read when a formula first names an isotope; let go when the panel closes.
     std::optional<TNuclideTable> m_isotopes;
 
     QLabel *lFormula = nullptr;

@@ -3,6 +3,7 @@
 
 #include "TNuclideChart.h"
 #include "TNuclideLegend.h"
+#include "model/DataPaths.h"
 #include "model/ElementTables.h"
 #include "model/RunError.h"
 #include "widgets/Named.h"
@@ -15,7 +16,7 @@
 
 namespace pt {
 
-TNuclidePage::TNuclidePage(const TElementDatabase &db, QWidget *parent) : QWidget(parent), m_db(db)
+TNuclidePage::TNuclidePage(const TElementDatabase &db, QWidget *parent) : TExtraChartsPage(parent), m_db(db)
 {
     setObjectName(QStringLiteral("tsNuclides"));
     lColouring = Named(new QLabel(this), "lColouring");
@@ -59,16 +60,16 @@ TNuclidePage::TNuclidePage(const TElementDatabase &db, QWidget *parent) : QWidge
     connect(bZoomAll, &QToolButton::clicked, m_chart, &TNuclideChart::FitAll);
     connect(m_chart, &TNuclideChart::nuclideActivated, this, [this](int index) {
         if (m_table && index >= 0 && index < m_table->All().size() && IsElement(m_table->All()[index].z))
-            emit openPage(QStringLiteral("data\\isotope\\%1.htm").arg(m_table->All()[index].z));
+            emit commandLink(DataPath(DataFolder(), QStringLiteral("data\\isotope\\%1.htm").arg(m_table->All()[index].z)));
     });
-    setTabOrder(cbColouring, bZoomIn);
-    setTabOrder(bZoomIn, bZoomOut);
-    setTabOrder(bZoomOut, bZoomAll);
-    setTabOrder(bZoomAll, m_chart);
-    Retranslate();
+    retranslate();
 }
 
-void TNuclidePage::Retranslate()
+void TNuclidePage::ApplyLanguage(const TLanguageText &) { retranslate(); }
+
+QList<QWidget *> TNuclidePage::FocusOrder() const { return {cbColouring, bZoomIn, bZoomOut, bZoomAll, m_chart}; }
+
+void TNuclidePage::retranslate()
 {
     lColouring->setText(tr("&Colour by:"));
     const int current = cbColouring->currentIndex();
@@ -105,7 +106,7 @@ void TNuclidePage::load()
     if (m_table)
         return;
     try {
-        m_table = TNuclideTable::Load(m_dataFolder);
+        m_table = TNuclideTable::Load(DataFolder());
         lHint->setStyleSheet(QString());
     } catch (const RunError &e) {
         m_table = TNuclideTable();

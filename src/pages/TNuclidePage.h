@@ -3,7 +3,8 @@
 
 #include "chem/NuclideTable.h"
 
-#include <QWidget>
+#include "TExtraChartsPage.h"
+
 #include <optional>
 
 class QComboBox;
@@ -20,23 +21,18 @@ class TNuclideLegend;
 /// nuclide of the data folder's isotope table, a choice of colouring, zoom
 /// buttons and the legend. The table is read when the page shows and let
 /// go, with all that is drawn from it, when it hides.
-class TNuclidePage : public QWidget
+class TNuclidePage : public TExtraChartsPage
 {
     Q_OBJECT
 public:
     explicit TNuclidePage(const TElementDatabase &db, QWidget *parent = nullptr);
 
-    /// The folder the isotope table is read from (it ends with a separator).
-    void SetDataFolder(const QString &folder) { m_dataFolder = folder; }
     /// Centres the chart on element z (the "nuclide:" command).
     void ShowElement(int z);
     TNuclideChart *Chart() const { return m_chart; }
     /// Captions again, after a language change.
-    void Retranslate();
-
-signals:
-    /// A page below the data folder, such as "data\isotope\26.htm".
-    void openPage(const QString &relativePath);
+    void ApplyLanguage(const TLanguageText &text) override;
+    QList<QWidget *> FocusOrder() const override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -44,9 +40,9 @@ protected:
 
 private:
     void load();
+    void retranslate();
 
     const TElementDatabase &m_db;
-    QString m_dataFolder;
     std::optional<TNuclideTable> m_table;
 
     QLabel *lColouring = nullptr;

@@ -72,4 +72,5 @@ def isotope_page(site, z):
     out.append('<p class="small"><span style="background-color: %s;">&nbsp;&nbsp;&nbsp;&nbsp;</span> stable isotope '
                '&nbsp; <span style="background-color: %s;">&nbsp;&nbsp;&nbsp;&nbsp;</span> most abundant isotope. %s</p>'
                % (STABLE_COLOUR, ABUNDANT_COLOUR, HALF_LIFE_NOTE))
+    out.append('<p><a href="nuclide:%d">Show the isotopes of %s on the chart of the nuclides</a></p>' % (z, name))
     return page("Isotopes of %s" % lower_name(e), "\n".join(out), "../")
