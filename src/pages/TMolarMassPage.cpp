@@ -36,7 +36,6 @@ TMolarMassPage::TMolarMassPage(const TElementDatabase &db, QWidget *parent) : TE
     lFormula = Named(new QLabel(this), "lFormula");
     eFormula = Named(new QLineEdit(this), "eFormula");
     eFormula->setMaxLength(Formula::MaxLength + 1); // one over, so the limit is reported
-    eFormula->setClearButtonEnabled(true);
     lFormula->setBuddy(eFormula);
     lExamples = Named(new QLabel(this), "lExamples");
     lExamples->setWordWrap(true);
@@ -51,6 +50,8 @@ TMolarMassPage::TMolarMassPage(const TElementDatabase &db, QWidget *parent) : TE
     lMessage->setTextFormat(Qt::RichText);
     tvComposition = Named(new QTableWidget(0, ColumnCount, this), "tvComposition");
     tvComposition->verticalHeader()->hide();
+    tvComposition->verticalHeader()->setAccessibleName(tr("Rows"));
+    tvComposition->horizontalHeader()->setAccessibleName(tr("Columns"));
     tvComposition->setSelectionBehavior(QAbstractItemView::SelectRows);
     tvComposition->setSelectionMode(QAbstractItemView::SingleSelection);
     tvComposition->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -7,9 +7,9 @@ Each href and src in every .htm page below the data folder must be either
   * a relative path to a file that exists (relative to the page), inside the
     data folder, optionally with a #fragment naming an anchor of that page, or
   * a page command the program understands, with a number in range:
-    electron:N, atomicradius:N, ion:N, flash:N (N 1..118), temp:T (0..6000),
+    electron:N, atomicradius:N, ion:N, flash:N, nuclide:N (N 1..118), temp:T (0..6000),
     dm:NN (two digits, 00..10), graph:AA,BB (AA 00..10, BB 00..11), and
-    check: (the version check, which takes no number).
+    check: (the version check, which takes no number), mass:FORMULA (the molar-mass page).
     The element count, the temperature range, the display modes and the
     chart's lists are the program's own, read from the tables its
     pttablefacts tool exports.
@@ -34,7 +34,7 @@ from tsvtable import TableError  # noqa: E402
 def page_commands(facts):
     """(pattern, check of the match) of every page command the program understands."""
     return [
-        (re.compile(r"^(electron|atomicradius|ion|flash):([0-9]{1,3})$"),
+        (re.compile(r"^(electron|atomicradius|ion|flash|nuclide):([0-9]{1,3})$"),
          lambda m: 1 <= int(m.group(2)) <= facts.element_count and not m.group(2).startswith("0")),
         (re.compile(r"^temp:([0-9]{1,4})$"),
          lambda m: facts.temperature_minimum <= int(m.group(1)) <= facts.temperature_maximum
@@ -43,6 +43,9 @@ def page_commands(facts):
         (re.compile(r"^graph:([0-9]{2}),([0-9]{2})$"),
          lambda m: int(m.group(1)) < len(facts.chart_properties) and int(m.group(2)) < len(facts.chart_ranges)),
         (re.compile(r"^check:$"), lambda m: True),
+        # A formula for the molar-mass page, brackets and non-ASCII letters
+        # percent-encoded.
+        (re.compile(r"^mass:[A-Za-z0-9()%*.+^-]{1,500}$"), lambda m: True),
     ]
 
 
