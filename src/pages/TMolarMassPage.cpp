@@ -59,6 +59,10 @@ TMolarMassPage::TMolarMassPage(const TElementDatabase &db, QWidget *parent) : TE
     tvComposition->setTabKeyNavigation(false);
     lNote = Named(new QLabel(this), "lNote");
     lNote->setWordWrap(true);
+    // Everything shown as plain text, except the message, which escapes
+    // the formula it quotes.
+    for (QLabel *label : {lFormula, lExamples, lMolarMass, lNote})
+        label->setTextFormat(Qt::PlainText);
 
     auto *row = new QHBoxLayout;
     row->addWidget(lFormula);

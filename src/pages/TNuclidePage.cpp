@@ -27,6 +27,8 @@ TNuclidePage::TNuclidePage(const TElementDatabase &db, QWidget *parent) : TExtra
     bZoomAll = Named(new QToolButton(this), "bZoomAll");
     lHint = Named(new QLabel(this), "lNuclideHint");
     lHint->setWordWrap(true);
+    lHint->setTextFormat(Qt::PlainText);
+    lColouring->setTextFormat(Qt::PlainText);
     m_chart = new TNuclideChart(m_db, this);
     m_legend = new TNuclideLegend(this);
 
