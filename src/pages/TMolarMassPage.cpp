@@ -7,6 +7,7 @@
 #include "widgets/KeyPress.h"
 #include "widgets/Named.h"
 
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,7 +48,10 @@ TMolarMassPage::TMolarMassPage(const TElementDatabase &db, QWidget *parent) : TE
     lMolarMass->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     lMessage = Named(new QLabel(this), "lMessage");
     lMessage->setWordWrap(true);
-    lMessage->setTextFormat(Qt::RichText);
+    // The formula again beneath a fault, a caret under the faulty place.
+    lFault = Named(new QLabel(this), "lFault");
+    lFault->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    lFault->setAccessibleName(tr("Place of the fault"));
     tvComposition = Named(new QTableWidget(0, ColumnCount, this), "tvComposition");
     tvComposition->verticalHeader()->hide();
     tvComposition->verticalHeader()->setAccessibleName(tr("Rows"));
@@ -59,9 +63,7 @@ TMolarMassPage::TMolarMassPage(const TElementDatabase &db, QWidget *parent) : TE
     tvComposition->setTabKeyNavigation(false);
     lNote = Named(new QLabel(this), "lNote");
     lNote->setWordWrap(true);
-    // Everything shown as plain text, except the message, which escapes
-    // the formula it quotes.
-    for (QLabel *label : {lFormula, lExamples, lMolarMass, lNote})
+    for (QLabel *label : {lFormula, lExamples, lMolarMass, lMessage, lFault, lNote})
         label->setTextFormat(Qt::PlainText);
 
     auto *row = new QHBoxLayout;
@@ -73,6 +75,7 @@ TMolarMassPage::TMolarMassPage(const TElementDatabase &db, QWidget *parent) : TE
     layout->addWidget(lExamples);
     layout->addWidget(lMolarMass);
     layout->addWidget(lMessage);
+    layout->addWidget(lFault);
     layout->addWidget(tvComposition, 1);
     layout->addWidget(lNote);
 
@@ -148,16 +151,15 @@ void TMolarMassPage::recalculate()
 
 void TMolarMassPage::showFault(const QString &formula)
 {
-    // The formula again, its faulty character marked, beneath the message.
     const int at = m_result.errorPosition - 1;
-    QString marked;
-    if (at >= 0 && at <= formula.size() && formula.size() <= Formula::MaxLength) {
-        const QString fault = at < formula.size() ? formula.mid(at, 1).toHtmlEscaped() : QStringLiteral("&nbsp;");
-        marked = QStringLiteral("<br><tt>%1<span style=\"background-color:#ffd0d0; color:#b00000; "
-                                "text-decoration:underline\"><b>%2</b></span>%3</tt>")
-                     .arg(formula.left(at).toHtmlEscaped(), fault, formula.mid(at + 1).toHtmlEscaped());
-    }
-    lMessage->setText(QStringLiteral("<span style=\"color:#b00000\">%1</span>%2").arg(m_result.error.toHtmlEscaped(), marked));
+    if (at >= 0 && at <= formula.size() && formula.size() <= Formula::MaxLength)
+        lFault->setText(formula + QLatin1Char('\n') + QString(at, QLatin1Char(' ')) + QLatin1Char('^'));
+    else
+        lFault->clear();
+    lFault->setVisible(!lFault->text().isEmpty());
+    lMessage->setStyleSheet(QStringLiteral("color: #b00000"));
+    lFault->setStyleSheet(QStringLiteral("color: #b00000"));
+    lMessage->setText(m_result.error);
     lMessage->setAccessibleName(m_result.error);
     eFormula->setAccessibleDescription(m_result.error);
     lMolarMass->setText(QStringLiteral("–"));
@@ -170,6 +172,9 @@ void TMolarMassPage::showResult(const TFormula &formula)
     const QLocale locale;
     eFormula->setAccessibleDescription(QString());
     lMessage->setAccessibleName(QString());
+    lMessage->setStyleSheet(QString());
+    lFault->clear();
+    lFault->hide();
     if (formula.blank()) {
         lMolarMass->clear();
         lMessage->clear();

@@ -58,6 +58,7 @@ private:
     QLabel *lExamples = nullptr;
     QLabel *lMolarMass = nullptr;
     QLabel *lMessage = nullptr;
+    QLabel *lFault = nullptr;
     QTableWidget *tvComposition = nullptr;
     QLabel *lNote = nullptr;
 };
