@@ -46,6 +46,24 @@ QString fragment(const QString &url)
 
 QString escaped(const QString &s) { return s.toHtmlEscaped(); }
 
+// A path as the "cannot be shown" page quotes it. A link may name a path of
+// any length, so a long one loses its middle; the file name at its end is
+// what the reader needs, and it is always kept.
+QString quotedPath(const QString &path)
+{
+    constexpr qsizetype Head = 40;
+    constexpr qsizetype Tail = 120;
+    if (path.size() <= Head + Tail + 1)
+        return path;
+    qsizetype headEnd = Head;
+    if (path.at(headEnd - 1).isHighSurrogate())
+        --headEnd;
+    qsizetype tailStart = path.size() - Tail;
+    if (path.at(tailStart).isLowSurrogate())
+        ++tailStart;
+    return path.left(headEnd) + QChar(0x2026) + path.mid(tailStart);
+}
+
 // What a refused or broken picture shows. It must be a real image: given
 // none, Qt's document would go and load the file by its name itself.
 QImage placeholderPicture()
@@ -221,12 +239,11 @@ void TPageView::show(const QString &url)
         }
     }
     // Something went wrong, or the file lies outside the data folder: say
-    // so in the view rather than leave it blank. The path is quoted in its
-    // first characters only: a link may name a path of any length.
+    // so in the view rather than leave it blank.
     setHtml(QStringLiteral("<html><body><h3>This page cannot be shown</h3>"
                            "<p>The file <tt>%1</tt> %2</p>"
                            "</body></html>")
-                .arg(escaped(ConvertError::QuoteForMessage(path)), problem));
+                .arg(escaped(quotedPath(path)), problem));
 }
 
 } // namespace pt

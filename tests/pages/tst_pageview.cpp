@@ -24,6 +24,7 @@ private slots:
     void caseBlindNames();
     void ownKeysUseTheSameHistory();
     void hashInFolderName();
+    void missingPageSaysSo_data();
     void missingPageSaysSo();
     void staysInItsFolder_data();
     void staysInItsFolder();
@@ -153,13 +154,25 @@ void TestPageView::hashInFolderName()
     QVERIFY(view.toPlainText().contains(QStringLiteral("Start page")));
 }
 
+void TestPageView::missingPageSaysSo_data()
+{
+    // How deep the program is installed must not hide which page is missing.
+    QTest::addColumn<QString>("depth");
+    QTest::newRow("shallow") << QString();
+    QTest::newRow("deeply installed") << QStringLiteral("a-rather-long-folder-name/").repeated(8);
+}
+
 void TestPageView::missingPageSaysSo()
 {
+    QFETCH(QString, depth);
+    QTemporaryDir dir;
+    const QString data = dir.filePath(depth + QStringLiteral("pt/"));
+    QVERIFY(QDir().mkpath(data + QStringLiteral("data/elements")));
     TPageView view;
-    view.SetDataFolder(folder());
-    view.Navigate(page("data\\elements\\118.htm"));
+    view.SetDataFolder(data);
+    view.Navigate(data + QStringLiteral("data\\elements\\118.htm"));
     QVERIFY(view.toPlainText().contains(QStringLiteral("cannot be shown")));
-    QVERIFY(view.toPlainText().contains(QStringLiteral("118.htm")));
+    QVERIFY2(view.toPlainText().contains(QStringLiteral("elements/118.htm")), qPrintable(view.toPlainText()));
 }
 
 namespace {
