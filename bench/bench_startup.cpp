@@ -17,7 +17,6 @@ const QString kDataFolder = QStringLiteral(PT_DATA_ROOT "/");
 
 void BM_LoadElementData(benchmark::State &state)
 {
-    InitNumberFormat();
     for (auto _ : state) {
         TElementDatabase db;
         LoadElementData(db, kDataFolder);
@@ -51,7 +50,6 @@ BENCHMARK(BM_LoadLanguageFiles)->Unit(benchmark::kMicrosecond);
 // Everything the set-up reads from files, in its order.
 void BM_AllStartupLoaders(benchmark::State &state)
 {
-    InitNumberFormat();
     for (auto _ : state) {
         TTitleCatalogues titles;
         LoadFullTitles(kDataFolder, titles);

@@ -12,7 +12,6 @@ using namespace pt;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    InitNumberFormat();
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     static TElementDatabase db;
     try {

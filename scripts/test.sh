@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, then builds and runs every test:
-#  1. a clang build with AddressSanitizer + UndefinedBehaviorSanitizer, whose
+#  1. the core alone (PT_GUI off, with Qt Gui and Widgets out of reach), so
+#     that the rules provably build and pass without any widget;
+#  2. a clang build with AddressSanitizer + UndefinedBehaviorSanitizer, whose
 #     ctest run also runs each libFuzzer target for a bounded time;
-#  2. the Release build (gcc) with the benchmarks; its ctest summary ends the output.
+#  3. the Release build (gcc) with the benchmarks; its ctest summary ends the output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -11,6 +13,12 @@ jobs=$(nproc 2>/dev/null || echo 2)
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+echo "== core-only build (no widgets) =="
+cmake -S . -B build/core -DCMAKE_BUILD_TYPE=Release -DPT_GUI=OFF -DPT_BENCH=OFF -DPT_WERROR=ON \
+  -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Gui=ON -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Widgets=ON >/dev/null
+cmake --build build/core -j"$jobs"
+ctest --test-dir build/core --output-on-failure -j"$jobs"
 
 echo "== sanitizer and fuzz build (clang, ASan + UBSan) =="
 CC=clang CXX=clang++ cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DPT_SANITIZE=ON -DPT_FUZZ=ON -DPT_WERROR=ON \

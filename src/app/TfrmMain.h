@@ -60,7 +60,6 @@ public:
     int LanguageTag() const { return m_languageTag; }
     /// Entries of the search query box's history, oldest first.
     QStringList SearchHistoryEntries() const;
-    QString SettingsPath() const { return m_settingsPath; }
     /// Whether the settings placed the window; otherwise it is centred.
     bool PositionRestored() const { return m_positionRestored; }
     /// Where zorv.ini is kept; tests point it at a temporary folder.
@@ -81,7 +80,9 @@ private:
 
     // Start-up and shutdown (TfrmMainSetup.cpp).
     void FormCreate();
-    void runSetupStep(int step);
+    void setDataFolder();
+    void showMediaTab();
+    void loadTitles();
     void FormClose();
 
     // Languages, menus and settings (TfrmMainLanguage.cpp).

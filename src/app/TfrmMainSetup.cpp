@@ -7,7 +7,6 @@
 #include "media/TMediaTab.h"
 #include "model/DataPaths.h"
 #include "model/ElementDataLoader.h"
-#include "model/NumberParsing.h"
 #include "model/RunError.h"
 #include "model/TextFile.h"
 #include "model/Version.h"
@@ -22,133 +21,99 @@
 #include "widgets/TPageControl.h"
 
 #include <QCloseEvent>
+#include <functional>
+#include <utility>
 #include <QFileInfo>
 #include <QTabWidget>
 
 namespace pt {
 
 namespace {
-constexpr int kSetupSteps = 28;
 constexpr const char *kCaption = "Quenlor Periodic Table - ";
 } // namespace
 
 void TfrmMain::FormCreate()
 {
-    // Steps run in a fixed order; the first failure is reported and skips
-    // the rest, and the window still opens with what was set up so far.
-    for (int step = 1; step <= kSetupSteps; ++step) {
-        const bool ok = Guarded([this, step] { runSetupStep(step); }, this);
-        if (!ok) {
-            m_failedStep = step;
+    // The start-up by step number, as a failed step is reported
+    // (FailedSetupStep). Steps run in this order; the first failure is
+    // reported and skips the rest, and the window still opens with what was
+    // set up so far. Numbers without work of their own stay in the table.
+    const auto none = [] {};
+    const std::pair<int, std::function<void()>> steps[] = {
+        {1, none}, // data files read '.' decimals whatever the locale
+        {2, [this] { m_tableTab->GenerateGradient(); }},
+        {3, [this] { pcMain->setCurrentIndex(0); }},
+        {4, [this] { m_shellTab->PrepareCanvas(); }},
+        {5, none}, // the pause glyph: done with 4
+        {6, [this] { m_radiusTab->PrepareCanvas(); }},
+        {7, none}, // the angle tables: done with 4
+        {8, [this] { setDataFolder(); }},
+        // The application title names every error box (ErrorBox::Title). It
+        // is not set as Qt's display name: the platform would append it to
+        // the window caption.
+        {9, none},
+        {10, [this] { setWindowTitle(QString::fromLatin1(kCaption) + pt::Version::Date() + QStringLiteral(" / ")
+                                     + pt::Version::Text()); }},
+        {11, [this] { m_titles = TTitleCatalogues{}; }},
+        {12, [this] { m_tableTab->BuildTileTables(); }},
+        {13, none}, // every tile wired to its element: done with 12
+        {14, [this] { showMediaTab(); }},
+        {15, [this] { loadTitles(); }},
+        {16, [this] { LoadSettings(); }},
+        {17, [this] { LoadLanguageDetails(m_languageTag); }},
+        {18, [this] { LoadElementData(m_db, m_dataFolder); }},
+        {19, [this] { m_shellTab->ConfigureElectronDisplay(1); }},
+        {20, [this] { m_chartTab->SetupView(); }},
+        {21, [this] { m_radiusTab->SetupView(); }},
+        {22, [this] { m_shellTab->SetupView(); }},
+        {23, [this] { m_documentsTab->SetupView(); }},
+        {24, [this] { m_tableTab->cbDisplayModeChange(); }},
+        {25, [this] { m_extraCharts->move(0, 0); }},
+        // Each page of the "more charts" panel checks what it shows, so that
+        // a bad file is reported at start (the table page only notes that it
+        // is laid out when the panel first shows).
+        {26, [this] { m_extraCharts->Prepare(); }},
+        {27, none}, // the table page: done with 26
+        {28, [this] { wbMain->Navigate(DataPath(m_dataFolder, QStringLiteral("data\\idx_main.htm"))); }},
+    };
+    for (const auto &[number, run] : steps) {
+        if (!Guarded(run, this)) {
+            m_failedStep = number;
             return;
         }
     }
 }
 
-void TfrmMain::runSetupStep(int step)
+void TfrmMain::setDataFolder()
 {
-    switch (step) {
-    case 1:
-        InitNumberFormat();
-        break;
-    case 2:
-        m_tableTab->GenerateGradient();
-        break;
-    case 3:
-        pcMain->setCurrentIndex(0);
-        break;
-    case 4: // the shell canvas, the pause glyph (5) and the angle tables (7)
-        m_shellTab->PrepareCanvas();
-        break;
-    case 6:
-        m_radiusTab->PrepareCanvas();
-        break;
-    case 8: {
-        const QString ini = m_programFolder + QStringLiteral("custom.ini");
-        m_dataFolder = DataFolderSetting(ini, m_programFolder);
-        UpdateServer::SetHost(UpdateServer::ReadHost(ini));
-        for (TViewTab *tab : std::as_const(m_tabs))
-            tab->SetDataFolder(m_dataFolder);
-        for (TPageView *view : findChildren<TPageView *>())
-            view->SetDataFolder(m_dataFolder);
-        m_extraCharts->SetDataFolder(m_dataFolder);
-        break;
-    }
-    case 9:
-        // The application title names every error box (ErrorBox::Title). It
-        // is not set as Qt's display name: the platform would append it to
-        // the window caption.
-        break;
-    case 10:
-        setWindowTitle(QString::fromLatin1(kCaption) + pt::Version::Date() + QStringLiteral(" / ")
-                       + pt::Version::Text());
-        break;
-    case 11:
-        m_titles = TTitleCatalogues{};
-        break;
-    case 12: // the tile tables, and (step 13) every tile wired to its element
-        m_tableTab->BuildTileTables();
-        break;
-    case 14: {
-        const bool shown = QFileInfo(DataPath(m_dataFolder, QStringLiteral("media"))).isDir();
-        m_mediaTab->SetGalleryShown(shown);
-        pcMain->SetTabShown(pcMain->indexOf(m_mediaTab), shown);
-        break;
-    }
-    case 15: {
-        // The document selector follows the document catalogue even when a
-        // later catalogue file fails.
-        try {
-            LoadFullTitles(m_dataFolder, m_titles);
-        } catch (...) {
-            m_documentsTab->FillDocumentTitles();
-            throw;
-        }
+    const QString ini = m_programFolder + QStringLiteral("custom.ini");
+    m_dataFolder = DataFolderSetting(ini, m_programFolder);
+    UpdateServer::SetHost(UpdateServer::ReadHost(ini));
+    for (TViewTab *tab : std::as_const(m_tabs))
+        tab->SetDataFolder(m_dataFolder);
+    for (TPageView *view : findChildren<TPageView *>())
+        view->SetDataFolder(m_dataFolder);
+    m_extraCharts->SetDataFolder(m_dataFolder);
+}
+
+void TfrmMain::showMediaTab()
+{
+    const bool shown = QFileInfo(DataPath(m_dataFolder, QStringLiteral("media"))).isDir();
+    m_mediaTab->SetGalleryShown(shown);
+    pcMain->SetTabShown(pcMain->indexOf(m_mediaTab), shown);
+}
+
+void TfrmMain::loadTitles()
+{
+    // The document selector follows the document catalogue even when a
+    // later catalogue file fails.
+    try {
+        LoadFullTitles(m_dataFolder, m_titles);
+    } catch (...) {
         m_documentsTab->FillDocumentTitles();
-        break;
+        throw;
     }
-    case 16:
-        LoadSettings();
-        break;
-    case 17:
-        LoadLanguageDetails(m_languageTag);
-        break;
-    case 18:
-        LoadElementData(m_db, m_dataFolder);
-        break;
-    case 19:
-        m_shellTab->ConfigureElectronDisplay(1);
-        break;
-    case 20:
-        m_chartTab->SetupView();
-        break;
-    case 21:
-        m_radiusTab->SetupView();
-        break;
-    case 22:
-        m_shellTab->SetupView();
-        break;
-    case 23:
-        m_documentsTab->SetupView();
-        break;
-    case 24:
-        m_tableTab->cbDisplayModeChange();
-        break;
-    case 25:
-        m_extraCharts->move(0, 0);
-        break;
-    case 26:
-        // Each page of the "more charts" panel checks what it shows, so
-        // that a bad file is reported at start (the table page only notes
-        // that it is laid out when the panel first shows).
-        m_extraCharts->Prepare();
-        break;
-    case 28:
-        wbMain->Navigate(DataPath(m_dataFolder, QStringLiteral("data\\idx_main.htm")));
-        break;
-    default:
-        break; // steps 5, 7, 13 and 27 are done with 4, 12 and 26
-    }
+    m_documentsTab->FillDocumentTitles();
 }
 
 void TfrmMain::FormClose() { SaveSettings(); }

@@ -22,7 +22,6 @@ public:
 
     /// Whether the data folder has pictures, so the tab is shown at all.
     void SetGalleryShown(bool shown) { m_shown = shown; }
-    bool GalleryShown() const { return m_shown; }
     /// Refills the element list in the current language; with the gallery
     /// shown, hydrogen's first picture follows.
     void RefreshElementNames() override;

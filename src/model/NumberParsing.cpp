@@ -14,8 +14,6 @@ namespace pt {
 
 namespace {
 
-NumberFormat g_format;
-
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Shared by both StrToInt overloads; returns false when the text is not a
@@ -56,14 +54,6 @@ QString quoted(const QByteArray &text) { return DecodeCodePage(text, CodePage::W
 
 } // namespace
 
-const NumberFormat &DataNumberFormat() { return g_format; }
-
-void InitNumberFormat()
-{
-    g_format.decimalSeparator = '.';
-    g_format.thousandSeparator = ',';
-}
-
 std::int32_t StrToInt(const QByteArray &text)
 {
     std::int32_t v = 0;
@@ -90,7 +80,7 @@ std::int32_t StrToIntDef(const QString &text, std::int32_t fallback)
 
 double StrToFloat(const QByteArray &text)
 {
-    const char sep = g_format.decimalSeparator;
+    const char sep = DecimalSeparator;
     qsizetype i = 0;
     qsizetype n = text.size();
     while (i < n && text[i] == ' ')

@@ -8,16 +8,8 @@
 namespace pt {
 
 /// Number reading for the data files. Data files always use '.' as the
-/// decimal separator and ',' for thousands, whatever the user's locale.
-struct NumberFormat
-{
-    char decimalSeparator = '.';
-    char thousandSeparator = ',';
-};
-
-/// The process-wide format for data files; InitNumberFormat sets it up.
-const NumberFormat &DataNumberFormat();
-void InitNumberFormat();
+/// decimal separator, whatever the user's locale.
+constexpr char DecimalSeparator = '.';
 
 /// A whole number: leading blanks, one optional sign, then digits and
 /// nothing else, within 32 bits. Throws ConvertError (integer message).

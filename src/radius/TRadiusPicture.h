@@ -17,7 +17,6 @@ public:
 
     /// Replaces the circles (back one first) and repaints.
     void SetCircles(const std::array<RadiusComparison::TCircle, 2> &circles);
-    const std::array<RadiusComparison::TCircle, 2> &Circles() const { return m_circles; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -49,8 +49,6 @@ public:
     /// Pauses or resumes.
     void sbPauseClick();
 
-    const std::array<double, 360> &SinTable() const { return m_tables.Sin; }
-    const std::array<double, 360> &CosTable() const { return m_tables.Cos; }
     const TShellAnimation &Animation() const { return m_animation; }
     /// Whether the animation is switched on (it ticks only while visible).
     bool TimerEnabled() const { return m_timerEnabled; }

@@ -54,8 +54,6 @@ public:
 
     /// Repaints every tile and nothing else of the tab.
     void updateTiles() { update(m_tileRegion); }
-    /// The area all tiles cover.
-    const QRegion &tileRegion() const { return m_tileRegion; }
     /// The drawing of the table, which exports share.
     TTableDrawing &drawing() { return m_drawing; }
 

@@ -99,13 +99,6 @@ bool TTileBoard::ApplyDisplayMode(const TElementDatabase &db, int m, const TGrad
     return true;
 }
 
-void TTileBoard::SetTileValueText(int n, int m, const QString &text, const QLocale &locale)
-{
-    if (!IsElement(n) || !m_built)
-        return;
-    setValueLine(n, m, shownValueText(text, locale));
-}
-
 void TTileBoard::setValueLine(int n, int m, const TShownText &shown)
 {
     TTile &t = m_tiles[n];

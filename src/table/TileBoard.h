@@ -76,9 +76,6 @@ public:
     /// Applies display mode m (0..10) to all tiles; returns false and changes
     /// nothing for any other m.
     bool ApplyDisplayMode(const TElementDatabase &db, int m, const TGradient &ramp, const QLocale &locale);
-    /// Writes tile n's value line from its full value text and the key-tile
-    /// caption of mode m.
-    void SetTileValueText(int n, int m, const QString &text, const QLocale &locale);
 
     /// Shows the three labels of the tiles whose standard state is `state`
     /// and hides the others; colours stay.

@@ -68,7 +68,6 @@ void TestRealData::initTestCase()
 {
     if (!QFile::exists(DataPath(kData, QStringLiteral("data\\system\\elementdata.data"))))
         QSKIP("the data folder has not been built");
-    InitNumberFormat();
     LoadElementData(m_db, kData); // must not throw
     m_elements = readTable(QStringLiteral("data/facts/elements.tsv"));
     QCOMPARE(m_elements.size(), ElementCount);

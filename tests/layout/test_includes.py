@@ -38,6 +38,33 @@ for where, target, bad in cases:
         if reported != bad:
             failures.append(f"{where} including {target}: reported={reported}, expected {bad}")
 
+# The layer of a file is what its folder's CMakeLists.txt adds it to: a core
+# file may not include a widget file, even from its own folder.
+LISTS = """target_sources(ptcore PRIVATE Rule.cpp Rule.h)
+if(PT_GUI)
+  target_sources(ptgui PRIVATE
+    View.cpp View.h  # the view
+  )
+endif()
+"""
+layer_cases = [
+    # file, what it includes, should it be reported
+    ("table/Rule.cpp", "View.h", True),
+    ("table/Rule.cpp", "table/View.h", True),
+    ("table/Rule.cpp", "Rule.h", False),
+    ("table/View.cpp", "Rule.h", False),
+    ("table/View.cpp", "View.h", False),
+]
+for where, target, bad in layer_cases:
+    with tempfile.TemporaryDirectory() as tmp:
+        folder = Path(tmp) / "table"
+        folder.mkdir()
+        (folder / "CMakeLists.txt").write_text(LISTS, encoding="utf-8")
+        (Path(tmp) / where).write_text(f'#include "{target}"\n', encoding="utf-8")
+        reported = bool(check_includes.problems(Path(tmp)))
+        if reported != bad:
+            failures.append(f"{where} including {target}: reported={reported}, expected {bad}")
+
 for f in failures:
     print("FAIL:", f)
 sys.exit(1 if failures else 0)

@@ -25,7 +25,6 @@ class TestElementData : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { InitNumberFormat(); }
     void lithiumLine();
     void fields_data();
     void fields();

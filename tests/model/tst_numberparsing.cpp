@@ -50,7 +50,6 @@ void TestNumberParsing::parseDecimal()
     QFETCH(bool, ok);
     QFETCH(double, value);
     QFETCH(QString, message);
-    InitNumberFormat();
     try {
         const double got = ParseDecimal(text);
         QVERIFY(ok);

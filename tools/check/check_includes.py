@@ -6,7 +6,10 @@ The core folders build on each other from the bottom up (model, then chem,
 i18n and settings); widgets/ builds on the core, export/ on the core and
 widgets/; each view folder uses the core, the shared folders (widgets/,
 export/) and itself, never app/ or another view; only app/ sees
-everything. Prints each broken rule and exits 1 when there is one.
+everything. Within a folder, the folder's CMakeLists.txt tells the layer of
+each file: what it adds to ptcore is core and may include only core files;
+what it adds to ptgui may include both. Prints each broken rule and exits 1
+when there is one.
 """
 import re
 import sys
@@ -17,6 +20,20 @@ VIEWS = {"table", "charts", "search", "radius", "shells", "media", "pages", "abo
 SHARED = {"widgets": set(CORE), "export": set(CORE) | {"widgets"}}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+SOURCES = re.compile(r"target_sources\(\s*(ptcore|ptgui)\s+PRIVATE([^)]*)\)", re.S)
+
+
+def layers(src):
+    """The layer ("ptcore" or "ptgui") of every file named in a folder's
+    CMakeLists.txt, by its path below src ("table/TileBoard.h")."""
+    found = {}
+    for lists in sorted(src.glob("*/CMakeLists.txt")):
+        folder = lists.parent.name
+        text = re.sub(r"#[^\n]*", "", lists.read_text(encoding="utf-8"))
+        for target, names in SOURCES.findall(text):
+            for name in names.split():
+                found[f"{folder}/{name}"] = target
+    return found
 
 
 def allowed(folder):
@@ -32,19 +49,22 @@ def allowed(folder):
 
 def problems(src):
     found = []
+    layer = layers(src)
     for path in sorted(src.rglob("*")):
         if path.suffix not in (".h", ".cpp"):
             continue
-        folder = path.relative_to(src).parts[0]
+        relative = path.relative_to(src).as_posix()
+        folder = relative.split("/", 1)[0]
         rule = allowed(folder)
-        if rule is None:
-            continue
         for target in INCLUDE.findall(path.read_text(encoding="utf-8")):
-            if "/" not in target:
-                continue  # a file of the same folder
+            named = target if "/" in target else f"{folder}/{target}"
+            if layer.get(relative) == "ptcore" and layer.get(named) == "ptgui":
+                found.append(f"{relative}: a core file includes the widget file {named}")
+            if rule is None or "/" not in target:
+                continue  # app/ sees everything; a file of the same folder
             other = target.split("/", 1)[0]
             if other != folder and other not in rule:
-                found.append(f"{path.relative_to(src)}: includes {target}")
+                found.append(f"{relative}: includes {target}")
     return found
 
 

@@ -10,7 +10,9 @@ code page; everything else is generated from the
 canonical tables in data/facts and data/text, and from the table facts that
 the program's pttablefacts tool exports, by the gen_*.py scripts beside this
 file. The build calls this once; it can also be run by hand after building
-pttablefacts and running it on a folder.
+pttablefacts and running it on a folder. A missing generator, source folder
+or input table stops it with a message naming what is missing, and then no
+stamp is written.
 """
 import argparse
 import os
@@ -32,11 +34,26 @@ from tsvtable import TableError  # noqa: E402
 LINKED_FOLDERS = ("glossary", "biography", "document", "help/uk", "xhelp/uk")
 
 
-def run(script, *args):
-    path = os.path.join(HERE, script)
+# The catalogues of data/text that are copied as they are.
+CATALOGUES = ("glossarytext.txt", "biographytext.txt", "documenttext.txt", "imagetext.txt")
+
+
+def fail(message):
+    sys.exit("build_data_folder: " + message)
+
+
+def require(path, what):
+    """Stops the build when path, a needed input, does not exist."""
     if not os.path.exists(path):
-        return
-    subprocess.run([sys.executable, "-B", path, *args], check=True)
+        fail("%s is missing: %s" % (what, path))
+    return path
+
+
+def run(script, *args):
+    path = require(os.path.join(HERE, script), "generator")
+    result = subprocess.run([sys.executable, "-B", path, *args])
+    if result.returncode != 0:
+        fail("%s failed (exit status %d)" % (script, result.returncode))
 
 
 def copy_tree(src, dst, terms, people=None):
@@ -112,30 +129,30 @@ def main():
     ap.add_argument("--out", required=True)
     ap.add_argument("--stamp")
     a = ap.parse_args()
+    # A stamp left from an earlier run must not outlive a run that fails.
+    if a.stamp and os.path.exists(a.stamp):
+        os.remove(a.stamp)
     data_out = os.path.join(a.out, "data")
     os.makedirs(os.path.join(data_out, "system"), exist_ok=True)
     os.makedirs(os.path.join(data_out, "language"), exist_ok=True)
 
-    static = os.path.join(a.repo, "data", "static")
-    if os.path.isdir(static):
-        try:
-            terms = load_terms(a.repo)
-        except TableError as e:
-            sys.exit("build_data_folder: %s" % e)
-        copy_tree(static, data_out, terms, load_people(a.repo))
-    for name in ("glossarytext.txt", "biographytext.txt", "documenttext.txt", "imagetext.txt"):
-        src = os.path.join(a.repo, "data", "text", name)
-        if os.path.exists(src):
-            copy_catalogue(src, os.path.join(data_out, "language", name))
+    static = require(os.path.join(a.repo, "data", "static"), "static pages folder")
+    require(a.table_facts, "table facts folder")
+    try:
+        terms = load_terms(a.repo)
+    except TableError as e:
+        fail(str(e))
+    copy_tree(static, data_out, terms, load_people(a.repo))
+    for name in CATALOGUES:
+        src = require(os.path.join(a.repo, "data", "text", name), "catalogue")
+        copy_catalogue(src, os.path.join(data_out, "language", name))
 
-    facts = os.path.join(a.repo, "data", "facts", "elements.tsv")
-    if os.path.exists(facts):
-        run("gen_system_data.py", "--facts", facts, "--out", a.out)
+    facts = require(os.path.join(a.repo, "data", "facts", "elements.tsv"), "element table")
+    run("gen_system_data.py", "--facts", facts, "--out", a.out)
     # The chart of the nuclides and the molar masses of isotopes read the
     # isotope table itself.
-    isotopes = os.path.join(a.repo, "data", "facts", "isotopes.tsv")
-    if os.path.exists(isotopes):
-        shutil.copyfile(isotopes, os.path.join(data_out, "system", "isotopes.tsv"))
+    isotopes = require(os.path.join(a.repo, "data", "facts", "isotopes.tsv"), "isotope table")
+    shutil.copyfile(isotopes, os.path.join(data_out, "system", "isotopes.tsv"))
     run("gen_language.py", "--repo", a.repo, "--out", a.out)
     run("gen_pages.py", "--repo", a.repo, "--table-facts", a.table_facts, "--out", a.out)
 
