@@ -73,7 +73,7 @@ void TfrmAbout::FormCreate()
     m_frame = QImage(TAboutCube::BoxSize, TAboutCube::BoxSize, QImage::Format_RGB32);
     m_frame.fill(Qt::white);
     m_timer.setInterval(FrameInterval);
-    connect(&m_timer, &QTimer::timeout, this, [this] { Guarded([this] { Timer1Timer(); }, this); });
+    ConnectGuarded(&m_timer, &QTimer::timeout, this, [this] { Timer1Timer(); });
 
     // The keyboard reads the box from top to bottom: the two addresses, the
     // button beside them, the credits and the home page at the foot.
@@ -104,7 +104,7 @@ void TfrmAbout::buildUpperBlock()
     auto *ok = Named(new QPushButton(QStringLiteral("&ok"), this), "SpeedButton1");
     ok->setGeometry(512, 264, 81, 25);
     ok->setFont(pt::UiFont(11));
-    connect(ok, &QPushButton::clicked, this, [this] { Guarded([this] { close(); }, this); });
+    ConnectGuarded(ok, &QPushButton::clicked, this, [this] { close(); });
 }
 
 void TfrmAbout::buildCredits()

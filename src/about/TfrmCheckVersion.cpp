@@ -39,8 +39,9 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, int x, int
 
 } // namespace
 
-TfrmCheckVersion::TfrmCheckVersion(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+TfrmCheckVersion::TfrmCheckVersion(const TVersionRequest &request, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_request(request)
 {
     setObjectName(QStringLiteral("frmCheckVersion"));
     setWindowTitle(QStringLiteral("New version check"));
@@ -50,7 +51,6 @@ TfrmCheckVersion::TfrmCheckVersion(QWidget *parent)
     setPalette(white);
     setAutoFillBackground(true);
     setFixedSize(ClientWidth, OpenHeight);
-    UpdateServerHost = UpdateServer::Host();
     m_fetcher = new TVersionFetcher(this);
     connect(m_fetcher, &TVersionFetcher::latestRelease, this, &TfrmCheckVersion::latestRelease);
     connect(m_fetcher, &TVersionFetcher::historyArrived, this,
@@ -58,6 +58,8 @@ TfrmCheckVersion::TfrmCheckVersion(QWidget *parent)
     connect(m_fetcher, &TVersionFetcher::failed, this, &TfrmCheckVersion::checkFailed);
     connect(m_fetcher, &TVersionFetcher::networkMissing, this, &TfrmCheckVersion::networkMissing);
     buildControls();
+    lIVDate->setText(m_request.installedDate);
+    lIVVersion->setText(m_request.installedVersion);
 }
 
 void TfrmCheckVersion::buildControls()
@@ -84,12 +86,12 @@ void TfrmCheckVersion::buildControls()
     auto *close = Named(new QPushButton(QStringLiteral("&Close"), this), "BitBtn1");
     close->setGeometry(ClientWidth - 98, 188, 90, 25);
     close->setDefault(true);
-    connect(close, &QPushButton::clicked, this, [this] { Guarded([this] { accept(); }, this); });
+    ConnectGuarded(close, &QPushButton::clicked, this, [this] { accept(); });
 
     bHistory = Named(new QPushButton(QStringLiteral("&History >>"), this), "bHistory");
     bHistory->setGeometry(8, 188, 90, 25);
     bHistory->setEnabled(false);
-    connect(bHistory, &QPushButton::clicked, this, [this] { Guarded([this] { bHistoryClick(); }, this); });
+    ConnectGuarded(bHistory, &QPushButton::clicked, this, [this] { bHistoryClick(); });
 
     // Below the visible area until the history is unfolded; shown as plain
     // text, whatever markup the server's file holds.
@@ -113,15 +115,15 @@ void TfrmCheckVersion::FormShow()
 {
     lLADate->setText(kWaiting);
     lLAVersion->setText(kWaiting);
-    lWhat->setText(VerdictText(TCheckVerdict::Pending, UpdateServerHost));
-    m_fetcher->Start(UpdateServerHost, VersionFileName, lIVDate->text(), lIVVersion->text());
+    lWhat->setText(VerdictText(TCheckVerdict::Pending, m_request.host));
+    m_fetcher->Start(m_request.host, m_request.fileName, lIVDate->text(), lIVVersion->text());
 }
 
 void TfrmCheckVersion::latestRelease(const TVersionFile &latest, bool same)
 {
     lLADate->setText(latest.date);
     lLAVersion->setText(latest.version);
-    lWhat->setText(VerdictText(same ? TCheckVerdict::SameRelease : TCheckVerdict::NewRelease, UpdateServerHost));
+    lWhat->setText(VerdictText(same ? TCheckVerdict::SameRelease : TCheckVerdict::NewRelease, m_request.host));
     if (!same)
         bHistory->setEnabled(true);
 }
@@ -130,7 +132,7 @@ void TfrmCheckVersion::checkFailed()
 {
     lLADate->setText(kError);
     lLAVersion->setText(kError);
-    lWhat->setText(VerdictText(TCheckVerdict::Failed, UpdateServerHost));
+    lWhat->setText(VerdictText(TCheckVerdict::Failed, m_request.host));
 }
 
 void TfrmCheckVersion::networkMissing(const QString &reason)
@@ -153,13 +155,9 @@ void TfrmCheckVersion::bHistoryClick()
     }
 }
 
-TfrmCheckVersion *ShowVersionCheck(const QString &installedVersion, const QString &installedDate,
-                                   const QString &fileName, QWidget *parent)
+TfrmCheckVersion *ShowVersionCheck(const TVersionRequest &request, QWidget *parent)
 {
-    auto *dialog = new TfrmCheckVersion(parent);
-    dialog->VersionFileName = fileName;
-    dialog->lIVDate->setText(installedDate);
-    dialog->lIVVersion->setText(installedVersion);
+    auto *dialog = new TfrmCheckVersion(request, parent);
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->show();
     return dialog;

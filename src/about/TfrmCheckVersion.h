@@ -17,30 +17,28 @@ struct TVersionFile;
 /// one is, lets the user unfold its release history. The dialog appears at
 /// once with "......" in the latest-release labels; the requests run on the
 /// event loop while the dialog stays modal, and give up after a time-out.
+/// What a version check asks: the installed release, the version file's
+/// name on the server ("pt.dat") and the server (host or host:port).
+struct TVersionRequest
+{
+    QString installedVersion;
+    QString installedDate;
+    QString fileName;
+    QString host;
+};
+
 class TfrmCheckVersion : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TfrmCheckVersion(QWidget *parent = nullptr);
+    explicit TfrmCheckVersion(const TVersionRequest &request, QWidget *parent = nullptr);
 
     static constexpr int ClientWidth = 374;
     static constexpr int OpenHeight = 226;
     static constexpr int FoldedHeight = 224;
     static constexpr int UnfoldedHeight = 455;
 
-    /// The name of the version file on the server ("pt.dat").
-    QString VersionFileName;
-    /// The host asked (the update-server setting unless changed).
-    QString UpdateServerHost;
-
-    QLabel *lIVDate = nullptr;
-    QLabel *lIVVersion = nullptr;
-    QLabel *lLADate = nullptr;
-    QLabel *lLAVersion = nullptr;
-    QLabel *lWhat = nullptr;
-    QPushButton *bHistory = nullptr;
-    QPlainTextEdit *mHistory = nullptr;
-
+    const TVersionRequest &Request() const { return m_request; }
     /// The check's network side (tests shorten its time-out).
     TVersionFetcher *Fetcher() const { return m_fetcher; }
 
@@ -55,14 +53,21 @@ private:
     void checkFailed();
     void networkMissing(const QString &reason);
 
+    TVersionRequest m_request;
     TVersionFetcher *m_fetcher = nullptr;
     int m_historyTag = 0;
+    QLabel *lIVDate = nullptr;
+    QLabel *lIVVersion = nullptr;
+    QLabel *lLADate = nullptr;
+    QLabel *lLAVersion = nullptr;
+    QLabel *lWhat = nullptr;
+    QPushButton *bHistory = nullptr;
+    QPlainTextEdit *mHistory = nullptr;
 };
 
-/// Creates a version-check dialog for the installed version and date and
-/// the server's version file, shows it modally without blocking the event
-/// loop, and lets it delete itself when closed. Returns the dialog.
-TfrmCheckVersion *ShowVersionCheck(const QString &installedVersion, const QString &installedDate,
-                                   const QString &fileName, QWidget *parent = nullptr);
+/// Creates a version-check dialog for request, shows it modally without
+/// blocking the event loop, and lets it delete itself when closed. Returns
+/// the dialog.
+TfrmCheckVersion *ShowVersionCheck(const TVersionRequest &request, QWidget *parent = nullptr);
 
 } // namespace pt

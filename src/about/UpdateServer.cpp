@@ -7,32 +7,17 @@ namespace pt {
 
 namespace UpdateServer {
 
-namespace {
-
-QString &currentHost()
-{
-    static QString host = QString::fromLatin1(DefaultHost);
-    return host;
-}
-
-} // namespace
-
 QString ReadHost(const QString &iniPath)
 {
     const QString value =
         TIniFile(iniPath).ReadString(QStringLiteral("Main"), QStringLiteral("updatehost"), QString()).trimmed();
-    return value.isEmpty() ? QString::fromLatin1(DefaultHost) : value;
+    return HostOrDefault(value);
 }
 
-QString Host()
-{
-    return currentHost();
-}
-
-void SetHost(const QString &host)
+QString HostOrDefault(const QString &host)
 {
     const QString trimmed = host.trimmed();
-    currentHost() = trimmed.isEmpty() ? QString::fromLatin1(DefaultHost) : trimmed;
+    return trimmed.isEmpty() ? QString::fromLatin1(DefaultHost) : trimmed;
 }
 
 QUrl FileUrl(const QString &host, const QString &fileName, bool historyPrefix)

@@ -17,10 +17,8 @@ constexpr const char *DefaultHost = "quenlor.github.io";
 /// DefaultHost when the file or the key is missing or the value is empty.
 QString ReadHost(const QString &iniPath);
 
-/// The host the version check uses (DefaultHost until set).
-QString Host();
-/// Sets the host the version check uses; an empty text restores the default.
-void SetHost(const QString &host);
+/// host trimmed; DefaultHost when that leaves nothing.
+QString HostOrDefault(const QString &host);
 
 /// The plain-HTTP address of a file on host: "http://" host "/versions/"
 /// followed by the file name (historyPrefix puts "history" directly before

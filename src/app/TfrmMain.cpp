@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TfrmMain.h"
 #include "FreeMemory.h"
+#include "MainTabIcons.h"
+#include "TPageControl.h"
 
 #include "about/TfrmAbout.h"
+#include "about/UpdateServer.h"
 #include "charts/TChartTab.h"
 #include "media/TMediaTab.h"
 #include "model/DataPaths.h"
@@ -15,12 +18,10 @@
 #include "search/TSearchTab.h"
 #include "shells/TShellTab.h"
 #include "table/TTableTab.h"
-#include "widgets/Artwork.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/FocusChain.h"
 #include "widgets/Fonts.h"
 #include "widgets/Named.h"
-#include "widgets/TPageControl.h"
 
 #include <QApplication>
 #include <QHash>
@@ -34,16 +35,27 @@ namespace pt {
 
 using pt::Named;
 
-TfrmMain::TfrmMain(const QString &programFolder, QWidget *parent)
-    : QMainWindow(parent), m_programFolder(programFolder)
+TfrmMain::TfrmMain(const QString &programFolder, const TMainServices &services, QWidget *parent)
+    : QMainWindow(parent), m_services(services), m_programFolder(programFolder),
+      m_updateHost(UpdateServer::HostOrDefault({}))
 {
+    if (m_services.errorBox)
+        m_oldErrorBox = ErrorBox::SetTestHook(m_services.errorBox);
+    if (m_services.desktopOpen)
+        m_oldDesktopOpen = DesktopOpen::SetTestHook(m_services.desktopOpen);
     setObjectName(QStringLiteral("frmMain"));
     setFont(pt::UiFont(11));
     buildControls();
     FormCreate();
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain()
+{
+    if (m_services.errorBox)
+        ErrorBox::SetTestHook(m_oldErrorBox);
+    if (m_services.desktopOpen)
+        DesktopOpen::SetTestHook(m_oldDesktopOpen);
+}
 
 void TfrmMain::buildControls()
 {
@@ -103,7 +115,7 @@ void TfrmMain::buildTabs()
     m_documentsTab = new TDocumentsTab(m_db, m_titles);
     m_tabs = {m_tableTab, m_chartTab, m_searchTab, m_radiusTab, m_shellTab, m_mediaTab, m_documentsTab};
     for (int i = 0; i < m_tabs.size(); ++i) {
-        pcMain->addTab(m_tabs[i], Artwork::TabIcon(i), m_tabs[i]->TabCaption());
+        pcMain->addTab(m_tabs[i], MainTabIcon(i), m_tabs[i]->TabCaption());
         connect(m_tabs[i], &TViewTab::openPage, this, &TfrmMain::navigateMain);
         connect(m_tabs[i], &TViewTab::helpRequested, this,
                 [this](int tag) { Guarded([this, tag] { SpeedButton1Click(tag); }, this); });
@@ -119,11 +131,10 @@ void TfrmMain::buildTabs()
 void TfrmMain::connectStrip()
 {
     connect(m_strip, &TNavigationStrip::pageRequested, this, &TfrmMain::navigateMain);
-    connect(m_strip, &TNavigationStrip::backClicked, this, [this] { Guarded([this] { wbMain->GoBack(); }, this); });
-    connect(m_strip, &TNavigationStrip::forwardClicked, this,
-            [this] { Guarded([this] { wbMain->GoForward(); }, this); });
-    connect(m_strip, &TNavigationStrip::helpClicked, this, [this] { Guarded([this] { bHelpClick(); }, this); });
-    connect(m_strip, &TNavigationStrip::aboutClicked, this, [this] { Guarded([this] { ShowAboutBox(this); }, this); });
+    ConnectGuarded(m_strip, &TNavigationStrip::backClicked, this, [this] { wbMain->GoBack(); });
+    ConnectGuarded(m_strip, &TNavigationStrip::forwardClicked, this, [this] { wbMain->GoForward(); });
+    ConnectGuarded(m_strip, &TNavigationStrip::helpClicked, this, [this] { bHelpClick(); });
+    ConnectGuarded(m_strip, &TNavigationStrip::aboutClicked, this, [this] { ShowAboutBox(this); });
     connect(m_strip, &TNavigationStrip::languageChosen, this,
             [this](int index) { Guarded([this, index] { LoadLanguageDetails(index); }, this); });
 }

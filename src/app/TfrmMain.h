@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "TMainServices.h"
 #include "model/ElementDatabase.h"
 #include "model/TitleCatalogues.h"
 #include "pages/PageCommand.h"
@@ -32,8 +33,9 @@ class TfrmMain : public QMainWindow
     Q_OBJECT
 public:
     /// programFolder ends with a separator; custom.ini is looked for there
-    /// and, without it, the data folder is programFolder itself.
-    explicit TfrmMain(const QString &programFolder, QWidget *parent = nullptr);
+    /// and, without it, the data folder is programFolder itself. The
+    /// services' hooks are in place while the window lives.
+    explicit TfrmMain(const QString &programFolder, const TMainServices &services = {}, QWidget *parent = nullptr);
     ~TfrmMain() override;
 
     static constexpr int DesignWidth = 1022;
@@ -62,8 +64,6 @@ public:
     QStringList SearchHistoryEntries() const;
     /// Whether the settings placed the window; otherwise it is centred.
     bool PositionRestored() const { return m_positionRestored; }
-    /// Where zorv.ini is kept; tests point it at a temporary folder.
-    static void SetSettingsPathOverride(const QString &path);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -100,6 +100,10 @@ private:
     void runPageCommand(const TPageCommand &command);
     void showTab(int index);
 
+    TMainServices m_services;
+    // The hooks the services replaced, put back on closing.
+    ErrorBox::Hook m_oldErrorBox;
+    DesktopOpen::Hook m_oldDesktopOpen;
     TElementDatabase m_db;
     TTitleCatalogues m_titles;
     QString m_programFolder;
@@ -107,6 +111,7 @@ private:
     int m_failedStep = 0;
     int m_languageTag = 0;
     QString m_settingsPath;
+    QString m_updateHost;
     // What set-up read, so closing writes back only what was loaded.
     bool m_settingsLoaded = false;
     bool m_historyLoaded = false;

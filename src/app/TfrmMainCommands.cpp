@@ -17,7 +17,7 @@
 #include "shells/TShellTab.h"
 #include "table/TTableTab.h"
 #include "widgets/ErrorBox.h"
-#include "widgets/TPageControl.h"
+#include "TPageControl.h"
 
 #include <QTabWidget>
 
@@ -103,7 +103,7 @@ void TfrmMain::runPageCommand(const TPageCommand &command)
         showTab(pcMain->indexOf(m_chartTab));
         break;
     case PageCommandKind::Check:
-        ShowVersionCheck(pt::Version::Text(), pt::Version::Date(), QStringLiteral("pt.dat"), this);
+        ShowVersionCheck({pt::Version::Text(), pt::Version::Date(), QStringLiteral("pt.dat"), m_updateHost}, this);
         break;
     case PageCommandKind::MolarMass: {
         auto *page = m_extraCharts->Page<TMolarMassPage>();

@@ -14,7 +14,7 @@
 #include "widgets/ErrorBox.h"
 #include "pages/TExtraChartsPanel.h"
 #include "pages/TNavigationStrip.h"
-#include "widgets/TPageControl.h"
+#include "TPageControl.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -22,18 +22,6 @@
 #include <QUrl>
 
 namespace pt {
-
-namespace {
-
-QString &settingsOverride()
-{
-    static QString path;
-    return path;
-}
-
-} // namespace
-
-void TfrmMain::SetSettingsPathOverride(const QString &path) { settingsOverride() = path; }
 
 void TfrmMain::SpeedButton1Click(int tag)
 {
@@ -112,7 +100,7 @@ QStringList TfrmMain::SearchHistoryEntries() const { return m_searchTab->SearchH
 
 QString TfrmMain::settingsFile() const
 {
-    return settingsOverride().isEmpty() ? SettingsFilePath() : settingsOverride();
+    return m_services.settingsPath.isEmpty() ? SettingsFilePath() : m_services.settingsPath;
 }
 
 void TfrmMain::LoadSettings()

@@ -18,7 +18,7 @@
 #include "shells/TShellTab.h"
 #include "table/TTableTab.h"
 #include "widgets/ErrorBox.h"
-#include "widgets/TPageControl.h"
+#include "TPageControl.h"
 
 #include <QCloseEvent>
 #include <functional>
@@ -88,7 +88,8 @@ void TfrmMain::setDataFolder()
 {
     const QString ini = m_programFolder + QStringLiteral("custom.ini");
     m_dataFolder = DataFolderSetting(ini, m_programFolder);
-    UpdateServer::SetHost(UpdateServer::ReadHost(ini));
+    m_updateHost = m_services.updateHost.isEmpty() ? UpdateServer::ReadHost(ini)
+                                                   : UpdateServer::HostOrDefault(m_services.updateHost);
     for (TViewTab *tab : std::as_const(m_tabs))
         tab->SetDataFolder(m_dataFolder);
     for (TPageView *view : findChildren<TPageView *>())

@@ -108,7 +108,7 @@ void TChartTab::buildControls()
                              QRect(4, kStripTop + 62, 23, 22));
     help->setProperty("tag", 1);
     pt::SetAccessibleWord(help, AccessibleWords::Help);
-    connect(help, &QToolButton::clicked, this, [this] { Guarded([this] { emit helpRequested(1); }, this); });
+    ConnectGuarded(help, &QToolButton::clicked, this, [this] { emit helpRequested(1); });
 }
 
 void TChartTab::SetTabOrder()
@@ -157,22 +157,20 @@ void TChartTab::buildElementRow()
     cbGraphElement = Named(new QComboBox(this), "cbGraphElement");
     cbGraphElement->setGeometry(394, kStripTop + 4, 112, 24);
     cbGraphElement->setMaxVisibleItems(20);
-    connect(cbGraphElement, &QComboBox::currentIndexChanged, this,
-            [this] { Guarded([this] { cbGraphElementChange(); }, this); });
+    ConnectGuarded(cbGraphElement, &QComboBox::currentIndexChanged, this, [this] { cbGraphElementChange(); });
 
     sbAddToGraph = speedButton(this, "sbAddToGraph", QStringLiteral("add element to graph"), glyphIcon(Glyph::Add),
                                QRect(394, kStripTop + 32, 26, 24));
     pt::SetAccessibleWord(sbAddToGraph, AccessibleWords::AddToGraph);
-    connect(sbAddToGraph, &QToolButton::clicked, this, [this] { Guarded([this] { sbAddToGraphClick(); }, this); });
+    ConnectGuarded(sbAddToGraph, &QToolButton::clicked, this, [this] { sbAddToGraphClick(); });
     cbClearGraph = speedButton(this, "cbClearGraph", QStringLiteral("clear graph"), glyphIcon(Glyph::Clear),
                                QRect(422, kStripTop + 32, 26, 24));
     pt::SetAccessibleWord(cbClearGraph, AccessibleWords::ClearGraph);
-    connect(cbClearGraph, &QToolButton::clicked, this, [this] { Guarded([this] { cbClearGraphClick(); }, this); });
+    ConnectGuarded(cbClearGraph, &QToolButton::clicked, this, [this] { cbClearGraphClick(); });
     cbGraphElementGo = speedButton(this, "cbGraphElementGo", QStringLiteral("show"),
                                    QIcon(Artwork::SmallIcon(Artwork::IconBook)), QRect(480, kStripTop + 32, 26, 24));
     pt::SetAccessibleWord(cbGraphElementGo, AccessibleWords::ShowElementPage);
-    connect(cbGraphElementGo, &QToolButton::clicked, this,
-            [this] { Guarded([this] { cbGraphElementGoClick(); }, this); });
+    ConnectGuarded(cbGraphElementGo, &QToolButton::clicked, this, [this] { cbGraphElementGoClick(); });
     applyControlStates(TChartModel::ControlStates(PropMeltingPoint, RangeAll));
 }
 

@@ -75,10 +75,10 @@ void TMediaTab::buildControls()
     lCopyright->setStyleSheet(QStringLiteral("color: rgb(128, 128, 128)"));
     lCopyright->setTextFormat(Qt::PlainText);
 
-    connect(cmMIBE, &QComboBox::activated, this, [this] { Guarded([this] { cmMIBEChange(); }, this); });
+    ConnectGuarded(cmMIBE, &QComboBox::activated, this, [this] { cmMIBEChange(); });
     // A click or an arrow key that moves to another picture shows it.
-    connect(cmMAI, &QListWidget::currentRowChanged, this, [this] { Guarded([this] { cmMAIChange(); }, this); });
-    connect(SpeedButton6, &QToolButton::clicked, this, [this] { Guarded([this] { SpeedButton6Click(); }, this); });
+    ConnectGuarded(cmMAI, &QListWidget::currentRowChanged, this, [this] { cmMAIChange(); });
+    ConnectGuarded(SpeedButton6, &QToolButton::clicked, this, [this] { SpeedButton6Click(); });
 }
 
 void TMediaTab::RefreshElementNames()

@@ -27,7 +27,7 @@ TDocumentsTab::TDocumentsTab(const TElementDatabase &db, const TTitleCatalogues 
     cbDocTitle->setGeometry(110, 6, 510, 24);
     wbDocuments = Named(new TPageView(this), "wbDocuments");
     wbDocuments->setGeometry(4, 36, 625, 600);
-    connect(cbDocTitle, &QComboBox::activated, this, [this] { Guarded([this] { cbDocTitleChange(); }, this); });
+    ConnectGuarded(cbDocTitle, &QComboBox::activated, this, [this] { cbDocTitleChange(); });
     connect(wbDocuments, &TPageView::beforeNavigate, this, &TDocumentsTab::wbDocumentsBeforeNavigate2);
     SetTabOrder();
 }

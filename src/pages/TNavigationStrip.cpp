@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TNavigationStrip.h"
 
+#include "LanguageFlags.h"
 #include "TPageView.h"
 #include "i18n/Languages.h"
 #include "widgets/AccessibleNames.h"
-#include "widgets/Artwork.h"
 #include "widgets/Named.h"
 #include "widgets/PopupMenuAccess.h"
 
@@ -81,7 +81,7 @@ void TNavigationStrip::buildButtons()
     sbLanguage->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     sbLanguage->setGeometry(252, 27, 120, 23);
     sbLanguage->setText(QStringLiteral("English"));
-    sbLanguage->setIcon(QIcon(Artwork::Flag(LanguageEnglish)));
+    sbLanguage->setIcon(QIcon(LanguageFlag(LanguageEnglish)));
 }
 
 void TNavigationStrip::buildMenus()
@@ -104,7 +104,7 @@ void TNavigationStrip::buildMenus()
 
     puLanguage = Named(new QMenu(this), "puLanguage");
     for (int index : LanguageMenuOrder()) {
-        auto *action = puLanguage->addAction(QIcon(Artwork::Flag(index)), LanguageName(index));
+        auto *action = puLanguage->addAction(QIcon(LanguageFlag(index)), LanguageName(index));
         action->setData(index);
         // Every item applies the language of its tag.
         connect(action, &QAction::triggered, this, [this, index] { emit languageChosen(index); });
@@ -122,7 +122,7 @@ void TNavigationStrip::ApplyLanguage(const TLanguageText &text)
 
 void TNavigationStrip::ShowLanguage(int index)
 {
-    sbLanguage->setIcon(QIcon(Artwork::Flag(LanguageShownIndex(index))));
+    sbLanguage->setIcon(QIcon(LanguageFlag(LanguageShownIndex(index))));
     sbLanguage->setText(LanguageName(index));
 }
 

@@ -95,17 +95,12 @@ void TRadiusTab::buildControls()
     pt::SetAccessibleWord(lbAtomicRadiusA, AccessibleWords::AtomA);
     pt::SetAccessibleWord(lbAtomicRadiusB, AccessibleWords::AtomB);
 
-    connect(lbAtomicRadiusA, &QListWidget::currentRowChanged, this,
-            [this] { Guarded([this] { lbAtomicRadiusAClick(); }, this); });
-    connect(lbAtomicRadiusB, &QListWidget::currentRowChanged, this,
-            [this] { Guarded([this] { lbAtomicRadiusBClick(); }, this); });
-    connect(cbAtomicRadiusType, &QComboBox::currentIndexChanged, this,
-            [this] { Guarded([this] { cbAtomicRadiusTypeChange(); }, this); });
-    connect(lAtomicRadiusA, &TClickLabel::clicked, this,
-            [this] { Guarded([this] { lAtomicRadiusAClick(m_elementA); }, this); });
-    connect(lAtomicRadiusB, &TClickLabel::clicked, this,
-            [this] { Guarded([this] { lAtomicRadiusAClick(m_elementB); }, this); });
-    connect(SpeedButton3, &QToolButton::clicked, this, [this] { Guarded([this] { emit helpRequested(3); }, this); });
+    ConnectGuarded(lbAtomicRadiusA, &QListWidget::currentRowChanged, this, [this] { lbAtomicRadiusAClick(); });
+    ConnectGuarded(lbAtomicRadiusB, &QListWidget::currentRowChanged, this, [this] { lbAtomicRadiusBClick(); });
+    ConnectGuarded(cbAtomicRadiusType, &QComboBox::currentIndexChanged, this, [this] { cbAtomicRadiusTypeChange(); });
+    ConnectGuarded(lAtomicRadiusA, &TClickLabel::clicked, this, [this] { lAtomicRadiusAClick(m_elementA); });
+    ConnectGuarded(lAtomicRadiusB, &TClickLabel::clicked, this, [this] { lAtomicRadiusAClick(m_elementB); });
+    ConnectGuarded(SpeedButton3, &QToolButton::clicked, this, [this] { emit helpRequested(3); });
 }
 
 void TRadiusTab::PrepareCanvas()

@@ -78,13 +78,13 @@ void TSearchTab::buildResultTree()
     sbSExpandAll->setToolTip(QStringLiteral("Expand all"));
     sbSExpandAll->setAccessibleName(sbSExpandAll->toolTip());
     sbSExpandAll->setGeometry(kMargin, kTreeTop - 26, 24, 22);
-    connect(sbSExpandAll, &QToolButton::clicked, this, [this] { Guarded([this] { sbSExpandAllClick(); }, this); });
+    ConnectGuarded(sbSExpandAll, &QToolButton::clicked, this, [this] { sbSExpandAllClick(); });
     sbSCollapseAll = Named(new QToolButton(this), "sbSCollapseAll");
     sbSCollapseAll->setText(QStringLiteral("\u2212"));
     sbSCollapseAll->setToolTip(QStringLiteral("Collapse all"));
     sbSCollapseAll->setAccessibleName(sbSCollapseAll->toolTip());
     sbSCollapseAll->setGeometry(kMargin + 26, kTreeTop - 26, 24, 22);
-    connect(sbSCollapseAll, &QToolButton::clicked, this, [this] { Guarded([this] { sbSCollapseAllClick(); }, this); });
+    ConnectGuarded(sbSCollapseAll, &QToolButton::clicked, this, [this] { sbSCollapseAllClick(); });
 
     auto *help = Named(new QToolButton(this), "SpeedButton2");
     help->setIcon(Artwork::SmallIconSet(Artwork::IconHelp));
@@ -92,7 +92,7 @@ void TSearchTab::buildResultTree()
     help->setGeometry(kMargin + 56, kTreeTop - 26, 24, 22);
     help->setProperty("tag", 2);
     pt::SetAccessibleWord(help, AccessibleWords::Help);
-    connect(help, &QToolButton::clicked, this, [this] { Guarded([this] { emit helpRequested(2); }, this); });
+    ConnectGuarded(help, &QToolButton::clicked, this, [this] { emit helpRequested(2); });
 
     tvSearch = Named(new QTreeWidget(this), "tvSearch");
     pt::SetAccessibleWord(tvSearch, AccessibleWords::SearchResults);
@@ -104,7 +104,7 @@ void TSearchTab::buildResultTree()
     tvSearch->setSelectionMode(QAbstractItemView::SingleSelection);
     tvSearch->setUniformRowHeights(true);
     tvSearch->setGeometry(kMargin, kTreeTop, 615, 300);
-    connect(tvSearch, &QTreeWidget::itemDoubleClicked, this, [this] { Guarded([this] { tvSearchDblClick(); }, this); });
+    ConnectGuarded(tvSearch, &QTreeWidget::itemDoubleClicked, this, [this] { tvSearchDblClick(); });
     // The keyboard's way to the same place.
     OnReturnKey(tvSearch, [this] { Guarded([this] { tvSearchDblClick(); }, this); });
 }

@@ -92,10 +92,9 @@ void TSearchTab::buildKeywordSearch()
     lSearchResults->setTextFormat(Qt::PlainText);
     lSearchResults->setGeometry(120, 94, 485, 20);
 
-    connect(bSearch, &QPushButton::clicked, this, [this] { Guarded([this] { bSearchClick(); }, this); });
+    ConnectGuarded(bSearch, &QPushButton::clicked, this, [this] { bSearchClick(); });
     // eSearchQueryKeyPress: Enter in the query box searches.
-    connect(eSearchQuery->lineEdit(), &QLineEdit::returnPressed, this,
-            [this] { Guarded([this] { bSearchClick(); }, this); });
+    ConnectGuarded(eSearchQuery->lineEdit(), &QLineEdit::returnPressed, this, [this] { bSearchClick(); });
 }
 
 void TSearchTab::bSearchClick()

@@ -56,7 +56,7 @@ void TSearchTab::buildPropertySearch()
         auto *value = rowControl(new QLineEdit(group), "ePSV", r);
         value->setGeometry(300, y, 180, 24);
         // Enter in a value box searches, as Enter in the query box does.
-        connect(value, &QLineEdit::returnPressed, this, [this] { Guarded([this] { bPropertySearchClick(); }, this); });
+        ConnectGuarded(value, &QLineEdit::returnPressed, this, [this] { bPropertySearchClick(); });
         PropertySearchFields[r] = field;
         PropertySearchComparators[r] = comparator;
         PropertySearchValues[r] = value;
@@ -70,8 +70,7 @@ void TSearchTab::buildPropertySearch()
     lSearchResultsProperty->setGeometry(488, kRowTop + 32, 120, 60);
     lSearchResultsProperty->setWordWrap(true);
     lSearchResultsProperty->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    connect(bPropertySearch, &QPushButton::clicked, this,
-            [this] { Guarded([this] { bPropertySearchClick(); }, this); });
+    ConnectGuarded(bPropertySearch, &QPushButton::clicked, this, [this] { bPropertySearchClick(); });
 }
 
 void TSearchTab::bPropertySearchClick()

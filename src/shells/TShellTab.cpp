@@ -76,14 +76,12 @@ void TShellTab::buildControls()
     TimerElectronShell->setObjectName(QStringLiteral("TimerElectronShell"));
     TimerElectronShell->setInterval(FrameIntervalMs);
 
-    connect(lbElectronShell, &QListWidget::itemDoubleClicked, this,
-            [this] { Guarded([this] { lbElectronShellDblClick(); }, this); });
+    ConnectGuarded(lbElectronShell, &QListWidget::itemDoubleClicked, this, [this] { lbElectronShellDblClick(); });
     // Enter opens the page as a double click does.
     OnReturnKey(lbElectronShell, [this] { Guarded([this] { lbElectronShellDblClick(); }, this); });
-    connect(sbPause, &QToolButton::clicked, this, [this] { Guarded([this] { sbPauseClick(); }, this); });
-    connect(SpeedButton4, &QToolButton::clicked, this, [this] { Guarded([this] { emit helpRequested(4); }, this); });
-    connect(TimerElectronShell, &QTimer::timeout, this,
-            [this] { Guarded([this] { TimerElectronShellTimer(); }, this); });
+    ConnectGuarded(sbPause, &QToolButton::clicked, this, [this] { sbPauseClick(); });
+    ConnectGuarded(SpeedButton4, &QToolButton::clicked, this, [this] { emit helpRequested(4); });
+    ConnectGuarded(TimerElectronShell, &QTimer::timeout, this, [this] { TimerElectronShellTimer(); });
 }
 
 void TShellTab::PrepareCanvas()

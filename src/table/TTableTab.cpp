@@ -33,7 +33,7 @@ TTableTab::TTableTab(const TElementDatabase &db, QWidget *parent) : TViewTab(db,
     m_timerFlash = new QTimer(this);
     m_timerFlash->setObjectName(QStringLiteral("TimerFlash"));
     m_timerFlash->setInterval(TFlashState::IntervalMs);
-    connect(m_timerFlash, &QTimer::timeout, this, [this] { Guarded([this] { TimerFlashTimer(); }, this); });
+    ConnectGuarded(m_timerFlash, &QTimer::timeout, this, [this] { TimerFlashTimer(); });
     buildControls();
     SetTabOrder();
 }

@@ -111,7 +111,7 @@ void TTableTab::buildControls()
     m_surface->setGeometry(0, 0, 4000, 4000);
     connect(m_surface, &TTableSurface::tileMouseMove, this,
             [this](int n) { Guarded([this, n] { s1MouseMove(n); }, this); });
-    connect(m_surface, &TTableSurface::bareMouseMove, this, [this] { Guarded([this] { tsMainMouseMove(); }, this); });
+    ConnectGuarded(m_surface, &TTableSurface::bareMouseMove, this, [this] { tsMainMouseMove(); });
     connect(m_surface, &TTableSurface::tileMouseDown, this, [this](int n, TilePart part, Qt::MouseButtons held) {
         Guarded([=, this] { tileMouseDown(n, part, held); }, this);
     });
@@ -171,10 +171,10 @@ void TTableTab::buildDisplayModeBox()
         cbDisplayMode->addItem(QString::fromLatin1(DisplayModes::Mode(m).itemText));
     cbDisplayMode->setMaxVisibleItems(DisplayModes::Count);
     cbDisplayMode->setGeometry(8, 19, 177, 24);
-    connect(cbDisplayMode, &QComboBox::activated, this, [this] { Guarded([this] { cbDisplayModeChange(); }, this); });
+    ConnectGuarded(cbDisplayMode, &QComboBox::activated, this, [this] { cbDisplayModeChange(); });
     BitBtn1 = named(new QPushButton(QStringLiteral("more charts"), gbDM), "BitBtn1");
     BitBtn1->setGeometry(190, 18, 78, 26);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { Guarded([this] { emit moreChartsClicked(); }, this); });
+    ConnectGuarded(BitBtn1, &QPushButton::clicked, this, [this] { emit moreChartsClicked(); });
 
     iScale = named(new QLabel(this), "iScale");
     iScale->setGeometry(344, 496, 256, 20);
@@ -195,8 +195,8 @@ void TTableTab::buildStateRow()
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setToolTip(QStringLiteral("standard refers to a temperature of 298K at 1 atmosphere pressure"));
-    connect(Label1, &TClickLabel::clicked, this,
-            [this] { Guarded([this] { emit openPage(QStringLiteral("data\\glossary\\stp.htm")); }, this); });
+    ConnectGuarded(Label1, &TClickLabel::clicked, this,
+                   [this] { emit openPage(QStringLiteral("data\\glossary\\stp.htm")); });
 
     m_stateGroup = new QButtonGroup(this);
     m_stateGroup->setExclusive(true);
@@ -223,7 +223,7 @@ void TTableTab::buildStateRow()
     AddCaptionLine(sbDisplayAll, CaptionLine::DisplayAll);
     m_stateGroup->addButton(sbDisplayAll);
     sbDisplayAll->setChecked(true);
-    connect(sbDisplayAll, &QToolButton::clicked, this, [this] { Guarded([this] { sbDisplayAllClick(); }, this); });
+    ConnectGuarded(sbDisplayAll, &QToolButton::clicked, this, [this] { sbDisplayAllClick(); });
 }
 
 void TTableTab::buildTemperaturePanel()
@@ -242,7 +242,7 @@ void TTableTab::buildTemperaturePanel()
     tbTemperature->setPageStep(100);
     tbTemperature->setToolTip(
         QStringLiteral("drag this slider to see how the state of the elements changes with temperature"));
-    connect(tbTemperature, &QSlider::valueChanged, this, [this] { Guarded([this] { tbTemperatureChange(); }, this); });
+    ConnectGuarded(tbTemperature, &QSlider::valueChanged, this, [this] { tbTemperatureChange(); });
 
     QPalette grey = pTemp->palette();
     grey.setColor(QPalette::WindowText, QColor(128, 128, 128));
@@ -274,10 +274,10 @@ void TTableTab::buildTemperaturePanel()
     help->setIcon(QIcon(Artwork::SmallIcon(Artwork::IconHelp)));
     help->setIconSize(QSize(16, 16));
     help->setProperty("tag", 5);
-    connect(help, &QToolButton::clicked, this, [this] { Guarded([this] { emit helpRequested(5); }, this); });
+    ConnectGuarded(help, &QToolButton::clicked, this, [this] { emit helpRequested(5); });
     auto *back = flatButton(pTemp, "sbBack", QStringLiteral("back"), QRect(x0 + 496, 48, 94, 21));
     AddCaptionLine(back, CaptionLine::StateBack);
-    connect(back, &QToolButton::clicked, this, [this] { Guarded([this] { sbBackClick(); }, this); });
+    ConnectGuarded(back, &QToolButton::clicked, this, [this] { sbBackClick(); });
 
     pTemp->hide();
 }

@@ -15,9 +15,6 @@ namespace Artwork {
 /// The 600 x 153 banner of the splash window, as the build drew it. Its
 /// texts sit left of SplashTilesLeft, where the strip of tiles begins.
 QPixmap SplashBanner();
-/// 32 x 32 picture of main tab i (0 table, 1 chart, 2 search, 3 radius,
-/// 4 shells, 5 media, 6 documents).
-QIcon TabIcon(int index);
 /// 16 x 16 icon i of the shared icon list (0..11): 0 orange ball, 1 pause,
 /// 2 play, 3 green lamp, 4 person, 5 question mark, 6 atom, 7 atom with a
 /// magenta nucleus, 8 red lamp, 9 red and blue dots, 10 help, 11 book.
@@ -43,10 +40,6 @@ enum SmallIconIndex {
     IconHelp = 10,
     IconBook = 11,
 };
-/// Indexes of the main tabs' pictures.
-enum TabIndex { TabTable = 0, TabChart, TabSearch, TabRadius, TabShells, TabMedia, TabDocuments, TabCount };
-/// 16 x 16 flag of language index 0..8.
-QPixmap Flag(int languageIndex);
 
 } // namespace Artwork
 

@@ -2,6 +2,7 @@
 #include "DesktopOpen.h"
 
 #include <QDesktopServices>
+#include <utility>
 
 namespace pt {
 
@@ -30,7 +31,10 @@ bool Open(const QUrl &url)
     return QDesktopServices::openUrl(url);
 }
 
-void SetTestHook(Hook h) { hook() = std::move(h); }
+Hook SetTestHook(Hook h)
+{
+    return std::exchange(hook(), std::move(h));
+}
 
 void SetTestOutcome(bool opened) { testOutcome() = opened; }
 

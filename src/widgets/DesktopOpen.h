@@ -16,8 +16,9 @@ namespace DesktopOpen {
 bool Open(const QUrl &url);
 
 using Hook = std::function<void(const QUrl &url)>;
-/// Replaces the desktop by hook (nullptr restores it).
-void SetTestHook(Hook hook);
+/// Replaces the desktop by hook (nullptr restores it); returns the hook
+/// that was installed before.
+Hook SetTestHook(Hook hook);
 /// With a hook installed: whether Open reports the address as opened
 /// (true, the default) or as refused, as a desktop without a program for
 /// it does.

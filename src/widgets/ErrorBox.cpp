@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <exception>
+#include <utility>
 
 namespace pt {
 
@@ -50,7 +51,10 @@ void ShowWarning(const QString &text, QWidget *parent)
     show(QMessageBox::Warning, text, parent);
 }
 
-void SetTestHook(Hook h) { hook() = std::move(h); }
+Hook SetTestHook(Hook h)
+{
+    return std::exchange(hook(), std::move(h));
+}
 
 } // namespace ErrorBox
 

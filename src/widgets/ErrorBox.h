@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QObject>
 #include <QString>
+#include <QWidget>
 #include <functional>
-
-class QWidget;
 
 namespace pt {
 
@@ -22,13 +22,23 @@ void ShowError(const QString &message, QWidget *parent = nullptr, const QString 
 void ShowWarning(const QString &text, QWidget *parent = nullptr);
 
 using Hook = std::function<void(const QString &shownText)>;
-/// Replaces the boxes by hook (nullptr restores the boxes).
-void SetTestHook(Hook hook);
+/// Replaces the boxes by hook (nullptr restores the boxes); returns the
+/// hook that was installed before.
+Hook SetTestHook(Hook hook);
 
 } // namespace ErrorBox
 
 /// Runs handler and turns any exception into an error box, so that no
 /// exception ever unwinds into Qt's own code. Returns false if it failed.
 bool Guarded(const std::function<void()> &handler, QWidget *parent = nullptr);
+
+/// Connects signal of sender to handler (which takes no arguments), run
+/// through Guarded with receiver as the error box's parent; the connection
+/// ends with receiver.
+template <typename Sender, typename Signal, typename Handler>
+QMetaObject::Connection ConnectGuarded(Sender *sender, Signal signal, QWidget *receiver, Handler handler)
+{
+    return QObject::connect(sender, signal, receiver, [receiver, handler] { Guarded(handler, receiver); });
+}
 
 } // namespace pt

@@ -5,7 +5,6 @@
 #include "about/HttpGet.h"
 #include "about/TVersionFetcher.h"
 #include "about/TfrmCheckVersion.h"
-#include "about/UpdateServer.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -22,6 +21,11 @@ namespace {
 const QString kDate = QStringLiteral("January 20 2007");
 const QString kVersion = QStringLiteral("v2.9");
 const QString kWaiting = QStringLiteral("......");
+
+TVersionRequest request(const QString &host)
+{
+    return {kVersion, kDate, QStringLiteral("pt.dat"), host};
+}
 } // namespace
 
 class TestVersionCheck : public QObject
@@ -88,29 +92,28 @@ void TestVersionCheck::check()
     server.set("/versions/pt.dat", {status, body, silent});
     QFETCH(int, historyStatus);
     server.set("/versions/historypt.dat", {historyStatus, "v3.0: <b>new</b> charts\n", false});
-    UpdateServer::SetHost(server.host());
 
-    QPointer<TfrmCheckVersion> dialog = ShowVersionCheck(kVersion, kDate, QStringLiteral("pt.dat"));
+    QPointer<TfrmCheckVersion> dialog = ShowVersionCheck(request(server.host()));
     dialog->Fetcher()->setTimeout(300);
     // Shown at once, before any answer.
     QVERIFY(dialog->isVisible());
-    QCOMPARE(dialog->lLADate->text(), kWaiting);
-    QCOMPARE(dialog->lIVDate->text(), kDate);
-    QCOMPARE(dialog->lIVVersion->text(), kVersion);
+    QCOMPARE(namedControl<QLabel>(dialog, "lLADate")->text(), kWaiting);
+    QCOMPARE(namedControl<QLabel>(dialog, "lIVDate")->text(), kDate);
+    QCOMPARE(namedControl<QLabel>(dialog, "lIVVersion")->text(), kVersion);
 
     QFETCH(QString, what);
     if (what.contains(QLatin1String("%1")))
         what = what.arg(server.host());
-    QTRY_COMPARE(dialog->lWhat->text(), what);
+    QTRY_COMPARE(namedControl<QLabel>(dialog, "lWhat")->text(), what);
     QTRY_VERIFY(!dialog->Fetcher()->isRunning());
     QFETCH(QString, laDate);
     QFETCH(QString, laVersion);
     QFETCH(bool, historyEnabled);
     QFETCH(QString, history);
-    QCOMPARE(dialog->lLADate->text(), laDate);
-    QCOMPARE(dialog->lLAVersion->text(), laVersion);
-    QCOMPARE(dialog->bHistory->isEnabled(), historyEnabled);
-    QCOMPARE(dialog->mHistory->toPlainText(), history);
+    QCOMPARE(namedControl<QLabel>(dialog, "lLADate")->text(), laDate);
+    QCOMPARE(namedControl<QLabel>(dialog, "lLAVersion")->text(), laVersion);
+    QCOMPARE(namedControl<QPushButton>(dialog, "bHistory")->isEnabled(), historyEnabled);
+    QCOMPARE(namedControl<QPlainTextEdit>(dialog, "mHistory")->toPlainText(), history);
     dialog->close();
     QTRY_VERIFY(dialog.isNull());
 }
@@ -119,8 +122,7 @@ void TestVersionCheck::requestHeaders()
 {
     HttpStub server;
     server.set("/versions/pt.dat", {200, "January 20 2007\nv2.9\n", false});
-    UpdateServer::SetHost(server.host());
-    QPointer<TfrmCheckVersion> dialog = ShowVersionCheck(kVersion, kDate, QStringLiteral("pt.dat"));
+    QPointer<TfrmCheckVersion> dialog = ShowVersionCheck(request(server.host()));
     QTRY_COMPARE(server.requests.size(), 1);
     const QByteArray head = server.requests.first();
     QVERIFY(head.startsWith("GET /versions/pt.dat HTTP/1.1\r\n"));
@@ -138,10 +140,9 @@ void TestVersionCheck::refusedConnection()
         port = closed.serverPort();
     }
     const QString host = QStringLiteral("127.0.0.1:%1").arg(port);
-    UpdateServer::SetHost(host);
-    QPointer<TfrmCheckVersion> dialog = ShowVersionCheck(kVersion, kDate, QStringLiteral("pt.dat"));
-    QTRY_COMPARE(dialog->lWhat->text(), QStringLiteral("Unable to connect to %1!").arg(host));
-    QCOMPARE(dialog->lLAVersion->text(), QStringLiteral("Error"));
+    QPointer<TfrmCheckVersion> dialog = ShowVersionCheck(request(host));
+    QTRY_COMPARE(namedControl<QLabel>(dialog, "lWhat")->text(), QStringLiteral("Unable to connect to %1!").arg(host));
+    QCOMPARE(namedControl<QLabel>(dialog, "lLAVersion")->text(), QStringLiteral("Error"));
     delete dialog;
 }
 
@@ -153,44 +154,42 @@ void TestVersionCheck::networkModuleMissing()
     QVERIFY(empty.isValid());
     SetHttpGetFolder(empty.path());
     const auto restore = qScopeGuard([] { SetHttpGetFolder({}); });
-    UpdateServer::SetHost(QStringLiteral("127.0.0.1:9"));
-    QPointer<TfrmCheckVersion> dialog = ShowVersionCheck(kVersion, kDate, QStringLiteral("pt.dat"));
-    QTRY_COMPARE(dialog->lWhat->text(), QStringLiteral("The program's network part is missing!"));
-    QCOMPARE(dialog->lLAVersion->text(), QStringLiteral("Error"));
-    QCOMPARE(dialog->lLADate->text(), QStringLiteral("Error"));
-    QVERIFY(dialog->lWhat->toolTip().contains(QLatin1String(HttpGetModuleFile)));
-    QVERIFY(QFontMetrics(dialog->lWhat->font()).horizontalAdvance(dialog->lWhat->text()) <= dialog->lWhat->width());
+    QPointer<TfrmCheckVersion> dialog = ShowVersionCheck(request(QStringLiteral("127.0.0.1:9")));
+    auto *what = namedControl<QLabel>(dialog, "lWhat");
+    QTRY_COMPARE(what->text(), QStringLiteral("The program's network part is missing!"));
+    QCOMPARE(namedControl<QLabel>(dialog, "lLAVersion")->text(), QStringLiteral("Error"));
+    QCOMPARE(namedControl<QLabel>(dialog, "lLADate")->text(), QStringLiteral("Error"));
+    QVERIFY(what->toolTip().contains(QLatin1String(HttpGetModuleFile)));
+    QVERIFY(QFontMetrics(what->font()).horizontalAdvance(what->text()) <= what->width());
     delete dialog;
 }
 
 void TestVersionCheck::historyToggle()
 {
-    UpdateServer::SetHost(QStringLiteral("bad host"));
-    TfrmCheckVersion dialog;
+    TfrmCheckVersion dialog(request(QStringLiteral("bad host")));
     QCOMPARE(dialog.height(), TfrmCheckVersion::OpenHeight);
     QCOMPARE(dialog.width(), TfrmCheckVersion::ClientWidth);
-    QCOMPARE(dialog.bHistory->text(), QStringLiteral("&History >>"));
-    dialog.bHistory->setEnabled(true);
-    QTest::mouseClick(dialog.bHistory, Qt::LeftButton);
-    QCOMPARE(dialog.bHistory->text(), QStringLiteral("History <<"));
+    QCOMPARE(namedControl<QPushButton>(&dialog, "bHistory")->text(), QStringLiteral("&History >>"));
+    namedControl<QPushButton>(&dialog, "bHistory")->setEnabled(true);
+    QTest::mouseClick(namedControl<QPushButton>(&dialog, "bHistory"), Qt::LeftButton);
+    QCOMPARE(namedControl<QPushButton>(&dialog, "bHistory")->text(), QStringLiteral("History <<"));
     QCOMPARE(dialog.height(), TfrmCheckVersion::UnfoldedHeight);
-    QVERIFY(dialog.mHistory->geometry().bottom() < dialog.height());
+    QVERIFY(namedControl<QPlainTextEdit>(&dialog, "mHistory")->geometry().bottom() < dialog.height());
     for (int i = 0; i < 3; ++i)
-        QTest::mouseClick(dialog.bHistory, Qt::LeftButton);
-    QCOMPARE(dialog.bHistory->text(), QStringLiteral("History >>"));
+        QTest::mouseClick(namedControl<QPushButton>(&dialog, "bHistory"), Qt::LeftButton);
+    QCOMPARE(namedControl<QPushButton>(&dialog, "bHistory")->text(), QStringLiteral("History >>"));
     QCOMPARE(dialog.height(), TfrmCheckVersion::FoldedHeight);
-    QVERIFY(dialog.mHistory->geometry().top() > dialog.height());
+    QVERIFY(namedControl<QPlainTextEdit>(&dialog, "mHistory")->geometry().top() > dialog.height());
 }
 
 void TestVersionCheck::closingDestroys()
 {
     // A host that is not a host name fails at once, without a request.
-    UpdateServer::SetHost(QStringLiteral("a@b"));
-    QPointer<TfrmCheckVersion> first = ShowVersionCheck(kVersion, kDate, QStringLiteral("pt.dat"));
-    QPointer<TfrmCheckVersion> second = ShowVersionCheck(kVersion, kDate, QStringLiteral("pt.dat"));
+    QPointer<TfrmCheckVersion> first = ShowVersionCheck(request(QStringLiteral("a@b")));
+    QPointer<TfrmCheckVersion> second = ShowVersionCheck(request(QStringLiteral("a@b")));
     QVERIFY(first != second);
     QCOMPARE(first->windowModality(), Qt::ApplicationModal);
-    QTRY_COMPARE(first->lWhat->text(), QStringLiteral("Unable to connect to a@b!"));
+    QTRY_COMPARE(namedControl<QLabel>(first, "lWhat")->text(), QStringLiteral("Unable to connect to a@b!"));
     QTest::mouseClick(first->findChild<QPushButton *>(QStringLiteral("BitBtn1")), Qt::LeftButton);
     QTRY_VERIFY(first.isNull());
     QVERIFY(!second.isNull());

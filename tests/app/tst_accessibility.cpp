@@ -34,13 +34,14 @@ private slots:
 private:
     std::unique_ptr<QTemporaryDir> m_program;
     std::unique_ptr<QTemporaryDir> m_config;
+    TMainServices m_services;
     QStringList m_boxes;
 };
 
 void TestAccessibility::initTestCase()
 {
     m_config = std::make_unique<QTemporaryDir>();
-    TfrmMain::SetSettingsPathOverride(m_config->filePath(QStringLiteral("zorv.ini")));
+    m_services.settingsPath = m_config->filePath(QStringLiteral("zorv.ini"));
     ErrorBox::SetTestHook([this](const QString &text) { m_boxes.append(text); });
     m_program = std::make_unique<QTemporaryDir>();
     QFile::link(QStringLiteral(PT_DATA_ROOT "/data"), m_program->filePath(QStringLiteral("data")));
@@ -57,7 +58,7 @@ void TestAccessibility::everyControlIsNamed_data()
 void TestAccessibility::everyControlIsNamed()
 {
     QFETCH(int, language);
-    TfrmMain w(m_program->path() + QLatin1Char('/'));
+    TfrmMain w(m_program->path() + QLatin1Char('/'), m_services);
     w.LoadLanguageDetails(language);
     QCOMPARE(m_boxes, QStringList());
     const QList<QWidget *> controls = w.findChildren<QWidget *>();
@@ -77,7 +78,7 @@ void TestAccessibility::everyControlIsNamed()
 
 void TestAccessibility::picturesButtonsFollowTheLanguage()
 {
-    TfrmMain w(m_program->path() + QLatin1Char('/'));
+    TfrmMain w(m_program->path() + QLatin1Char('/'), m_services);
     auto *back = w.findChild<QWidget *>(QStringLiteral("sbWebPrevious"));
     auto *pause = w.findChild<QWidget *>(QStringLiteral("sbPause"));
     w.LoadLanguageDetails(3);
@@ -178,7 +179,7 @@ void TestAccessibility::tabKeyWalksTheView()
 {
     QFETCH(QString, view);
     QFETCH(QStringList, round);
-    TfrmMain w(m_program->path() + QLatin1Char('/'));
+    TfrmMain w(m_program->path() + QLatin1Char('/'), m_services);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QWidget *window = &w;
@@ -226,7 +227,7 @@ void TestAccessibility::keysDoWhatClicksDo()
     QFETCH(QString, control);
     QFETCH(int, key);
     QFETCH(QString, page);
-    TfrmMain w(m_program->path() + QLatin1Char('/'));
+    TfrmMain w(m_program->path() + QLatin1Char('/'), m_services);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.findChild<QTabWidget *>(QStringLiteral("pcMain"))->setCurrentWidget(w.findChild<QWidget *>(view));

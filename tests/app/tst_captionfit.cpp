@@ -78,13 +78,14 @@ private:
     std::unique_ptr<QTemporaryDir> m_plain;
     std::unique_ptr<QTemporaryDir> m_media;
     std::unique_ptr<QTemporaryDir> m_config;
+    TMainServices m_services;
     QStringList m_boxes;
 };
 
 void TestCaptionFit::initTestCase()
 {
     m_config = std::make_unique<QTemporaryDir>();
-    TfrmMain::SetSettingsPathOverride(m_config->filePath(QStringLiteral("zorv.ini")));
+    m_services.settingsPath = m_config->filePath(QStringLiteral("zorv.ini"));
     ErrorBox::SetTestHook([this](const QString &text) { m_boxes.append(text); });
 }
 
@@ -111,7 +112,7 @@ void TestCaptionFit::captions_data()
 void TestCaptionFit::captions()
 {
     QFETCH(int, language);
-    TfrmMain w(programFolder(false));
+    TfrmMain w(programFolder(false), m_services);
     w.LoadLanguageDetails(language);
     QCOMPARE(m_boxes, QStringList());
     QCOMPARE(w.FailedSetupStep(), 0);
@@ -185,7 +186,7 @@ void TestCaptionFit::tabBar()
 {
     QFETCH(int, language);
     QFETCH(bool, media);
-    TfrmMain w(programFolder(media));
+    TfrmMain w(programFolder(media), m_services);
     w.LoadLanguageDetails(language);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -208,7 +209,7 @@ void TestCaptionFit::tabBar()
 
 void TestCaptionFit::hiddenTabCannotBeReached()
 {
-    TfrmMain w(programFolder(false));
+    TfrmMain w(programFolder(false), m_services);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     auto *pages = w.findChild<QTabWidget *>(QStringLiteral("pcMain"));

@@ -125,13 +125,14 @@ private slots:
 
 private:
     std::unique_ptr<QTemporaryDir> m_config;
+    TMainServices m_services;
     QStringList m_boxes;
 };
 
 void TestLanguageCaptions::initTestCase()
 {
     m_config = std::make_unique<QTemporaryDir>();
-    TfrmMain::SetSettingsPathOverride(m_config->filePath(QStringLiteral("zorv.ini")));
+    m_services.settingsPath = m_config->filePath(QStringLiteral("zorv.ini"));
     ErrorBox::SetTestHook([this](const QString &text) { m_boxes.append(text); });
 }
 
@@ -149,7 +150,7 @@ void TestLanguageCaptions::everyLineReachesItsControls()
     QTemporaryDir program;
     QVERIFY(QFile::link(QStringLiteral(PT_DATA_ROOT "/data"), program.filePath(QStringLiteral("data"))));
     const QString folder = program.path() + QLatin1Char('/');
-    TfrmMain w(folder);
+    TfrmMain w(folder, m_services);
     w.LoadLanguageDetails(language);
     QCOMPARE(m_boxes, QStringList());
 
@@ -183,7 +184,7 @@ void TestLanguageCaptions::everyLineInUseIsShown()
         captions.write(QByteArrayLiteral("Zeile ") + QByteArray::number(i) + QByteArrayLiteral("\r\n"));
     captions.close();
 
-    TfrmMain w(program.path() + QLatin1Char('/'));
+    TfrmMain w(program.path() + QLatin1Char('/'), m_services);
     const QStringList before = allCaptions(w);
     w.LoadLanguageDetails(3);
     QCOMPARE(m_boxes, QStringList());

@@ -78,6 +78,7 @@ private slots:
     void pageCommandsDriveTheAtomViews();
     void documentsTab();
     void checkCommandAndAboutButton();
+    void servicesLiveWithTheWindow();
     void editedGeometryStaysSane_data();
     void editedGeometryStaysSane();
     void positionRoundTrip();
@@ -102,6 +103,7 @@ private:
     QString programFolder() const { return m_program->path() + QLatin1Char('/'); }
     std::unique_ptr<QTemporaryDir> m_program;
     std::unique_ptr<QTemporaryDir> m_config;
+    TMainServices m_services;
     std::unique_ptr<QTemporaryDir> m_userData;
     QStringList m_boxes;
 };
@@ -111,7 +113,7 @@ void TestMainWindow::init()
     m_program = std::make_unique<QTemporaryDir>();
     m_config = std::make_unique<QTemporaryDir>();
     copyTree(QStringLiteral(PT_FIXTURES "/datafolder"), m_program->path());
-    TfrmMain::SetSettingsPathOverride(m_config->filePath(QStringLiteral("zorv.ini")));
+    m_services.settingsPath = m_config->filePath(QStringLiteral("zorv.ini"));
     m_userData = std::make_unique<QTemporaryDir>();
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_userData->path()));
     m_boxes.clear();
@@ -126,7 +128,7 @@ void TestMainWindow::cleanup()
 
 void TestMainWindow::startsOnItsDataFolder()
 {
-    TfrmMain w(programFolder());
+    TfrmMain w(programFolder(), m_services);
     QCOMPARE(m_boxes, QStringList());
     QCOMPARE(w.FailedSetupStep(), 0);
     QCOMPARE(w.DataFolder(), programFolder());
@@ -153,7 +155,7 @@ void TestMainWindow::startsOnItsDataFolder()
 void TestMainWindow::missingDataFolderStillOpens()
 {
     QDir(m_program->filePath(QStringLiteral("data"))).removeRecursively();
-    TfrmMain w(programFolder());
+    TfrmMain w(programFolder(), m_services);
     QCOMPARE(m_boxes, QStringList{QStringLiteral("File not found.")});
     QCOMPARE(w.FailedSetupStep(), 15);
     QCOMPARE(w.Database().ElementNames[1], QString());
@@ -181,7 +183,7 @@ void TestMainWindow::customIni()
     QVERIFY(ini.open(QIODevice::WriteOnly));
     ini.write("[Main]\r\ndatafolder=" + folder.toLocal8Bit() + "\r\n");
     ini.close();
-    TfrmMain w(programFolder());
+    TfrmMain w(programFolder(), m_services);
     QCOMPARE(w.DataFolder(), folder);
     if (trailingSeparator) {
         QCOMPARE(w.FailedSetupStep(), 0);
@@ -198,7 +200,7 @@ void TestMainWindow::customIniWithoutDataFolder()
     QVERIFY(ini.open(QIODevice::WriteOnly));
     ini.write("[Main]\r\nupdatehost=127.0.0.1:9\r\ndatafolder=\r\n");
     ini.close();
-    TfrmMain w(programFolder());
+    TfrmMain w(programFolder(), m_services);
     QCOMPARE(w.DataFolder(), programFolder());
     QCOMPARE(w.FailedSetupStep(), 0);
     QCOMPARE(m_boxes, QStringList());
@@ -206,7 +208,7 @@ void TestMainWindow::customIniWithoutDataFolder()
 
 void TestMainWindow::languageSwitch()
 {
-    TfrmMain w(programFolder());
+    TfrmMain w(programFolder(), m_services);
     auto *shells = w.findChild<QListWidget *>(QStringLiteral("lbElectronShell"));
     auto *language = w.findChild<QToolButton *>(QStringLiteral("sbLanguage"));
     QCOMPARE(shells->count(), 118);
@@ -249,7 +251,7 @@ void TestMainWindow::outOfRangeLanguageShowsEnglish()
     QVERIFY(ini.open(QIODevice::WriteOnly));
     ini.write("[Main]\r\nLanguage=42\r\n");
     ini.close();
-    TfrmMain w(programFolder());
+    TfrmMain w(programFolder(), m_services);
     QCOMPARE(m_boxes, QStringList());
     QCOMPARE(w.LanguageTag(), 42);
     QCOMPARE(w.findChild<QToolButton *>(QStringLiteral("sbLanguage"))->text(), QStringLiteral("English"));
@@ -259,13 +261,13 @@ void TestMainWindow::outOfRangeLanguageShowsEnglish()
 void TestMainWindow::settingsSurviveRestart()
 {
     {
-        TfrmMain w(programFolder());
+        TfrmMain w(programFolder(), m_services);
         w.resize(1200, w.height());
         w.LoadLanguageDetails(3);
         QVERIFY(w.close());
     }
     QVERIFY(QFile::exists(m_config->filePath(QStringLiteral("zorv.ini"))));
-    TfrmMain again(programFolder());
+    TfrmMain again(programFolder(), m_services);
     QCOMPARE(again.width(), 1200);
     QCOMPARE(again.LanguageTag(), 3);
     QCOMPARE(again.Database().ElementNames[1], QStringLiteral("Wasserstoff"));
@@ -279,7 +281,7 @@ void TestMainWindow::historyKeptAcrossRuns()
     f.write("iron\r\n\r\nnoble gas\r\n");
     f.close();
     {
-        TfrmMain w(programFolder());
+        TfrmMain w(programFolder(), m_services);
         QCOMPARE(w.SearchHistoryEntries(), (QStringList{"iron", "", "noble gas"}));
         QVERIFY(w.close());
     }
@@ -289,7 +291,7 @@ void TestMainWindow::historyKeptAcrossRuns()
 
 void TestMainWindow::unwritableHistoryStillCloses()
 {
-    TfrmMain w(programFolder());
+    TfrmMain w(programFolder(), m_services);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QDir(m_program->filePath(QStringLiteral("data/system"))).removeRecursively();
@@ -311,7 +313,7 @@ void TestMainWindow::readOnlyInstallKeepsHistory()
     const QString system = m_program->filePath(QStringLiteral("data/system"));
     const QString userFile = m_userData->filePath(QStringLiteral("quenlor-periodic-table/searchhistory.dat"));
     {
-        TfrmMain w(programFolder());
+        TfrmMain w(programFolder(), m_services);
         w.findChild<QComboBox *>(QStringLiteral("eSearchQuery"))
             ->addItems({QStringLiteral("iron"), QStringLiteral("noble gas")});
         QDir(system).removeRecursively();
@@ -323,13 +325,13 @@ void TestMainWindow::readOnlyInstallKeepsHistory()
     QVERIFY(QFileInfo(userFile).isFile());
     QFile::remove(system);
     copyTree(QStringLiteral(PT_FIXTURES "/datafolder/data/system"), system);
-    TfrmMain again(programFolder());
+    TfrmMain again(programFolder(), m_services);
     QCOMPARE(again.SearchHistoryEntries(), (QStringList{"iron", "noble gas"}));
 }
 
 void TestMainWindow::widthLimits()
 {
-    TfrmMain w(programFolder());
+    TfrmMain w(programFolder(), m_services);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.resize(800, 500);
@@ -345,7 +347,7 @@ void TestMainWindow::widthLimits()
 
 void TestMainWindow::pageCommandsDriveTheTable()
 {
-    TfrmMain w(programFolder());
+    TfrmMain w(programFolder(), m_services);
     const QString start = wbMain(w)->currentUrl();
     pcMain(w)->setCurrentIndex(2);
     emit wbMain(w)->anchorClicked(QUrl(QStringLiteral("temp:7000")));
@@ -371,6 +373,34 @@ void TestMainWindow::pageCommandsDriveTheTable()
     QVERIFY(tableTab(w)->flashTimerActive());
 }
 
+void TestMainWindow::servicesLiveWithTheWindow()
+{
+    // The window's own hooks and update server take over while it lives,
+    // and the hooks installed before come back when it goes.
+    QStringList ownBoxes;
+    QList<QUrl> opened;
+    TMainServices services = m_services;
+    services.errorBox = [&ownBoxes](const QString &text) { ownBoxes.append(text); };
+    services.desktopOpen = [&opened](const QUrl &url) { opened.append(url); };
+    services.updateHost = QStringLiteral(" 127.0.0.1:1 ");
+    {
+        TfrmMain w(programFolder(), services);
+        w.LoadLanguageDetails(1); // no Dutch files in the fixture
+        QCOMPARE(ownBoxes, QStringList{QStringLiteral("Cannot find language file!")});
+        QTest::mouseClick(control<QPushButton>(w, "bHelp"), Qt::LeftButton);
+        QCOMPARE(opened.size(), 1);
+        emit wbMain(w)->anchorClicked(QUrl(QStringLiteral("check:")));
+        const QList<TfrmCheckVersion *> dialogs = w.findChildren<TfrmCheckVersion *>();
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(dialogs.first()->Request().host, QStringLiteral("127.0.0.1:1"));
+        dialogs.first()->close();
+    }
+    QCOMPARE(m_boxes, QStringList());
+    ErrorBox::ShowWarning(QStringLiteral("after"));
+    QCOMPARE(m_boxes, QStringList{QStringLiteral("after")});
+    QCOMPARE(ownBoxes.size(), 1);
+}
+
 void TestMainWindow::checkCommandAndAboutButton()
 {
     // custom.ini names the update server: here a closed port on this machine.
@@ -378,7 +408,7 @@ void TestMainWindow::checkCommandAndAboutButton()
     QVERIFY(ini.open(QIODevice::WriteOnly));
     ini.write("[Main]\r\ndatafolder=" + programFolder().toLocal8Bit() + "\r\nupdatehost=127.0.0.1:1\r\n");
     ini.close();
-    TfrmMain w(programFolder());
+    TfrmMain w(programFolder(), m_services);
     const QString start = wbMain(w)->currentUrl();
     emit wbMain(w)->anchorClicked(QUrl(QStringLiteral("check:")));
     emit wbMain(w)->anchorClicked(QUrl(QStringLiteral("check:anything")));
@@ -386,14 +416,13 @@ void TestMainWindow::checkCommandAndAboutButton()
     QCOMPARE(dialogs.size(), 2);
     QCOMPARE(wbMain(w)->currentUrl(), start);
     QPointer<TfrmCheckVersion> first = dialogs.first();
-    QCOMPARE(first->lIVVersion->text(), QStringLiteral("v2.9"));
-    QCOMPARE(first->lIVDate->text(), QStringLiteral("January 20 2007"));
-    QCOMPARE(first->VersionFileName, QStringLiteral("pt.dat"));
-    QTRY_COMPARE(first->lWhat->text(), QStringLiteral("Unable to connect to 127.0.0.1:1!"));
+    QCOMPARE(namedControl<QLabel>(first, "lIVVersion")->text(), QStringLiteral("v2.9"));
+    QCOMPARE(namedControl<QLabel>(first, "lIVDate")->text(), QStringLiteral("January 20 2007"));
+    QCOMPARE(first->Request().fileName, QStringLiteral("pt.dat"));
+    QTRY_COMPARE(namedControl<QLabel>(first, "lWhat")->text(), QStringLiteral("Unable to connect to 127.0.0.1:1!"));
     first->close();
     QTRY_VERIFY(first.isNull());
     QCOMPARE(w.findChildren<TfrmCheckVersion *>().size(), 1);
-    UpdateServer::SetHost(QString());
 
     QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("bAbout")), Qt::LeftButton);
     auto *about = w.findChild<TfrmAbout *>();
@@ -405,7 +434,7 @@ void TestMainWindow::checkCommandAndAboutButton()
 
 void TestMainWindow::pageCommandsDriveTheAtomViews()
 {
-    TfrmMain w(programFolder());
+    TfrmMain w(programFolder(), m_services);
     auto *listA = control<QListWidget>(w, "lbAtomicRadiusA");
     auto *listB = control<QListWidget>(w, "lbAtomicRadiusB");
     auto *shells = control<QListWidget>(w, "lbElectronShell");
@@ -445,7 +474,7 @@ void TestMainWindow::documentsTab()
     QVERIFY(doc.open(QIODevice::WriteOnly));
     doc.write("<html><body><h1>History</h1><a href=\"../elements/26.htm\">iron</a></body></html>");
     doc.close();
-    TfrmMain w(programFolder());
+    TfrmMain w(programFolder(), m_services);
     auto *docs = w.findChild<TPageView *>(QStringLiteral("wbDocuments"));
     // The catalogue says "History"; the file is "history.htm".
     QVERIFY(docs->toPlainText().contains(QStringLiteral("History")));
@@ -472,7 +501,7 @@ void TestMainWindow::editedGeometryStaysSane()
     QVERIFY(ini.open(QIODevice::WriteOnly));
     ini.write("[Main]\r\n" + values + "\r\n");
     ini.close();
-    TfrmMain w(programFolder());
+    TfrmMain w(programFolder(), m_services);
     QCOMPARE(w.width(), width);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -548,7 +577,7 @@ void TestMainWindow::failedSetupKeepsTheFiles()
     // A missing title catalogue stops set-up before the settings are read.
     QFile::remove(m_program->filePath(QStringLiteral("data/language/glossarytext.txt")));
     {
-        TfrmMain w(programFolder());
+        TfrmMain w(programFolder(), m_services);
         QCOMPARE(w.FailedSetupStep(), 15);
         QVERIFY(w.close());
     }
@@ -561,7 +590,7 @@ void TestMainWindow::failedSetupKeepsTheFiles()
 
 void TestMainWindow::energyLevelsReadWhileShown()
 {
-    TfrmMain w(programFolder());
+    TfrmMain w(programFolder(), m_services);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     auto *levels = control<QLabel>(w, "iEnergyLevels");
@@ -581,7 +610,7 @@ void TestMainWindow::damagedEnergyLevelsStopSetup()
     QVERIFY(picture.open(QIODevice::WriteOnly | QIODevice::Truncate));
     picture.write("BM not a bitmap");
     picture.close();
-    TfrmMain w(programFolder());
+    TfrmMain w(programFolder(), m_services);
     QCOMPARE(w.FailedSetupStep(), 26);
     QCOMPARE(m_boxes.size(), 1);
     QVERIFY2(m_boxes.first().contains(QStringLiteral("Bitmap image is not valid")), qPrintable(m_boxes.first()));
@@ -589,7 +618,7 @@ void TestMainWindow::damagedEnergyLevelsStopSetup()
 
 void TestMainWindow::commandsFromTheTablePage()
 {
-    TfrmMain w(programFolder());
+    TfrmMain w(programFolder(), m_services);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     auto *overlay = control<QWidget>(w, "pExtraCharts");
@@ -629,7 +658,7 @@ void TestMainWindow::dataFolderNamedLikeACommand()
     const QString folder = base.filePath(QStringLiteral("temp:1 ion:2/"));
     QVERIFY(QDir().mkpath(folder));
     copyTree(QStringLiteral(PT_FIXTURES "/datafolder"), folder);
-    TfrmMain w(folder);
+    TfrmMain w(folder, m_services);
     QCOMPARE(m_boxes, QStringList());
     QCOMPARE(w.FailedSetupStep(), 0);
     QVERIFY(wbMain(w)->toPlainText().contains(QStringLiteral("Start page")));
@@ -643,7 +672,7 @@ void TestMainWindow::dataFolderNamedLikeACommand()
 
 void TestMainWindow::historyStepsAskFirst()
 {
-    TfrmMain w(programFolder());
+    TfrmMain w(programFolder(), m_services);
     emit wbMain(w)->anchorClicked(QUrl::fromLocalFile(m_program->filePath(QStringLiteral("data/elements/26.htm"))));
     QStringList asked;
     bool veto = false;
@@ -693,7 +722,7 @@ void TestMainWindow::helpPages()
     }
     QList<QUrl> opened;
     pt::DesktopOpen::SetTestHook([&](const QUrl &url) { opened.append(url); });
-    TfrmMain w(programFolder());
+    TfrmMain w(programFolder(), m_services);
     w.LoadLanguageDetails(language);
     // The search tab's help button: tag 2.
     emit w.findChild<TViewTab *>(QStringLiteral("tsSearch"))->helpRequested(2);
@@ -742,7 +771,7 @@ void TestMainWindow::pageCommandTable()
     QFETCH(QString, control);
     QFETCH(QString, value);
     QFETCH(QString, error);
-    TfrmMain w(programFolder());
+    TfrmMain w(programFolder(), m_services);
     const QString start = wbMain(w)->currentUrl();
     pcMain(w)->setCurrentIndex(2);
     QSignalSpy tabChanges(pcMain(w), &QTabWidget::currentChanged);
@@ -765,7 +794,7 @@ void TestMainWindow::pageCommandTable()
 
 void TestMainWindow::ordinaryPagesPass()
 {
-    TfrmMain w(programFolder());
+    TfrmMain w(programFolder(), m_services);
     bool cancel = false;
     emit wbMain(w)->beforeNavigate(m_program->filePath(QStringLiteral("data/elements/26.htm")), cancel);
     QVERIFY(!cancel);

@@ -26,6 +26,7 @@ private slots:
 private:
     QTemporaryDir m_program;
     QTemporaryDir m_config;
+    TMainServices m_services;
     QStringList m_boxes;
 };
 
@@ -39,7 +40,7 @@ void TestChartCommands::initTestCase()
         QDir().mkpath(QFileInfo(dst).absolutePath());
         QVERIFY(QFile::copy(src, dst));
     }
-    TfrmMain::SetSettingsPathOverride(m_config.filePath(QStringLiteral("zorv.ini")));
+    m_services.settingsPath = m_config.filePath(QStringLiteral("zorv.ini"));
     ErrorBox::SetTestHook([this](const QString &text) { m_boxes.append(text); });
 }
 
@@ -83,7 +84,7 @@ void TestChartCommands::commands()
     QFETCH(int, points);
     QFETCH(QString, error);
     m_boxes.clear();
-    TfrmMain w(m_program.path() + QLatin1Char('/'));
+    TfrmMain w(m_program.path() + QLatin1Char('/'), m_services);
     auto *pages = w.findChild<QTabWidget *>(QStringLiteral("pcMain"));
     auto *view = w.findChild<TPageView *>(QStringLiteral("wbMain"));
     auto *chart = w.findChild<TChartTab *>(QStringLiteral("tsGraph"));

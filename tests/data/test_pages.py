@@ -16,6 +16,7 @@ import unittest
 REPO = None
 FACTS = None
 GEN = None
+BUILD = None
 CHECK = None
 CHECK_FACTS = None
 
@@ -197,6 +198,42 @@ class GeneratorTest(unittest.TestCase):
         self.assertIn("discoverer 'Clemens Winkler' has no biography", r.stderr)
         self.assertIn("document/extra.htm has no entry in documenttext.txt", r.stderr)
         self.assertIn("biographytext.txt lists winkler, which has no page in biography/", r.stderr)
+
+
+class DataFolderBuildTest(unittest.TestCase):
+    """Laying out the data folder stops, without a stamp, when a part is missing."""
+
+    def setUp(self):
+        self.tmp = tempfile.mkdtemp(prefix="pt-build-")
+        self.stamp = os.path.join(self.tmp, "data.stamp")
+        with open(self.stamp, "w", encoding="ascii") as f:
+            f.write("ok\n")  # left from an earlier run
+
+    def tearDown(self):
+        shutil.rmtree(self.tmp)
+
+    def build(self, script, repo):
+        return run(script, "--repo", repo, "--table-facts", FACTS, "--out", os.path.join(self.tmp, "out"),
+                   "--stamp", self.stamp)
+
+    def test_missing_input_table_stops_the_run(self):
+        repo = os.path.join(self.tmp, "repo")
+        for part in ("facts", "text", "static"):
+            shutil.copytree(os.path.join(REPO, "data", part), os.path.join(repo, "data", part))
+        os.remove(os.path.join(repo, "data", "text", "documenttext.txt"))
+        r = self.build(BUILD, repo)
+        self.assertNotEqual(r.returncode, 0)
+        self.assertIn("documenttext.txt", r.stderr)
+        self.assertFalse(os.path.exists(self.stamp))
+
+    def test_missing_generator_stops_the_run(self):
+        gen = os.path.join(self.tmp, "gen")
+        shutil.copytree(os.path.dirname(BUILD), gen, ignore=shutil.ignore_patterns("__pycache__"))
+        os.remove(os.path.join(gen, "gen_language.py"))
+        r = self.build(os.path.join(gen, "build_data_folder.py"), REPO)
+        self.assertNotEqual(r.returncode, 0)
+        self.assertIn("gen_language.py", r.stderr)
+        self.assertFalse(os.path.exists(self.stamp))
 
 
 class PersonLinkTest(unittest.TestCase):
@@ -381,6 +418,7 @@ if __name__ == "__main__":
     REPO = os.path.abspath(sys.argv.pop(1))
     FACTS = os.path.abspath(sys.argv.pop(1))
     GEN = os.path.join(REPO, "tools", "gen", "gen_pages.py")
+    BUILD = os.path.join(REPO, "tools", "gen", "build_data_folder.py")
     CHECK = os.path.join(REPO, "tools", "check", "check_pages.py")
     CHECK_FACTS = os.path.join(REPO, "tools", "check", "check_facts.py")
     unittest.main()
