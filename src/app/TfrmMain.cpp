@@ -33,8 +33,6 @@
 
 namespace pt {
 
-using pt::Named;
-
 TfrmMain::TfrmMain(const QString &programFolder, const TMainServices &services, QWidget *parent)
     : QMainWindow(parent), m_services(services), m_programFolder(programFolder),
       m_updateHost(UpdateServer::HostOrDefault({}))

@@ -4,7 +4,6 @@
 #include "TMainServices.h"
 #include "model/ElementDatabase.h"
 #include "model/TitleCatalogues.h"
-#include "pages/PageCommand.h"
 
 #include <QMainWindow>
 
@@ -49,13 +48,11 @@ public:
     const TTitleCatalogues &Titles() const { return m_titles; }
     /// The set-up step that failed (1..28), or 0 when set-up ran to its end.
     int FailedSetupStep() const { return m_failedStep; }
-
     /// Opens the page of the element that text names (as on the command
     /// line: a name in the interface language or in English, a symbol or
     /// an atomic number) in the main page view. False when no element is
     /// called so.
     bool OpenElementPage(const QString &text);
-
     /// Applies language index (0..8; anything else shows English).
     void LoadLanguageDetails(int index);
     /// The language index as stored with the language button.
@@ -83,7 +80,6 @@ private:
     void setDataFolder();
     void showMediaTab();
     void loadTitles();
-    void FormClose();
 
     // Languages, menus and settings (TfrmMainLanguage.cpp).
     void applyLanguage(const TLanguageText &text);
@@ -97,8 +93,6 @@ private:
     void wbMainBeforeNavigate2(const QString &url, bool &cancel);
     bool isCommandLink(const QString &url) const;
     void runCommandLink(const QString &url);
-    void runPageCommand(const TPageCommand &command);
-    void showTab(int index);
 
     TMainServices m_services;
     // The hooks the services replaced, put back on closing.
@@ -110,7 +104,6 @@ private:
     QString m_dataFolder;
     int m_failedStep = 0;
     int m_languageTag = 0;
-    QString m_settingsPath;
     QString m_updateHost;
     // What set-up read, so closing writes back only what was loaded.
     bool m_settingsLoaded = false;

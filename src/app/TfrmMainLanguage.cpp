@@ -105,12 +105,11 @@ QString TfrmMain::settingsFile() const
 
 void TfrmMain::LoadSettings()
 {
-    m_settingsPath = settingsFile();
     TUserSettings current;
     current.Top = y();
     current.Left = x();
     current.Width = width();
-    const TUserSettings saved = ReadUserSettings(m_settingsPath, current);
+    const TUserSettings saved = ReadUserSettings(settingsFile(), current);
     m_languageTag = saved.Language;
     m_settingsLoaded = true;
     // An edited file may hold anything: keep the window no wider than the
@@ -119,7 +118,7 @@ void TfrmMain::LoadSettings()
     const QScreen *screen = this->screen();
     const int widest = qMax(DesignWidth, screen ? screen->availableVirtualGeometry().width() : DesignWidth);
     resize(qBound(DesignWidth, saved.Width, widest), height());
-    m_positionRestored = HasSavedPosition(m_settingsPath);
+    m_positionRestored = HasSavedPosition(settingsFile());
     if (m_positionRestored) {
         QList<QRect> screens;
         for (const QScreen *s : QGuiApplication::screens())
@@ -139,7 +138,7 @@ void TfrmMain::SaveSettings()
     // Each file that cannot be written is reported, the settings first;
     // another copy's queries saved meanwhile are kept.
     if (m_settingsLoaded)
-        Guarded([this] { SaveUserSettings(m_settingsPath, {m_languageTag, y(), x(), width()}); }, this);
+        Guarded([this] { SaveUserSettings(settingsFile(), {m_languageTag, y(), x(), width()}); }, this);
     if (m_historyLoaded)
         SaveSearchHistory(m_dataFolder, m_searchTab->LoadedSearchHistory(), SearchHistoryEntries());
 }

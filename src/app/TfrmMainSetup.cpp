@@ -117,13 +117,11 @@ void TfrmMain::loadTitles()
     m_documentsTab->FillDocumentTitles();
 }
 
-void TfrmMain::FormClose() { SaveSettings(); }
-
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
     // A history file that cannot be written is reported, but the window
     // still closes: keeping it open would leave no way to quit.
-    Guarded([this] { FormClose(); }, this);
+    Guarded([this] { SaveSettings(); }, this);
     event->accept();
 }
 
