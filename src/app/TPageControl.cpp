@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TPageControl.h"
 
-#include "Fonts.h"
+#include "widgets/Fonts.h"
 
 #include <QProxyStyle>
 #include <QResizeEvent>
