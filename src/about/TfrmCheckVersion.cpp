@@ -138,7 +138,7 @@ void TfrmCheckVersion::checkFailed()
 void TfrmCheckVersion::networkMissing(const QString &reason)
 {
     checkFailed();
-    lWhat->setText(VerdictText(TCheckVerdict::NetworkMissing, UpdateServerHost));
+    lWhat->setText(VerdictText(TCheckVerdict::NetworkMissing, m_request.host));
     lWhat->setToolTip(reason);
 }
 

@@ -155,37 +155,26 @@ void TfrmMain::buildShortcuts()
     // Back and forward act on the page view that has the keyboard, else on
     // the main one; Ctrl+F goes to the keyword search; F1 opens the help of
     // the tab in front.
-    auto pageView = [this] {
+    auto view = [this] {
         auto *focused = qobject_cast<TPageView *>(QApplication::focusWidget());
         return focused ? focused : wbMain;
     };
-    auto *back = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), this);
-    connect(back, &QShortcut::activated, this, [this, pageView] { Guarded([&] { pageView()->GoBack(); }, this); });
-    auto *forward = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Right), this);
-    connect(forward, &QShortcut::activated, this, [this, pageView] { Guarded([&] { pageView()->GoForward(); }, this); });
-    auto *find = new QShortcut(QKeySequence::Find, this);
-    connect(find, &QShortcut::activated, this, [this] {
+    const auto shortcut = [this](const QKeySequence &keys) { return new QShortcut(keys, this); };
+    ConnectGuarded(shortcut(Qt::ALT | Qt::Key_Left), &QShortcut::activated, this, [view] { view()->GoBack(); });
+    ConnectGuarded(shortcut(Qt::ALT | Qt::Key_Right), &QShortcut::activated, this, [view] { view()->GoForward(); });
+    connect(shortcut(QKeySequence::Find), &QShortcut::activated, this, [this] {
         pcMain->setCurrentWidget(m_searchTab);
         if (auto *query = m_searchTab->findChild<QWidget *>(QStringLiteral("eSearchQuery")))
             query->setFocus(Qt::ShortcutFocusReason);
     });
-    auto *help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, [this] {
-        Guarded(
-            [this] {
-                // The help button of the tab in front; tabs without one open
-                // the guide.
-                static const QHash<QString, int> tags = {
-                    {QStringLiteral("tsMain"), HelpPages::Temperature}, {QStringLiteral("tsGraph"), HelpPages::Chart},
-                    {QStringLiteral("tsSearch"), HelpPages::Search},    {QStringLiteral("tsAtomicRadius"), HelpPages::Radius},
-                    {QStringLiteral("tsAtomicStructure"), HelpPages::Shells}};
-                const int tag = tags.value(pcMain->currentWidget()->objectName());
-                if (tag)
-                    SpeedButton1Click(tag);
-                else
-                    bHelpClick();
-            },
-            this);
+    ConnectGuarded(shortcut(QKeySequence::HelpContents), &QShortcut::activated, this, [this] {
+        // The help button of the tab in front; tabs without one open the guide.
+        static const QHash<QString, int> tags = {
+            {QStringLiteral("tsMain"), HelpPages::Temperature}, {QStringLiteral("tsGraph"), HelpPages::Chart},
+            {QStringLiteral("tsSearch"), HelpPages::Search},    {QStringLiteral("tsAtomicRadius"), HelpPages::Radius},
+            {QStringLiteral("tsAtomicStructure"), HelpPages::Shells}};
+        const int tag = tags.value(pcMain->currentWidget()->objectName());
+        tag ? SpeedButton1Click(tag) : bHelpClick();
     });
 }
 

@@ -4,7 +4,7 @@
 
 #include "i18n/LanguageText.h"
 #include "i18n/Languages.h"
-#include "CommandLine.h"
+#include "WindowPlacement.h"
 #include "pages/HelpPages.h"
 #include "model/DataPaths.h"
 #include "search/QueryHistory.h"
@@ -17,8 +17,6 @@
 #include "TPageControl.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QUrl>
 
 namespace pt {
@@ -45,17 +43,8 @@ bool TfrmMain::OpenElementPage(const QString &text)
     QStringList names;
     for (int n = 1; n <= ElementCount; ++n)
         names << m_db.ElementNames[n];
-    int n = CommandLine::ElementFromText(text, names);
-    if (n == 0 && m_languageTag != LanguageEnglish) {
-        // English names as well, whatever the interface speaks.
-        TLanguageText english(LanguageEnglish);
-        Guarded(
-            [&] {
-                if (english.ReadElementNames(m_dataFolder))
-                    n = CommandLine::ElementFromText(text, english.ElementNames());
-            },
-            this);
-    }
+    int n = 0;
+    Guarded([&] { n = ElementNamed(text, names, m_languageTag, m_dataFolder); }, this);
     if (n == 0)
         return false;
     navigateMain(QStringLiteral("data\\elements\\%1.htm").arg(n));
@@ -112,21 +101,8 @@ void TfrmMain::LoadSettings()
     const TUserSettings saved = ReadUserSettings(settingsFile(), current);
     m_languageTag = saved.Language;
     m_settingsLoaded = true;
-    // An edited file may hold anything: keep the window no wider than the
-    // screen allows, and where a screen shows it (a saved position may
-    // name a screen no longer attached).
-    const QScreen *screen = this->screen();
-    const int widest = qMax(DesignWidth, screen ? screen->availableVirtualGeometry().width() : DesignWidth);
-    resize(qBound(DesignWidth, saved.Width, widest), height());
     m_positionRestored = HasSavedPosition(settingsFile());
-    if (m_positionRestored) {
-        QList<QRect> screens;
-        for (const QScreen *s : QGuiApplication::screens())
-            screens.append(s->availableGeometry());
-        if (const QScreen *primary = QGuiApplication::primaryScreen())
-            screens.prepend(primary->availableGeometry());
-        move(VisibleWindowPosition(QRect(QPoint(saved.Left, saved.Top), size()), screens));
-    }
+    PlaceWindow(this, saved, DesignWidth, m_positionRestored);
     m_searchTab->SetSearchHistory(ReadSearchHistory(m_dataFolder));
     m_historyLoaded = true;
 }
