@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     application();
     const QByteArray body(reinterpret_cast<const char *>(data), qsizetype(size));
-    TfrmCheckVersion dialog;
+    TfrmCheckVersion dialog(TVersionRequest{});
     TVersionFile latest;
     const bool parsed = ParseVersionFile(body, latest);
     if (parsed)

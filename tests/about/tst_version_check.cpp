@@ -218,8 +218,7 @@ void TestVersionCheck::replyShownAsWritten()
     HttpStub server;
     server.set("/versions/pt.dat", {200, date + "\r\n" + version + "\r\n", false});
     server.set("/versions/historypt.dat", {200, "<img src=\"/dev/zero\"><b>notes</b>", false});
-    UpdateServer::SetHost(server.host());
-    QPointer<TfrmCheckVersion> dialog = ShowVersionCheck(kVersion, kDate, QStringLiteral("pt.dat"));
+    QPointer<TfrmCheckVersion> dialog = ShowVersionCheck(request(server.host()));
     auto *what = namedControl<QLabel>(dialog, "lWhat");
     QTRY_COMPARE(what->text(), QStringLiteral("A new version is available!"));
     auto *history = namedControl<QPlainTextEdit>(dialog, "mHistory");
@@ -242,8 +241,7 @@ void TestVersionCheck::endlessHeadFailsAtOnce()
 {
     HttpStub server;
     server.set("/versions/pt.dat", {200, {}, false, {}, HttpStub::Mode::EndlessHead});
-    UpdateServer::SetHost(server.host());
-    QPointer<TfrmCheckVersion> dialog = ShowVersionCheck(kVersion, kDate, QStringLiteral("pt.dat"));
+    QPointer<TfrmCheckVersion> dialog = ShowVersionCheck(request(server.host()));
     dialog->Fetcher()->setTimeout(60000);
     auto *what = namedControl<QLabel>(dialog, "lWhat");
     QTRY_COMPARE(what->text(), QStringLiteral("Unable to connect to %1!").arg(server.host()));
@@ -259,8 +257,7 @@ void TestVersionCheck::deadlineClosesTheConnection()
 {
     HttpStub server;
     server.set("/versions/pt.dat", {200, {}, false, {}, HttpStub::Mode::TrickledHead});
-    UpdateServer::SetHost(server.host());
-    QPointer<TfrmCheckVersion> dialog = ShowVersionCheck(kVersion, kDate, QStringLiteral("pt.dat"));
+    QPointer<TfrmCheckVersion> dialog = ShowVersionCheck(request(server.host()));
     dialog->Fetcher()->setTimeout(400);
     auto *what = namedControl<QLabel>(dialog, "lWhat");
     QTRY_COMPARE(what->text(), QStringLiteral("Unable to connect to %1!").arg(server.host()));
@@ -274,8 +271,7 @@ void TestVersionCheck::closingClosesTheConnection()
 {
     HttpStub server;
     server.set("/versions/pt.dat", {200, {}, false, {}, HttpStub::Mode::TrickledHead});
-    UpdateServer::SetHost(server.host());
-    QPointer<TfrmCheckVersion> dialog = ShowVersionCheck(kVersion, kDate, QStringLiteral("pt.dat"));
+    QPointer<TfrmCheckVersion> dialog = ShowVersionCheck(request(server.host()));
     QTRY_VERIFY(server.headBytesSent > 2);
     dialog->close();
     QTRY_VERIFY(dialog.isNull());
@@ -310,8 +306,7 @@ void TestVersionCheck::redirects()
     const QByteArray header = location.isEmpty() ? QByteArray() : "Location: " + location + "\r\n";
     server.set("/versions/pt.dat", {302, "moved", false, header});
     server.set("/versions/moved.dat", {200, "January 20 2007\nv2.9\n", false});
-    UpdateServer::SetHost(server.host());
-    QPointer<TfrmCheckVersion> dialog = ShowVersionCheck(kVersion, kDate, QStringLiteral("pt.dat"));
+    QPointer<TfrmCheckVersion> dialog = ShowVersionCheck(request(server.host()));
     dialog->Fetcher()->setTimeout(2000);
     auto *what = namedControl<QLabel>(dialog, "lWhat");
     const QString verdict = followed ? QStringLiteral("No new version is available!")

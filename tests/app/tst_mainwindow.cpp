@@ -513,19 +513,19 @@ void TestMainWindow::editedGeometryStaysSane()
 void TestMainWindow::positionRoundTrip()
 {
     {
-        TfrmMain w(programFolder());
+        TfrmMain w(programFolder(), m_services);
         QVERIFY(!w.PositionRestored()); // the first start is centred
         w.move(40, 60);
         QVERIFY(w.close());
     }
     {
-        TfrmMain again(programFolder());
+        TfrmMain again(programFolder(), m_services);
         QVERIFY(again.PositionRestored());
         QCOMPARE(again.pos(), QPoint(40, 60));
         again.move(-30000, 90000);
         QVERIFY(again.close());
     }
-    TfrmMain offScreen(programFolder());
+    TfrmMain offScreen(programFolder(), m_services);
     QVERIFY(offScreen.PositionRestored());
     const QRect screen = offScreen.screen()->availableGeometry();
     QVERIFY2(screen.contains(offScreen.pos()), qPrintable(QStringLiteral("%1,%2").arg(offScreen.x()).arg(offScreen.y())));
@@ -539,8 +539,8 @@ void TestMainWindow::unwritableSettingsAreReported()
     QFile block(m_config->filePath(QStringLiteral("a-file")));
     QVERIFY(block.open(QIODevice::WriteOnly));
     block.close();
-    TfrmMain::SetSettingsPathOverride(block.fileName() + QStringLiteral("/zorv.ini"));
-    TfrmMain w(programFolder());
+    m_services.settingsPath = block.fileName() + QStringLiteral("/zorv.ini");
+    TfrmMain w(programFolder(), m_services);
     w.findChild<QComboBox *>(QStringLiteral("eSearchQuery"))->addItem(QStringLiteral("argon"));
     QVERIFY(w.close());
     QCOMPARE(m_boxes, QStringList{QStringLiteral("Disk write error.")});
@@ -553,7 +553,7 @@ void TestMainWindow::unwritableSettingsAreReported()
 // say; none may render it as markup (an <img> would load any file).
 void TestMainWindow::everyLabelIsPlainText()
 {
-    TfrmMain w(programFolder());
+    TfrmMain w(programFolder(), m_services);
     w.LoadLanguageDetails(3);
     const QList<QLabel *> labels = w.findChildren<QLabel *>();
     QVERIFY(labels.size() > 20);
@@ -817,7 +817,7 @@ void TestMainWindow::helpWithoutADesktopBrowser()
         pt::DesktopOpen::SetTestHook(nullptr);
         pt::DesktopOpen::SetTestOutcome(true);
     });
-    TfrmMain w(programFolder());
+    TfrmMain w(programFolder(), m_services);
     control<QPushButton>(w, "bHelp")->click();
     QCOMPARE(opened.size(), 1);
     QVERIFY2(wbMain(w)->currentUrl().endsWith(QStringLiteral("data/xhelp/uk/helpindex.htm")),
@@ -829,7 +829,7 @@ void TestMainWindow::helpWithoutADesktopBrowser()
 // "periodictable Fe", "26" or a name starts on that element's page.
 void TestMainWindow::elementPageFromTheCommandLine()
 {
-    TfrmMain w(programFolder());
+    TfrmMain w(programFolder(), m_services);
     const auto shows = [&w](int n) {
         return wbMain(w)->currentUrl().endsWith(QStringLiteral("data/elements/%1.htm").arg(n));
     };
@@ -857,7 +857,7 @@ void TestMainWindow::elementPageFromTheCommandLine()
 // screen reader while they are open.
 void TestMainWindow::popupMenusInTheAccessibilityTree()
 {
-    TfrmMain w(programFolder());
+    TfrmMain w(programFolder(), m_services);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     for (const char *name : {"bElementLists", "sbLanguage"}) {
