@@ -40,11 +40,8 @@ void TfrmMain::bHelpClick()
 
 bool TfrmMain::OpenElementPage(const QString &text)
 {
-    QStringList names;
-    for (int n = 1; n <= ElementCount; ++n)
-        names << m_db.ElementNames[n];
     int n = 0;
-    Guarded([&] { n = ElementNamed(text, names, m_languageTag, m_dataFolder); }, this);
+    Guarded([&] { n = ElementNamed(text, m_db, m_languageTag, m_dataFolder); }, this);
     if (n == 0)
         return false;
     navigateMain(QStringLiteral("data\\elements\\%1.htm").arg(n));
@@ -101,8 +98,7 @@ void TfrmMain::LoadSettings()
     const TUserSettings saved = ReadUserSettings(settingsFile(), current);
     m_languageTag = saved.Language;
     m_settingsLoaded = true;
-    m_positionRestored = HasSavedPosition(settingsFile());
-    PlaceWindow(this, saved, DesignWidth, m_positionRestored);
+    m_positionRestored = PlaceWindow(this, saved, DesignWidth, settingsFile());
     m_searchTab->SetSearchHistory(ReadSearchHistory(m_dataFolder));
     m_historyLoaded = true;
 }

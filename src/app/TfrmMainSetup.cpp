@@ -7,8 +7,6 @@
 #include "media/TMediaTab.h"
 #include "model/DataPaths.h"
 #include "model/ElementDataLoader.h"
-#include "model/RunError.h"
-#include "model/TextFile.h"
 #include "model/Version.h"
 #include "pages/TDocumentsTab.h"
 #include "pages/TExtraChartsPanel.h"
@@ -24,7 +22,6 @@
 #include <functional>
 #include <utility>
 #include <QFileInfo>
-#include <QTabWidget>
 
 namespace pt {
 

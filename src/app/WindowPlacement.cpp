@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "i18n/LanguageText.h"
 #include "i18n/Languages.h"
+#include "model/ElementDatabase.h"
 #include "settings/UserSettings.h"
 
 #include <QGuiApplication>
@@ -12,23 +13,27 @@
 
 namespace pt {
 
-void PlaceWindow(QWidget *window, const TUserSettings &saved, int designWidth, bool restorePosition)
+bool PlaceWindow(QWidget *window, const TUserSettings &saved, int designWidth, const QString &settingsPath)
 {
     const QScreen *screen = window->screen();
     const int widest = qMax(designWidth, screen ? screen->availableVirtualGeometry().width() : designWidth);
     window->resize(qBound(designWidth, saved.Width, widest), window->height());
-    if (!restorePosition)
-        return;
+    if (!HasSavedPosition(settingsPath))
+        return false;
     QList<QRect> screens;
     for (const QScreen *s : QGuiApplication::screens())
         screens.append(s->availableGeometry());
     if (const QScreen *primary = QGuiApplication::primaryScreen())
         screens.prepend(primary->availableGeometry());
     window->move(VisibleWindowPosition(QRect(QPoint(saved.Left, saved.Top), window->size()), screens));
+    return true;
 }
 
-int ElementNamed(const QString &text, const QStringList &names, int language, const QString &dataFolder)
+int ElementNamed(const QString &text, const TElementDatabase &db, int language, const QString &dataFolder)
 {
+    QStringList names;
+    for (int element = 1; element <= ElementCount; ++element)
+        names << db.ElementNames[element];
     const int n = CommandLine::ElementFromText(text, names);
     if (n != 0 || language == LanguageEnglish)
         return n;
