@@ -23,10 +23,9 @@ class TShellTab;
 class TTableTab;
 class TViewTab;
 
-/// The main window. It owns the element database, the tabs and the page
-/// views, runs the start-up sequence in FormCreate, turns page commands
-/// into calls on the views and saves the settings on close. Everything a
-/// tab does lives in the tab's own class.
+/// The main window: it owns the element database, the tabs and the page
+/// views, runs the start-up table (FormCreate), hands languages and page
+/// commands to the views and saves the settings on close; it only wires.
 class TfrmMain : public QMainWindow
 {
     Q_OBJECT
@@ -91,7 +90,6 @@ private:
 
     // Page commands (TfrmMainCommands.cpp).
     void wbMainBeforeNavigate2(const QString &url, bool &cancel);
-    bool isCommandLink(const QString &url) const;
     void runCommandLink(const QString &url);
 
     TMainServices m_services;

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Page links that drive the main window: commands go to RunPageCommand,
-// ordinary pages load.
+// Page links: commands go to RunPageCommand, ordinary pages load.
 #include "TfrmMain.h"
 
 #include "PageCommandRunner.h"
@@ -10,16 +9,11 @@
 
 namespace pt {
 
-bool TfrmMain::isCommandLink(const QString &url) const
+void TfrmMain::wbMainBeforeNavigate2(const QString &url, bool &cancel)
 {
     // The program's own loads and links between pages name files below the
     // data folder; only other targets are looked at for a command.
-    return !IsPageBelowFolder(url, m_dataFolder) && RecognisePageCommand(url) != PageCommandKind::None;
-}
-
-void TfrmMain::wbMainBeforeNavigate2(const QString &url, bool &cancel)
-{
-    if (!isCommandLink(url))
+    if (IsPageBelowFolder(url, m_dataFolder) || RecognisePageCommand(url) == PageCommandKind::None)
         return; // an ordinary page
     const TPageCommand command = ParsePageCommand(url);
     if (command.kind == PageCommandKind::None)

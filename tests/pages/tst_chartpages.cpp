@@ -181,8 +181,9 @@ void TestChartPages::pageCommands()
     auto program = std::make_unique<QTemporaryDir>();
     QFile::link(QStringLiteral(PT_DATA_ROOT "/data"), program->filePath(QStringLiteral("data")));
     auto config = std::make_unique<QTemporaryDir>();
-    TfrmMain::SetSettingsPathOverride(config->filePath(QStringLiteral("zorv.ini")));
-    TfrmMain w(program->path() + QLatin1Char('/'));
+    TMainServices services;
+    services.settingsPath = config->filePath(QStringLiteral("zorv.ini"));
+    TfrmMain w(program->path() + QLatin1Char('/'), services);
     w.show();
     auto *wbMain = namedControl<TPageView>(&w, "wbMain");
     auto *panel = namedControl<QWidget>(&w, "pExtraCharts");
