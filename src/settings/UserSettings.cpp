@@ -108,10 +108,9 @@ QStringList ReadSearchHistory(const QString &dataFolder, const QString &userFold
         path = DataPath(dataFolder, kHistory);
     if (!QFileInfo::exists(path))
         return {};
-    QStringList entries;
-    for (const QByteArray &line : TextFile::SplitLines(TextFile::ReadAll(path, FileLimit::SmallText)))
-        entries.append(DecodeCodePage(line, CodePage::Windows1252));
-    return entries;
+    // Written as UTF-8; a file that is not valid UTF-8 comes from an older
+    // version, which wrote the 8-bit code page.
+    return TextFile::SplitLines(DecodeUtf8OrCodePage(TextFile::ReadAll(path, FileLimit::SmallText), CodePage::Windows1252));
 }
 
 void WriteSearchHistory(const QString &dataFolder, const QStringList &entries, const QString &userFolder)
@@ -119,7 +118,7 @@ void WriteSearchHistory(const QString &dataFolder, const QStringList &entries, c
     QList<QByteArray> lines;
     lines.reserve(entries.size());
     for (const QString &entry : entries)
-        lines.append(EncodeCodePage(entry, CodePage::Windows1252));
+        lines.append(entry.toUtf8());
     const QString userPath = userHistoryPath(userFolder);
     try {
         TextFile::WriteLines(DataPath(dataFolder, kHistory), lines);

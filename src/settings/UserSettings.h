@@ -50,7 +50,8 @@ QPoint VisibleWindowPosition(const QRect &frame, const QList<QRect> &screens);
 /// installed copy).
 QString UserDataFolder();
 
-/// The search history: the copy in userFolder when there is one, else the
+/// The search history (UTF-8; an older 8-bit file still reads as
+/// Windows-1252): the copy in userFolder when there is one, else the
 /// one below dataFolder; empty when neither exists. An unreadable file
 /// throws IoError.
 QStringList ReadSearchHistory(const QString &dataFolder, const QString &userFolder = UserDataFolder());

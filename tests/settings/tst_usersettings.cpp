@@ -20,6 +20,8 @@ private slots:
     void roundTrip();
     void notANumberKeepsDefault();
     void historyRoundTrip();
+    void historyKeepsEveryLetter_data();
+    void historyKeepsEveryLetter();
     void historyMissingIsEmpty();
     void historyUnwritableThrows();
     void historyPlace_data();
@@ -99,8 +101,42 @@ void TestUserSettings::historyRoundTrip()
     WriteSearchHistory(folder, entries);
     QFile f(dir.filePath(QStringLiteral("data/system/searchhistory.dat")));
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), QByteArray("iron\r\n\r\nW\xf6hler urea\r\n"));
+    QCOMPARE(f.readAll(), QByteArray("iron\r\n\r\nW\xc3\xb6hler urea\r\n"));
     QCOMPARE(ReadSearchHistory(folder), entries);
+}
+
+void TestUserSettings::historyKeepsEveryLetter_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("entries");
+    // Czech letters outside any one Western code page, and an older
+    // version's 8-bit file, which must still load.
+    QTest::newRow("UTF-8") << QByteArray("kyselina dusi\xc4\x8dn\xc3\xa1\r\n\xc5\x99\xc4\x9b\xc5\xaf\xc5\xbe\r\n")
+                           << QStringList{QString::fromUtf8("kyselina dusičná"), QString::fromUtf8("řěůž")};
+    QTest::newRow("old Windows-1252") << QByteArray("W\xf6hler\r\nfer \xe0 repasser\r\n")
+                                      << QStringList{QString::fromUtf8("Wöhler"), QString::fromUtf8("fer à repasser")};
+    QTest::newRow("plain ASCII, no last line end") << QByteArray("iron\r\ngold")
+                                                   << QStringList{QStringLiteral("iron"), QStringLiteral("gold")};
+}
+
+void TestUserSettings::historyKeepsEveryLetter()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, entries);
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("data/system")));
+    const QString path = dir.filePath(QStringLiteral("data/system/searchhistory.dat"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file);
+    }
+    QCOMPARE(ReadSearchHistory(folder), entries);
+    // Saved and read again (a restart), every letter survives.
+    WriteSearchHistory(folder, entries);
+    QCOMPARE(ReadSearchHistory(folder), entries);
+    QCOMPARE(contents(path), (entries.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
 }
 
 void TestUserSettings::historyMissingIsEmpty()
