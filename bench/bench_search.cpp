@@ -31,20 +31,22 @@ TTitleCatalogues g_titles;
 TSearchTab *g_tab = nullptr;
 QString g_tenfold;
 
+// One English word, two words, and one word in another language typed
+// with its accents (found through the names the indexer adds).
 const char *queryText(int64_t which)
 {
-    return which == 0 ? "iron" : "iron oxide";
+    return which == 0 ? "iron" : which == 1 ? "iron oxide" : "\xc5\xbd" "elezo";
 }
 
 void BM_SearchClick(benchmark::State &state)
 {
     g_tab->findChild<QComboBox *>(QStringLiteral("eSearchQuery"))
-        ->setEditText(QLatin1String(queryText(state.range(0))));
+        ->setEditText(QString::fromUtf8(queryText(state.range(0))));
     for (auto _ : state)
         g_tab->bSearchClick();
     state.SetLabel(queryText(state.range(0)));
 }
-BENCHMARK(BM_SearchClick)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchClick)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The scan alone: reading the lines and matching their keywords.
 void BM_ScanOnly(benchmark::State &state)
@@ -62,7 +64,7 @@ BENCHMARK(BM_ScanOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // Scan, placing, grading and sorting, without the tree widget.
 void BM_Search(benchmark::State &state)
 {
-    const TSearchQuery query = SplitSearchQuery(QLatin1String(queryText(state.range(0))));
+    const TSearchQuery query = SplitSearchQuery(QString::fromUtf8(queryText(state.range(0))));
     const QString path = KeywordIndexBuilder::IndexPath(kDataFolder);
     int found = 0;
     for (auto _ : state)
@@ -70,7 +72,7 @@ void BM_Search(benchmark::State &state)
     state.counters["found"] = found;
     state.SetLabel(queryText(state.range(0)));
 }
-BENCHMARK(BM_Search)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Search)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The floor: open the file, go straight to where the scan starts (found
 // beforehand) and read every line the scan reads with Qt's own line reader,

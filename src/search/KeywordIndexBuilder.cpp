@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeywordIndexBuilder.h"
 
+#include "AsciiFold.h"
 #include "HtmlWords.h"
 #include "IndexWordCount.h"
+#include "i18n/Languages.h"
+#include "model/CodePages.h"
 #include "model/DataPaths.h"
 #include "model/RunError.h"
 #include "model/TextFile.h"
@@ -66,6 +69,25 @@ QList<QByteArray> KeywordIndexBuilder::PageLines(const QString &folder, const QS
     return lines;
 }
 
+QList<QByteArray> KeywordIndexBuilder::NameWords(const QString &name)
+{
+    constexpr qsizetype kMinWord = 2;
+    constexpr qsizetype kMaxWord = 40;
+    QList<QByteArray> words;
+    QByteArray word;
+    const auto finish = [&] {
+        if (word.size() >= kMinWord && word.size() <= kMaxWord && !words.contains(word))
+            words.append(word);
+        word.clear();
+    };
+    for (const char32_t c : name.toUcs4()) {
+        if (AsciiFold::Fold(c, word) == AsciiFold::Kind::Break)
+            finish();
+    }
+    finish();
+    return words;
+}
+
 QString KeywordIndexBuilder::IndexPath(const QString &dataFolder)
 {
     return DataPath(dataFolder, QStringLiteral("data\\index\\idx001.idx"));
@@ -85,6 +107,7 @@ void KeywordIndexBuilder::Scan()
     const QString data = DataPath(m_dataFolder, QStringLiteral("data"));
     if (!QFileInfo(data).isDir())
         throw IoError(QStringLiteral("Path not found"), data);
+    QList<int> elementPages;
     for (const QString &folder : Folders()) {
         const QDir dir(DataPath(m_dataFolder, QStringLiteral("data\\") + folder));
         if (!dir.exists())
@@ -98,10 +121,32 @@ void KeywordIndexBuilder::Scan()
             }
             m_lines.append(PageLines(folder, name, TextFile::ReadAll(dir.filePath(name), FileLimit::Page)));
             ++m_pageCount;
+            if (folder == QLatin1String("elements"))
+                elementPages.append(QStringView(name).chopped(kPageSuffix.size()).toInt());
         }
     }
+    addElementNames(elementPages);
     std::sort(m_lines.begin(), m_lines.end());
     m_lines.erase(std::unique(m_lines.begin(), m_lines.end()), m_lines.end());
+}
+
+void KeywordIndexBuilder::addElementNames(const QList<int> &elementPages)
+{
+    for (int language = 0; language < LanguageCount; ++language) {
+        const QString path = DataPath(m_dataFolder, QStringLiteral("data\\language\\language_") +
+                                                        LanguageCode(language) + QStringLiteral(".txt"));
+        if (!QFileInfo(path).isFile())
+            continue;
+        const QStringList names =
+            ParseElementNames(DecodeCodePage(TextFile::ReadAll(path, FileLimit::SmallText), LanguageCodePage(language)));
+        for (const int n : elementPages) {
+            if (n > names.size())
+                continue;
+            const QByteArray target = ":elements\\" + QByteArray::number(n) + ".htm";
+            for (const QByteArray &word : NameWords(names[n - 1]))
+                m_lines.append(word + target);
+        }
+    }
 }
 
 void KeywordIndexBuilder::Write() const

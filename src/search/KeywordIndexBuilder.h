@@ -31,6 +31,11 @@ public:
     /// The index lines of one page's contents, unsorted.
     static QList<QByteArray> PageLines(const QString &folder, const QString &fileName, const QByteArray &html);
 
+    /// The index words of an element name: its words folded to the index's
+    /// ASCII ("Železo" gives "zelezo", "IJzer" gives "ijzer"); no word is
+    /// dropped as a common word, since "Or" is French gold.
+    static QList<QByteArray> NameWords(const QString &name);
+
     /// The index file's path for dataFolder (which ends with a separator).
     static QString IndexPath(const QString &dataFolder);
 
@@ -39,7 +44,10 @@ public:
     explicit KeywordIndexBuilder(QString dataFolder);
 
     /// Reads every *.htm page directly inside the seven folders (a missing
-    /// folder holds no pages) and builds the sorted lines. Throws IoError
+    /// folder holds no pages) and builds the sorted lines. Every element
+    /// page also gets the element's names in the nine languages, from the
+    /// names files beside the pages (a missing names file adds nothing), so
+    /// that a search in the user's own language finds it. Throws IoError
     /// when "data" is missing or a page cannot be read.
     void Scan();
 
@@ -57,6 +65,8 @@ public:
     const QStringList &SkippedFiles() const { return m_skipped; }
 
 private:
+    void addElementNames(const QList<int> &elementPages);
+
     QString m_dataFolder;
     QList<QByteArray> m_lines;
     QStringList m_skipped;

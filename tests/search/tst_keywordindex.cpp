@@ -5,6 +5,8 @@
 #include "model/TextFile.h"
 #include "search/IndexWordCount.h"
 #include "search/KeywordIndexBuilder.h"
+#include "search/KeywordScan.h"
+#include "search/SearchQuery.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +23,9 @@ private slots:
     void indexablePage();
     void scanFixture();
     void missingDataFolder();
+    void elementNamesInEveryLanguage();
+    void nameSearch_data();
+    void nameSearch();
     void wordCountCaption_data();
     void wordCountCaption();
     void realIndexKeepsTheRules();
@@ -124,6 +129,72 @@ void TestKeywordIndex::missingDataFolder()
     QVERIFY(tmp.isValid());
     KeywordIndexBuilder builder(tmp.path());
     QVERIFY_THROWS_EXCEPTION(IoError, builder.Scan());
+}
+
+void TestKeywordIndex::elementNamesInEveryLanguage()
+{
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString data = tmp.path() + QStringLiteral("/data/");
+    writeFile(data + "elements/1.htm", "<h1>Hydrogen</h1>");
+    writeFile(data + "elements/26.htm", "<h1>Iron</h1>");
+    writeFile(data + "glossary/ore.htm", "<p>iron ore</p>");
+    // Czech is written in Windows-1250 (0x8E is Z with caron there), the
+    // others in Windows-1252; a name may hold two words; French "Or" is
+    // kept although "or" is a common English word; element 79 has no page.
+    writeFile(data + "language/language_cz.txt", "vod\xed" "k:helium:" + QByteArray(23, ':') + "\x8e" "elezo:");
+    writeFile(data + "language/language_fr.txt", "hydrog\xe8" "ne:h\xe9" "lium:" + QByteArray(23, ':') + "fer:" +
+                                                     QByteArray(52, ':') + "or:");
+    writeFile(data + "language/language_nl.txt", "waterstof:" + QByteArray(24, ':') + "IJzer:");
+    writeFile(data + "language/language_de.txt", "Wasser stoff:");
+
+    KeywordIndexBuilder builder(tmp.path());
+    builder.Scan();
+    const QByteArrayList expected = {
+        "fer:elements\\26.htm",     "hydrogen:elements\\1.htm", "hydrogene:elements\\1.htm",
+        "ijzer:elements\\26.htm",   "iron:elements\\26.htm",    "iron:glossary\\ore.htm",
+        "ore:glossary\\ore.htm",    "stoff:elements\\1.htm",    "vodik:elements\\1.htm",
+        "wasser:elements\\1.htm",   "waterstof:elements\\1.htm", "zelezo:elements\\26.htm",
+    };
+    QCOMPARE(builder.Lines(), expected);
+    QCOMPARE(builder.KeywordCount(), 11); // the word count follows the names
+    QCOMPARE(KeywordIndexBuilder::NameWords(QStringLiteral("Or")), QByteArrayList{"or"});
+    QCOMPARE(KeywordIndexBuilder::NameWords(QString::fromUtf8("\r\nJärn")), QByteArrayList{"jarn"});
+}
+
+void TestKeywordIndex::nameSearch_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QByteArray>("page");
+    // Each language's name of an element, typed with or without accents
+    // and in any case, finds its page in the index the build generates.
+    QTest::newRow("English") << "iron" << QByteArray("elements\\26.htm");
+    QTest::newRow("Dutch") << "ijzer" << QByteArray("elements\\26.htm");
+    QTest::newRow("French") << "fer" << QByteArray("elements\\26.htm");
+    QTest::newRow("German") << "Eisen" << QByteArray("elements\\26.htm");
+    QTest::newRow("Italian") << "FERRO" << QByteArray("elements\\26.htm");
+    QTest::newRow("Portuguese") << QString::fromUtf8("hidrogénio") << QByteArray("elements\\1.htm");
+    QTest::newRow("Spanish") << "hierro" << QByteArray("elements\\26.htm");
+    QTest::newRow("Swedish") << QString::fromUtf8("järn") << QByteArray("elements\\26.htm");
+    QTest::newRow("Swedish without accent") << "jarn" << QByteArray("elements\\26.htm");
+    QTest::newRow("Czech") << QString::fromUtf8("Železo") << QByteArray("elements\\26.htm");
+    QTest::newRow("Czech without accent") << "zelezo" << QByteArray("elements\\26.htm");
+    QTest::newRow("Czech, copper") << QString::fromUtf8("měď") << QByteArray("elements\\29.htm");
+    QTest::newRow("French, gold") << "Or" << QByteArray("elements\\79.htm");
+    QTest::newRow("German, oxygen") << "sauerstoff" << QByteArray("elements\\8.htm");
+}
+
+void TestKeywordIndex::nameSearch()
+{
+    QFETCH(QString, query);
+    QFETCH(QByteArray, page);
+    const QString path = QStringLiteral(PT_DATA_ROOT "/data/index/idx001.idx");
+    if (!QFileInfo::exists(path))
+        QSKIP("the build has not generated the keyword index");
+    QByteArrayList pages;
+    for (const TIndexHit &hit : ScanKeywordIndex(path, SplitSearchQuery(query)))
+        pages.append(hit.Line.mid(hit.Line.indexOf(':') + 1));
+    QVERIFY2(pages.contains(page), qPrintable(pages.join(' ')));
 }
 
 void TestKeywordIndex::wordCountCaption_data()
