@@ -6,7 +6,9 @@
 #                                          (ptversioncheck.so); it finds its data next to itself:
 #     data  -> ../../share/quenlor-periodic-table/data
 #     media -> ../../share/quenlor-periodic-table/media   (when the build has one)
-#   share/quenlor-periodic-table/          the data folder (and media folder)
+#     translations -> ../../share/quenlor-periodic-table/translations
+#   share/quenlor-periodic-table/          the data folder (and media folder) and the
+#                                          compiled interface translations
 #   share/applications, share/metainfo, share/icons/hicolor, share/man/man1,
 #   share/doc/quenlor-periodic-table       desktop integration and documents
 include(GNUInstallDirs)
@@ -43,6 +45,7 @@ target_link_options(ptversioncheck PRIVATE LINKER:-z,relro LINKER:-z,now)
 install(TARGETS ptversioncheck LIBRARY DESTINATION ${PT_APPDIR})
 install(DIRECTORY ${PT_DATA_ROOT}/data DESTINATION ${PT_SHAREDIR})
 install(DIRECTORY ${PT_DATA_ROOT}/media DESTINATION ${PT_SHAREDIR} OPTIONAL)
+install(FILES ${PT_QM_FILES} DESTINATION ${PT_SHAREDIR}/translations)
 
 # Relative links, so the tree can be moved as a whole (DESTDIR, packages).
 file(RELATIVE_PATH PT_APP_TO_SHARE
@@ -53,6 +56,7 @@ install(CODE "
   file(MAKE_DIRECTORY \"\${root}/${CMAKE_INSTALL_BINDIR}\")
   file(CREATE_LINK ${PT_BIN_TO_APP}/periodictable \"\${root}/${CMAKE_INSTALL_BINDIR}/periodictable\" SYMBOLIC)
   file(CREATE_LINK ${PT_APP_TO_SHARE}/data \"\${root}/${PT_APPDIR}/data\" SYMBOLIC)
+  file(CREATE_LINK ${PT_APP_TO_SHARE}/translations \"\${root}/${PT_APPDIR}/translations\" SYMBOLIC)
   if(IS_DIRECTORY \"${PT_DATA_ROOT}/media\")
     file(CREATE_LINK ${PT_APP_TO_SHARE}/media \"\${root}/${PT_APPDIR}/media\" SYMBOLIC)
   endif()

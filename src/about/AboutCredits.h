@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QtGlobal>
+
 namespace pt {
 
 /// The about box's addresses and credit lines: the project's own pages,
@@ -20,10 +22,10 @@ struct TCredit
 
 constexpr int CreditCount = 4;
 constexpr TCredit Credits[CreditCount] = {
-    {"Elements and isotopes: Blue Obelisk Data Repository", "github.com/BlueObelisk/bodr"},
-    {"Element data files as shipped with KDE's Kalzium", "apps.kde.org/kalzium"},
-    {"Covalent radii: periodictable for Python", "periodictable.readthedocs.io"},
-    {"Element properties and compounds: pymatgen", "pymatgen.org"},
+    {QT_TRANSLATE_NOOP("pt::TfrmAbout", "Elements and isotopes: Blue Obelisk Data Repository"), "github.com/BlueObelisk/bodr"},
+    {QT_TRANSLATE_NOOP("pt::TfrmAbout", "Element data files as shipped with KDE's Kalzium"), "apps.kde.org/kalzium"},
+    {QT_TRANSLATE_NOOP("pt::TfrmAbout", "Covalent radii: periodictable for Python"), "periodictable.readthedocs.io"},
+    {QT_TRANSLATE_NOOP("pt::TfrmAbout", "Element properties and compounds: pymatgen"), "pymatgen.org"},
 };
 
 } // namespace AboutCredits

@@ -96,12 +96,12 @@ void TfrmAbout::buildUpperBlock()
     // The project has no mailbox: its issue tracker is the way to reach it.
     // Its address is longer than a mail address, so both links start at
     // LinkColumn, and their captions end just left of it.
-    addressRow("Label2", QStringLiteral("contact:"), "ASLink2", QString::fromLatin1(AboutCredits::IssuesAddress), 184,
+    addressRow("Label2", tr("contact:"), "ASLink2", QString::fromLatin1(AboutCredits::IssuesAddress), 184,
                Qt::red);
-    addressRow("Label1", QStringLiteral("web:"), "ASLink1", QString::fromLatin1(AboutCredits::HomeAddress), 200,
+    addressRow("Label1", tr("web:"), "ASLink1", QString::fromLatin1(AboutCredits::HomeAddress), 200,
                Qt::blue);
 
-    auto *ok = Named(new QPushButton(QStringLiteral("&ok"), this), "SpeedButton1");
+    auto *ok = Named(new QPushButton(tr("&ok"), this), "SpeedButton1");
     ok->setGeometry(512, 264, 81, 25);
     ok->setFont(pt::UiFont(11));
     ConnectGuarded(ok, &QPushButton::clicked, this, [this] { close(); });
@@ -109,12 +109,12 @@ void TfrmAbout::buildUpperBlock()
 
 void TfrmAbout::buildCredits()
 {
-    textLabel(this, "Label5", QStringLiteral("Image Credits"), 4, 302, true);
+    textLabel(this, "Label5", tr("Image Credits"), 4, 302, true);
     // Condensed, so the whole thanks fits on its line.
     auto *thanks =
         textLabel(this, "Label7",
-                  QStringLiteral("Without the permission of these fine fellows and companies this software would be "
-                                 "severely lacking. Many thanks to you all."),
+                  tr("Without the permission of these fine fellows and companies this software would be "
+                     "severely lacking. Many thanks to you all."),
                   8, 320);
     thanks->setFont(pt::UiCondensedFont(10));
     thanks->adjustSize();
@@ -123,7 +123,7 @@ void TfrmAbout::buildCredits()
     for (int i = 0; i < AboutCredits::CreditCount; ++i) {
         const AboutCredits::TCredit &credit = AboutCredits::Credits[i];
         const int y = 344 + 16 * i;
-        textLabel(this, labelNames[i], QString::fromUtf8(credit.text), 32, y);
+        textLabel(this, labelNames[i], tr(credit.text), 32, y);
         link(linkNames[i], QString::fromLatin1(credit.site), 335, y, QColor(128, 0, 128));
     }
 }
@@ -133,7 +133,7 @@ void TfrmAbout::buildBottomStrip()
     auto *logo = Named(new QLabel(this), "Image2");
     logo->setGeometry(80, 416, 80, 15);
     logo->setPixmap(AboutArtwork::Logo());
-    textLabel(this, "Label4", QStringLiteral("Free software (GPL 3 or later) from"), 168, 416);
+    textLabel(this, "Label4", tr("Free software (GPL 3 or later) from"), 168, 416);
     link("ASLink3", QString::fromLatin1(AboutCredits::HomeAddress), 391, 415, QColor(128, 0, 0));
 }
 
@@ -162,8 +162,38 @@ TASLink *TfrmAbout::link(const char *name, const QString &caption, int x, int y,
     return l;
 }
 
+void TfrmAbout::retranslateUi()
+{
+    // The box is made once and shown again in whatever language is on.
+    const std::pair<const char *, QString> texts[] = {
+        {"Label2", tr("contact:")},
+        {"Label1", tr("web:")},
+        {"Label5", tr("Image Credits")},
+        {"Label7", tr("Without the permission of these fine fellows and companies this software would be "
+                      "severely lacking. Many thanks to you all.")},
+        {"Label6", tr(AboutCredits::Credits[0].text)},
+        {"Label8", tr(AboutCredits::Credits[1].text)},
+        {"Label9", tr(AboutCredits::Credits[2].text)},
+        {"Label10", tr(AboutCredits::Credits[3].text)},
+        {"Label4", tr("Free software (GPL 3 or later) from")},
+    };
+    for (const auto &[name, text] : texts) {
+        auto *l = findChild<QLabel *>(QLatin1String(name));
+        l->setText(text);
+        if (l->alignment() & Qt::AlignRight)
+            continue; // the address captions keep their column
+        l->adjustSize();
+    }
+    findChild<QPushButton *>(QStringLiteral("SpeedButton1"))->setText(tr("&ok"));
+    // The home page follows its caption on the bottom line.
+    const QLabel *from = findChild<QLabel *>(QStringLiteral("Label4"));
+    auto *home = findChild<QWidget *>(QStringLiteral("ASLink3"));
+    home->move(qMax(391, from->geometry().right() + 5), home->y());
+}
+
 void TfrmAbout::ShowModal()
 {
+    retranslateUi();
     setWindowModality(Qt::ApplicationModal);
     show();
     raise();

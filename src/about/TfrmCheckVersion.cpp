@@ -22,7 +22,6 @@ using pt::Named;
 namespace {
 
 const QString kWaiting = QStringLiteral("......");
-const QString kError = QStringLiteral("Error");
 
 QLabel *label(QWidget *parent, const char *name, const QString &text, int x, int y, bool bold = false)
 {
@@ -44,7 +43,7 @@ TfrmCheckVersion::TfrmCheckVersion(const TVersionRequest &request, QWidget *pare
       m_request(request)
 {
     setObjectName(QStringLiteral("frmCheckVersion"));
-    setWindowTitle(QStringLiteral("New version check"));
+    setWindowTitle(tr("New version check"));
     setAttribute(Qt::WA_DeleteOnClose);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -68,10 +67,9 @@ void TfrmCheckVersion::buildControls()
     image->setGeometry(8, 8, 48, 48);
     image->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(48, 48));
 
-    label(this, "Label1", QStringLiteral("Installed Version"), 120, 16, true);
-    label(this, "Label2", QStringLiteral("Latest Available"), 250, 16, true);
-    for (QLabel *heading : {label(this, "Label3", QStringLiteral("Date"), 70, 40),
-                            label(this, "Label4", QStringLiteral("Version"), 70, 60)}) {
+    label(this, "Label1", tr("Installed Version"), 120, 16, true);
+    label(this, "Label2", tr("Latest Available"), 250, 16, true);
+    for (QLabel *heading : {label(this, "Label3", tr("Date"), 70, 40), label(this, "Label4", tr("Version"), 70, 60)}) {
         QPalette p = heading->palette();
         p.setColor(QPalette::WindowText, QColor(128, 0, 255));
         heading->setPalette(p);
@@ -83,12 +81,12 @@ void TfrmCheckVersion::buildControls()
     lWhat = label(this, "lWhat", QStringLiteral("...."), 70, 100, true);
     lWhat->resize(ClientWidth - 78, 16);
 
-    auto *close = Named(new QPushButton(QStringLiteral("&Close"), this), "BitBtn1");
+    auto *close = Named(new QPushButton(tr("&Close"), this), "BitBtn1");
     close->setGeometry(ClientWidth - 98, 188, 90, 25);
     close->setDefault(true);
     ConnectGuarded(close, &QPushButton::clicked, this, [this] { accept(); });
 
-    bHistory = Named(new QPushButton(QStringLiteral("&History >>"), this), "bHistory");
+    bHistory = Named(new QPushButton(tr("&History >>"), this), "bHistory");
     bHistory->setGeometry(8, 188, 90, 25);
     bHistory->setEnabled(false);
     ConnectGuarded(bHistory, &QPushButton::clicked, this, [this] { bHistoryClick(); });
@@ -130,8 +128,8 @@ void TfrmCheckVersion::latestRelease(const TVersionFile &latest, bool same)
 
 void TfrmCheckVersion::checkFailed()
 {
-    lLADate->setText(kError);
-    lLAVersion->setText(kError);
+    lLADate->setText(tr("Error"));
+    lLAVersion->setText(tr("Error"));
     lWhat->setText(VerdictText(TCheckVerdict::Failed, m_request.host));
 }
 
@@ -146,11 +144,11 @@ void TfrmCheckVersion::bHistoryClick()
 {
     if (m_historyTag == 0) {
         m_historyTag = 1;
-        bHistory->setText(QStringLiteral("History <<"));
+        bHistory->setText(tr("History <<"));
         setFixedSize(ClientWidth, UnfoldedHeight);
     } else {
         m_historyTag = 0;
-        bHistory->setText(QStringLiteral("History >>"));
+        bHistory->setText(tr("History >>"));
         setFixedSize(ClientWidth, FoldedHeight);
     }
 }

@@ -32,11 +32,11 @@ QString VerdictText(TCheckVerdict verdict, const QString &host)
 {
     switch (verdict) {
     case TCheckVerdict::SameRelease:
-        return QStringLiteral("No new version is available!");
+        return QCoreApplication::translate("VersionFile", "No new version is available!");
     case TCheckVerdict::NewRelease:
-        return QStringLiteral("A new version is available!");
+        return QCoreApplication::translate("VersionFile", "A new version is available!");
     case TCheckVerdict::Failed:
-        return QStringLiteral("Unable to connect to ") + host + QLatin1Char('!');
+        return QCoreApplication::translate("VersionFile", "Unable to connect to %1!").arg(host);
     case TCheckVerdict::NetworkMissing:
         return QCoreApplication::translate("pt::TfrmCheckVersion", "The program's network part is missing!");
     case TCheckVerdict::Pending:

@@ -5,6 +5,7 @@
 #include "i18n/LanguageText.h"
 #include "i18n/Languages.h"
 #include "WindowPlacement.h"
+#include "i18n/UiTranslation.h"
 #include "pages/HelpPages.h"
 #include "model/DataPaths.h"
 #include "search/QueryHistory.h"
@@ -51,6 +52,9 @@ bool TfrmMain::OpenElementPage(const QString &text)
 void TfrmMain::LoadLanguageDetails(int index)
 {
     m_languageTag = index;
+    // The program's own texts in the new language; the views then show
+    // them where no caption line of the language's captions file does.
+    UiTranslation::Install(LanguageShownIndex(index));
     m_strip->ShowLanguage(index);
 
     TLanguageText text(index);

@@ -4,6 +4,7 @@
 #include "model/ElementDatabase.h"
 #include "model/NumberParsing.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace pt {
@@ -22,17 +23,39 @@ struct PropertyRow
 // The item texts say "Enthalpy", the axis titles have always said
 // "Enthalphy"; both are kept as users know them.
 constexpr std::array<PropertyRow, PropertyCount> kProperties = {{
-    {"Melting Point", "Melting Point (K)", "Melting Point ('C)", "K"},
-    {"Boiling Point", "Boiling Point (K)", "Boiling Point ('C)", "K"},
-    {"Atomic Radius", "Atomic Radius (pm)", nullptr, "pm"},
-    {"Atomic Weight", "g/mol", nullptr, "g/mol"},
-    {"Density", "g/cm^3", nullptr, "g/cm\u00b3"},
-    {"Enthalpy of Fusion", "Enthalphy of Fusion (kJ/mol)", nullptr, "kJ/mol"},
-    {"Enthalpy of Vaporisation", "Enthalphy of Vaporisation (kJ/mol)", nullptr, "kJ/mol"},
-    {"Ionisation by Element", IonisationValueTitle, nullptr, "kJ/mol"},
-    {"Heat Capacity", "", nullptr, "J/(mol\u00b7K)"},
-    {"Thermal Conductivity", "", nullptr, "W/(m\u00b7K)"},
-    {"Thermal Expansion", "", nullptr, "\u00b5m/(m\u00b7K)"},
+    {QT_TRANSLATE_NOOP("ChartRules", "Melting Point"),
+     QT_TRANSLATE_NOOP("ChartRules", "Melting Point (K)"),
+     QT_TRANSLATE_NOOP("ChartRules", "Melting Point ('C)"), "K"},
+    {QT_TRANSLATE_NOOP("ChartRules", "Boiling Point"),
+     QT_TRANSLATE_NOOP("ChartRules", "Boiling Point (K)"),
+     QT_TRANSLATE_NOOP("ChartRules", "Boiling Point ('C)"), "K"},
+    {QT_TRANSLATE_NOOP("ChartRules", "Atomic Radius"),
+     QT_TRANSLATE_NOOP("ChartRules", "Atomic Radius (pm)"),
+     nullptr, "pm"},
+    {QT_TRANSLATE_NOOP("ChartRules", "Atomic Weight"),
+     "g/mol",
+     nullptr, "g/mol"},
+    {QT_TRANSLATE_NOOP("ChartRules", "Density"),
+     "g/cm^3",
+     nullptr, "g/cm\u00b3"},
+    {QT_TRANSLATE_NOOP("ChartRules", "Enthalpy of Fusion"),
+     QT_TRANSLATE_NOOP("ChartRules", "Enthalphy of Fusion (kJ/mol)"),
+     nullptr, "kJ/mol"},
+    {QT_TRANSLATE_NOOP("ChartRules", "Enthalpy of Vaporisation"),
+     QT_TRANSLATE_NOOP("ChartRules", "Enthalphy of Vaporisation (kJ/mol)"),
+     nullptr, "kJ/mol"},
+    {QT_TRANSLATE_NOOP("ChartRules", "Ionisation by Element"),
+     IonisationValueTitle,
+     nullptr, "kJ/mol"},
+    {QT_TRANSLATE_NOOP("ChartRules", "Heat Capacity"),
+     "",
+     nullptr, "J/(mol\u00b7K)"},
+    {QT_TRANSLATE_NOOP("ChartRules", "Thermal Conductivity"),
+     "",
+     nullptr, "W/(m\u00b7K)"},
+    {QT_TRANSLATE_NOOP("ChartRules", "Thermal Expansion"),
+     "",
+     nullptr, "\u00b5m/(m\u00b7K)"},
 }};
 
 struct RangeRow
@@ -44,18 +67,18 @@ struct RangeRow
 // Each group item selects the legend category of the same name, so
 // "Metals" and "Metalloids" do not follow the item order.
 constexpr std::array<RangeRow, RangeCount> kRanges = {{
-    {"All (up to 103)", 0},
-    {"Transition Metals", CatTransitionMetals},
-    {"Alkali Earth Metals", CatAlkaliEarthMetals},
-    {"Halogens", CatHalogens},
-    {"Non-Metals", CatNonMetals},
-    {"Metals", CatMetals},
-    {"Noble Gases", CatNobleGases},
-    {"Alkali Metals", CatAlkaliMetals},
-    {"Metalloids", CatMetalloids},
-    {"Lanthanides", CatLanthanides},
-    {"Actinides", CatActinides},
-    {"* Custom", 0},
+    {QT_TRANSLATE_NOOP("ChartRules", "All (up to 103)"), 0},
+    {QT_TRANSLATE_NOOP("ChartRules", "Transition Metals"), CatTransitionMetals},
+    {QT_TRANSLATE_NOOP("ChartRules", "Alkali Earth Metals"), CatAlkaliEarthMetals},
+    {QT_TRANSLATE_NOOP("ChartRules", "Halogens"), CatHalogens},
+    {QT_TRANSLATE_NOOP("ChartRules", "Non-Metals"), CatNonMetals},
+    {QT_TRANSLATE_NOOP("ChartRules", "Metals"), CatMetals},
+    {QT_TRANSLATE_NOOP("ChartRules", "Noble Gases"), CatNobleGases},
+    {QT_TRANSLATE_NOOP("ChartRules", "Alkali Metals"), CatAlkaliMetals},
+    {QT_TRANSLATE_NOOP("ChartRules", "Metalloids"), CatMetalloids},
+    {QT_TRANSLATE_NOOP("ChartRules", "Lanthanides"), CatLanthanides},
+    {QT_TRANSLATE_NOOP("ChartRules", "Actinides"), CatActinides},
+    {QT_TRANSLATE_NOOP("ChartRules", "* Custom"), 0},
 }};
 
 QString symbol(int n)
@@ -72,12 +95,12 @@ bool isTemperature(int p)
 
 QString PropertyItem(int p)
 {
-    return IsProperty(p) ? QString::fromLatin1(kProperties[p].item) : QString();
+    return IsProperty(p) ? QCoreApplication::translate("ChartRules", kProperties[p].item) : QString();
 }
 
 QString RangeItem(int r)
 {
-    return IsRange(r) ? QString::fromLatin1(kRanges[r].item) : QString();
+    return IsRange(r) ? QCoreApplication::translate("ChartRules", kRanges[r].item) : QString();
 }
 
 int RangeCategory(int r)
@@ -158,13 +181,15 @@ double PointValue(const TElementDatabase &db, int p, int n, int scale)
     return v;
 }
 
-QString ValueTitle(int p, int scale)
+const char *ValueTitleSource(int p, int scale)
 {
     if (!IsProperty(p))
-        return {};
+        return "";
     const PropertyRow &row = kProperties[p];
-    return QString::fromLatin1(scale == Celsius && row.celsiusTitle ? row.celsiusTitle : row.title);
+    return scale == Celsius && row.celsiusTitle ? row.celsiusTitle : row.title;
 }
+
+QString ValueTitle(int p, int scale) { return QCoreApplication::translate("ChartRules", ValueTitleSource(p, scale)); }
 
 QString ValueUnit(int p, int scale)
 {
@@ -178,7 +203,7 @@ QString ValueUnit(int p, int scale)
 QString ValueText(double value, bool known, const QString &unit, const QLocale &locale)
 {
     if (!known)
-        return QStringLiteral("unknown");
+        return QCoreApplication::translate("ChartRules", "unknown");
     QString text = locale.toString(value, 'f', 4);
     // Trailing zeros of the fraction, and a bare separator, say nothing.
     if (text.contains(locale.decimalPoint())) {

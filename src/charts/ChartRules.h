@@ -42,9 +42,9 @@ enum LabelChoice { LabelNumber = 0, LabelSymbol = 1 };
 enum TempScale { Celsius = 0, Kelvin = 1 };
 
 /// The bottom-axis title of every property chart.
-constexpr const char *ElementAxisTitle = "Element - Atomic Number [Symbol]";
-constexpr const char *IonisationValueTitle = "Ionisation Energy (kJ/mol)";
-constexpr const char *IonisationAxisTitle = "Transition";
+constexpr const char *ElementAxisTitle = QT_TRANSLATE_NOOP("ChartRules", "Element - Atomic Number [Symbol]");
+constexpr const char *IonisationValueTitle = QT_TRANSLATE_NOOP("ChartRules", "Ionisation Energy (kJ/mol)");
+constexpr const char *IonisationAxisTitle = QT_TRANSLATE_NOOP("ChartRules", "Transition");
 
 constexpr bool IsProperty(int p)
 {
@@ -83,6 +83,8 @@ double StoredValue(const TElementDatabase &db, int p, int n);
 double PointValue(const TElementDatabase &db, int p, int n, int scale);
 /// Left-axis title of property p (not 7); "" for 8..10.
 QString ValueTitle(int p, int scale);
+/// The same title before translation ("" outside the list).
+const char *ValueTitleSource(int p, int scale);
 
 /// The unit a tooltip writes after a value of property p ("" if none).
 QString ValueUnit(int p, int scale);

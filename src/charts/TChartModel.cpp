@@ -4,6 +4,7 @@
 #include "model/ElementDatabase.h"
 #include "model/NumberParsing.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace pt {
@@ -55,8 +56,8 @@ void TChartModel::Redraw(const TChartChoices &choices, const QStringList &custom
     }
     // With no property chosen the value title stays as it was.
     if (IsProperty(choices.property))
-        m_valueTitle = ChartRules::ValueTitle(choices.property, choices.scale);
-    m_elementTitle = QString::fromLatin1(ElementAxisTitle);
+        m_valueTitle = ChartRules::ValueTitleSource(choices.property, choices.scale);
+    m_elementTitle = ElementAxisTitle;
 }
 
 void TChartModel::AddElement(int n, const QString &label, const TChartChoices &choices)
@@ -104,9 +105,13 @@ void TChartModel::BuildIonisation(int n)
         point.ionisation = i;
         m_points.append(point);
     }
-    m_valueTitle = QString::fromLatin1(IonisationValueTitle);
-    m_elementTitle = QString::fromLatin1(IonisationAxisTitle);
+    m_valueTitle = IonisationValueTitle;
+    m_elementTitle = IonisationAxisTitle;
 }
+
+QString TChartModel::ValueTitle() const { return QCoreApplication::translate("ChartRules", m_valueTitle); }
+
+QString TChartModel::ElementTitle() const { return QCoreApplication::translate("ChartRules", m_elementTitle); }
 
 QString TChartModel::Tooltip(int i, const QLocale &locale) const
 {
@@ -116,12 +121,19 @@ QString TChartModel::Tooltip(int i, const QLocale &locale) const
     QString name = m_db.ElementNames[p.element];
     if (name.isEmpty())
         name = QString::fromLatin1(ElementSymbol(p.element));
-    QString head = name + QStringLiteral(" (") + QString::number(p.element) + QLatin1Char(')');
+    const QString value = ValueText(p.value, p.known, ValueUnit(p.property, p.scale), locale);
     if (p.ionisation > 0)
-        head += QLatin1Char(' ') + IonisationLabel(p.ionisation);
-    else
-        head += QStringLiteral(", ") + PropertyItem(p.property).toLower();
-    return head + QStringLiteral(": ") + ValueText(p.value, p.known, ValueUnit(p.property, p.scale), locale);
+        return QCoreApplication::translate("ChartRules", "%1 (%2) %3: %4")
+            .arg(name, QString::number(p.element), IonisationLabel(p.ionisation), value);
+    // Inside the sentence the property's name is written the way the
+    // language writes a noun there.
+    QString property = PropertyItem(p.property);
+    if (QCoreApplication::translate("ChartRules", "lower",
+                                    "'lower' when a property name is written in lower case inside a sentence, "
+                                    "'keep' when it keeps its capitals (German nouns)") == QLatin1String("lower"))
+        property = property.toLower();
+    return QCoreApplication::translate("ChartRules", "%1 (%2), %3: %4")
+        .arg(name, QString::number(p.element), property, value);
 }
 
 } // namespace pt

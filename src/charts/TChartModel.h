@@ -61,8 +61,9 @@ public:
     explicit TChartModel(const TElementDatabase &db) : m_db(db) {}
 
     const QList<TChartPoint> &Points() const { return m_points; }
-    const QString &ValueTitle() const { return m_valueTitle; }
-    const QString &ElementTitle() const { return m_elementTitle; }
+    /// The axis titles, in the interface language.
+    QString ValueTitle() const;
+    QString ElementTitle() const;
     SeriesKind Kind() const { return m_kind; }
     /// The chart's own title: the name of the element whose ionisation
     /// energies it shows (in the current language), empty for a property.
@@ -99,8 +100,9 @@ public:
 private:
     const TElementDatabase &m_db;
     QList<TChartPoint> m_points;
-    QString m_valueTitle;
-    QString m_elementTitle = QString::fromLatin1(ChartRules::ElementAxisTitle);
+    // The titles before translation, so that they follow a language change.
+    const char *m_valueTitle = "";
+    const char *m_elementTitle = ChartRules::ElementAxisTitle;
     SeriesKind m_kind = SeriesKind::Bar;
     int m_titleElement = 0; ///< the element of an ionisation chart, or 0
 };

@@ -26,6 +26,8 @@ public:
     explicit TChartTab(const TElementDatabase &db, QWidget *parent = nullptr);
 
     void RefreshElementNames() override;
+    /// Sets the tab's own texts in the interface language.
+    void RetranslateUi() override;
     /// Draws the first chart of the start-up: melting points of 1..103 in
     /// kelvin as bars.
     void SetupView() override;

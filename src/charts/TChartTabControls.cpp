@@ -141,14 +141,14 @@ void TChartTab::buildChoiceBoxes()
     cbGraphRange->setMaxVisibleItems(RangeCount);
     connect(cbGraphRange, &QComboBox::activated, this, redraw);
 
-    rgDisplay = Named(new QGroupBox(QStringLiteral("X-Axis label"), this), "rgDisplay");
+    rgDisplay = Named(new QGroupBox(tr("X-Axis label"), this), "rgDisplay");
     rgDisplay->setGeometry(170, kStripTop, 126, 60);
-    m_displayGroup = radioGroup(rgDisplay, {QStringLiteral("Atomic Number"), QStringLiteral("Symbol")}, LabelNumber);
+    m_displayGroup = radioGroup(rgDisplay, {tr("Atomic Number"), tr("Symbol")}, LabelNumber);
     connect(m_displayGroup, &QButtonGroup::idClicked, this, redraw);
 
-    rgTemp = Named(new QGroupBox(QStringLiteral("Temperature"), this), "rgTemp");
+    rgTemp = Named(new QGroupBox(tr("Temperature"), this), "rgTemp");
     rgTemp->setGeometry(300, kStripTop, 88, 60);
-    m_tempGroup = radioGroup(rgTemp, {QStringLiteral("Celsius"), QStringLiteral("Kelvin")}, Kelvin);
+    m_tempGroup = radioGroup(rgTemp, {tr("Celsius"), tr("Kelvin")}, Kelvin);
     connect(m_tempGroup, &QButtonGroup::idClicked, this, redraw);
 }
 
@@ -159,15 +159,15 @@ void TChartTab::buildElementRow()
     cbGraphElement->setMaxVisibleItems(20);
     ConnectGuarded(cbGraphElement, &QComboBox::currentIndexChanged, this, [this] { cbGraphElementChange(); });
 
-    sbAddToGraph = speedButton(this, "sbAddToGraph", QStringLiteral("add element to graph"), glyphIcon(Glyph::Add),
+    sbAddToGraph = speedButton(this, "sbAddToGraph", tr("add element to graph"), glyphIcon(Glyph::Add),
                                QRect(394, kStripTop + 32, 26, 24));
     pt::SetAccessibleWord(sbAddToGraph, AccessibleWords::AddToGraph);
     ConnectGuarded(sbAddToGraph, &QToolButton::clicked, this, [this] { sbAddToGraphClick(); });
-    cbClearGraph = speedButton(this, "cbClearGraph", QStringLiteral("clear graph"), glyphIcon(Glyph::Clear),
+    cbClearGraph = speedButton(this, "cbClearGraph", tr("clear graph"), glyphIcon(Glyph::Clear),
                                QRect(422, kStripTop + 32, 26, 24));
     pt::SetAccessibleWord(cbClearGraph, AccessibleWords::ClearGraph);
     ConnectGuarded(cbClearGraph, &QToolButton::clicked, this, [this] { cbClearGraphClick(); });
-    cbGraphElementGo = speedButton(this, "cbGraphElementGo", QStringLiteral("show"),
+    cbGraphElementGo = speedButton(this, "cbGraphElementGo", tr("show"),
                                    QIcon(Artwork::SmallIcon(Artwork::IconBook)), QRect(480, kStripTop + 32, 26, 24));
     pt::SetAccessibleWord(cbGraphElementGo, AccessibleWords::ShowElementPage);
     ConnectGuarded(cbGraphElementGo, &QToolButton::clicked, this, [this] { cbGraphElementGoClick(); });
@@ -176,7 +176,7 @@ void TChartTab::buildElementRow()
 
 void TChartTab::buildKindButtons()
 {
-    auto *box = Named(new QGroupBox(QStringLiteral("Graph Display "), this), "gbGraphDisplay");
+    auto *box = Named(new QGroupBox(tr("Graph Display "), this), "gbGraphDisplay");
     box->setGeometry(512, kStripTop, 115, 60);
     auto *group = new QButtonGroup(this);
     group->setExclusive(true);
@@ -187,14 +187,14 @@ void TChartTab::buildKindButtons()
         Glyph glyph;
         SeriesKind kind;
     };
-    const Kind kinds[] = {{"sbBar", "bar", Glyph::Bar, SeriesKind::Bar},
-                          {"sbLine", "line", Glyph::Line, SeriesKind::Line},
-                          {"sbArea", "area", Glyph::Area, SeriesKind::Area}};
+    const Kind kinds[] = {{"sbBar", QT_TR_NOOP("bar"), Glyph::Bar, SeriesKind::Bar},
+                          {"sbLine", QT_TR_NOOP("line"), Glyph::Line, SeriesKind::Line},
+                          {"sbArea", QT_TR_NOOP("area"), Glyph::Area, SeriesKind::Area}};
     QToolButton **buttons[] = {&sbBar, &sbLine, &sbArea};
     for (int i = 0; i < 3; ++i) {
         const Kind &k = kinds[i];
         QToolButton *b =
-            speedButton(box, k.name, QString::fromLatin1(k.hint), glyphIcon(k.glyph), QRect(8 + 34 * i, 22, 30, 28));
+            speedButton(box, k.name, tr(k.hint), glyphIcon(k.glyph), QRect(8 + 34 * i, 22, 30, 28));
         b->setCheckable(true);
         group->addButton(b);
         const SeriesKind kind = k.kind;
@@ -202,6 +202,28 @@ void TChartTab::buildKindButtons()
         *buttons[i] = b;
     }
     sbBar->setChecked(true);
+}
+
+void TChartTab::RetranslateUi()
+{
+    for (int p = 0; p < PropertyCount; ++p)
+        cbGraphSelection->setItemText(p, PropertyItem(p));
+    for (int r = 0; r < RangeCount; ++r)
+        cbGraphRange->setItemText(r, RangeItem(r));
+    rgDisplay->setTitle(tr("X-Axis label"));
+    m_displayGroup->button(LabelNumber)->setText(tr("Atomic Number"));
+    m_displayGroup->button(LabelSymbol)->setText(tr("Symbol"));
+    rgTemp->setTitle(tr("Temperature"));
+    m_tempGroup->button(Celsius)->setText(tr("Celsius"));
+    m_tempGroup->button(Kelvin)->setText(tr("Kelvin"));
+    findChild<QGroupBox *>(QStringLiteral("gbGraphDisplay"))->setTitle(tr("Graph Display "));
+    const std::pair<QToolButton *, QString> tips[] = {
+        {sbAddToGraph, tr("add element to graph")}, {cbClearGraph, tr("clear graph")}, {cbGraphElementGo, tr("show")},
+        {sbBar, tr("bar")}, {sbLine, tr("line")}, {sbArea, tr("area")}};
+    for (const auto &[button, tip] : tips)
+        button->setToolTip(tip);
+    // The axis titles are read again from the model.
+    graphMain->Rebuild();
 }
 
 } // namespace pt

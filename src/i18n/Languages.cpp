@@ -4,6 +4,7 @@
 #include "model/ElementTables.h"
 #include "model/TextFile.h"
 
+
 namespace pt {
 
 namespace {

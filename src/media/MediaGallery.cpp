@@ -5,6 +5,8 @@
 #include "model/RunError.h"
 #include "model/TitleCatalogues.h"
 
+#include <QCoreApplication>
+
 namespace pt {
 
 namespace {
@@ -17,9 +19,11 @@ struct Credit
 
 // Tested in this order; the first prefix that begins the name wins.
 constexpr Credit kCredits[] = {
-    {"orv_", "Image copyright Orvane Inc."}, {"kst_", "Image copyright Kesterby"},
-    {"tlm_", "Image copyright Talmoor"},     {"brd_", "Image copyright Brindal"},
-    {"ash_", "Image copyright Ashcombe"},
+    {"orv_", QT_TRANSLATE_NOOP("MediaGallery", "Image copyright Orvane Inc.")},
+    {"kst_", QT_TRANSLATE_NOOP("MediaGallery", "Image copyright Kesterby")},
+    {"tlm_", QT_TRANSLATE_NOOP("MediaGallery", "Image copyright Talmoor")},
+    {"brd_", QT_TRANSLATE_NOOP("MediaGallery", "Image copyright Brindal")},
+    {"ash_", QT_TRANSLATE_NOOP("MediaGallery", "Image copyright Ashcombe")},
 };
 
 } // namespace
@@ -30,13 +34,17 @@ QString CreditLine(const QString &fileName)
 {
     for (const Credit &credit : kCredits)
         if (fileName.startsWith(QLatin1String(credit.prefix), Qt::CaseSensitive))
-            return QString::fromLatin1(credit.line);
+            return QCoreApplication::translate("MediaGallery", credit.line);
     return {};
 }
 
 QString ImageCountCaption(int count)
 {
-    return QString::number(count) + (count == 1 ? QStringLiteral(" image available.") : QStringLiteral(" images available."));
+    // Two messages keep the English texts as they are; each language gives
+    // its plural forms for the numbers it meets.
+    if (count == 1)
+        return QCoreApplication::translate("MediaGallery", "%n image available.", nullptr, count);
+    return QCoreApplication::translate("MediaGallery", "%n images available.", nullptr, count);
 }
 
 QStringList ImageTitleList(const TImageCatalogue &catalogue, int element)
@@ -62,9 +70,10 @@ QString ElementPage(int element)
 
 QString PictureDataCredit()
 {
-    return QStringLiteral("Pictures of the media gallery drawn by this program's build from the Blue Obelisk Data "
-                          "Repository (element, isotope and spectral line data, as packaged in kalzium-data) and "
-                          "the libelemental element data (lattice types).");
+    return QCoreApplication::translate("MediaGallery",
+                                       "Pictures of the media gallery drawn by this program's build from the Blue "
+                                       "Obelisk Data Repository (element, isotope and spectral line data, as packaged "
+                                       "in kalzium-data) and the libelemental element data (lattice types).");
 }
 
 } // namespace MediaGallery

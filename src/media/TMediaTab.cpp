@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TMediaTab.h"
 
+#include "MediaGallery.h"
 #include "model/TitleCatalogues.h"
 #include "widgets/AccessibleNames.h"
 #include "widgets/Artwork.h"
@@ -22,7 +23,7 @@ TMediaTab::TMediaTab(const TElementDatabase &db, const TTitleCatalogues &titles,
     : TViewTab(db, parent), m_titles(titles)
 {
     setObjectName(QStringLiteral("tsMedia"));
-    SetTabCaption(QStringLiteral("Media"));
+    SetTabCaption(tr("Media"));
     buildControls();
     SetTabOrder();
 }
@@ -43,7 +44,7 @@ void TMediaTab::buildControls()
     iMedia->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     iMedia->setScaledContents(false);
 
-    Label42 = Named(new QLabel(QStringLiteral("Images by Element"), this), "Label42");
+    Label42 = Named(new QLabel(tr("Images by Element"), this), "Label42");
     Label42->setTextFormat(Qt::PlainText);
     Label42->setGeometry(8, 480, 200, 16);
     cmMIBE = Named(new QComboBox(this), "cmMIBE");
@@ -52,11 +53,11 @@ void TMediaTab::buildControls()
     SpeedButton6 = Named(new QToolButton(this), "SpeedButton6");
     SpeedButton6->setGeometry(208, 498, 26, 24);
     SpeedButton6->setIcon(QIcon(Artwork::SmallIcon(Artwork::IconBook)));
-    SpeedButton6->setToolTip(QStringLiteral("show"));
+    SpeedButton6->setToolTip(tr("show"));
     pt::SetAccessibleWord(SpeedButton6, AccessibleWords::ShowElementPage);
     SpeedButton6->setAutoRaise(true);
 
-    lMAIC = Named(new QLabel(QStringLiteral("Available Image"), this), "lMAIC");
+    lMAIC = Named(new QLabel(tr("Available Image"), this), "lMAIC");
     lMAIC->setTextFormat(Qt::PlainText);
     lMAIC->setGeometry(8, 528, 226, 16);
     cmMAI = Named(new QListWidget(this), "cmMAI");
@@ -79,6 +80,23 @@ void TMediaTab::buildControls()
     // A click or an arrow key that moves to another picture shows it.
     ConnectGuarded(cmMAI, &QListWidget::currentRowChanged, this, [this] { cmMAIChange(); });
     ConnectGuarded(SpeedButton6, &QToolButton::clicked, this, [this] { SpeedButton6Click(); });
+}
+
+void TMediaTab::RetranslateUi()
+{
+    SetTabCaption(tr("Media"));
+    Label42->setText(tr("Images by Element"));
+    SpeedButton6->setToolTip(tr("show"));
+    if (cmMIBE->currentIndex() < 0) {
+        lMAIC->setText(tr("Available Image"));
+        return;
+    }
+    lMAIC->setText(MediaGallery::ImageCountCaption(cmMAI->count()));
+    // The credit line of the picture on show.
+    const int element = cmMIBE->currentIndex() + 1;
+    const int k = cmMAI->currentRow();
+    if (element <= ImageElementCount && k >= 0 && k < m_titles.Images.ImageFileNames[element].size())
+        lCopyright->setText(MediaGallery::CreditLine(m_titles.Images.ImageFileNames[element][k]));
 }
 
 void TMediaTab::RefreshElementNames()

@@ -25,6 +25,8 @@ public:
     /// Refills the element list in the current language; with the gallery
     /// shown, hydrogen's first picture follows.
     void RefreshElementNames() override;
+    /// Sets the tab's own texts in the interface language.
+    void RetranslateUi() override;
 
     /// The element list changed: lists the element's pictures and shows the first.
     void cmMIBEChange();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ElementTables.h"
 
+#include <QCoreApplication>
+
 namespace pt {
 
 namespace {
@@ -69,8 +71,17 @@ constexpr auto kCategories = makeCategories();
 
 constexpr std::array<const char *, CategoryCount + 1> kCategoryCaptions = {
     "",
-    "Transition Metals", "Alkali Earth Metals", "Halogens", "Non Metals", "Metalloids", "Noble Gases",
-    "Alkali Metals", "Metals", "Lanthanides", "Actinides", "Transactinides",
+    QT_TRANSLATE_NOOP("Categories", "Transition Metals"),
+    QT_TRANSLATE_NOOP("Categories", "Alkali Earth Metals"),
+    QT_TRANSLATE_NOOP("Categories", "Halogens"),
+    QT_TRANSLATE_NOOP("Categories", "Non Metals"),
+    QT_TRANSLATE_NOOP("Categories", "Metalloids"),
+    QT_TRANSLATE_NOOP("Categories", "Noble Gases"),
+    QT_TRANSLATE_NOOP("Categories", "Alkali Metals"),
+    QT_TRANSLATE_NOOP("Categories", "Metals"),
+    QT_TRANSLATE_NOOP("Categories", "Lanthanides"),
+    QT_TRANSLATE_NOOP("Categories", "Actinides"),
+    QT_TRANSLATE_NOOP("Categories", "Transactinides"),
 };
 
 } // namespace
@@ -82,5 +93,7 @@ const char *CategoryCaption(int code)
 {
     return code >= 1 && code <= CategoryCount ? kCategoryCaptions[code] : "";
 }
+
+QString CategoryText(int code) { return QCoreApplication::translate("Categories", CategoryCaption(code)); }
 
 } // namespace pt

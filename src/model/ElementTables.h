@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
 #include <array>
 #include <cstdint>
 
@@ -39,5 +40,7 @@ std::uint8_t ElementState(int n);
 std::int32_t ElementCategory(int n);
 /// Legend caption of category code 1..11; "" otherwise.
 const char *CategoryCaption(int code);
+/// The caption of a category in the interface language.
+QString CategoryText(int code);
 
 } // namespace pt

@@ -19,8 +19,8 @@ TDocumentsTab::TDocumentsTab(const TElementDatabase &db, const TTitleCatalogues 
     : TViewTab(db, parent), m_titles(titles)
 {
     setObjectName(QStringLiteral("TabSheet1"));
-    SetTabCaption(QStringLiteral("Docs"));
-    auto *label47 = Named(new QLabel(QStringLiteral("Document Title"), this), "Label47");
+    SetTabCaption(tr("Docs"));
+    auto *label47 = Named(new QLabel(tr("Document Title"), this), "Label47");
     label47->setTextFormat(Qt::PlainText);
     label47->setGeometry(8, 10, 100, 20);
     cbDocTitle = Named(new QComboBox(this), "cbDocTitle");
@@ -30,6 +30,12 @@ TDocumentsTab::TDocumentsTab(const TElementDatabase &db, const TTitleCatalogues 
     ConnectGuarded(cbDocTitle, &QComboBox::activated, this, [this] { cbDocTitleChange(); });
     connect(wbDocuments, &TPageView::beforeNavigate, this, &TDocumentsTab::wbDocumentsBeforeNavigate2);
     SetTabOrder();
+}
+
+void TDocumentsTab::RetranslateUi()
+{
+    SetTabCaption(tr("Docs"));
+    findChild<QLabel *>(QStringLiteral("Label47"))->setText(tr("Document Title"));
 }
 
 void TDocumentsTab::SetTabOrder()

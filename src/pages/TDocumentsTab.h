@@ -22,6 +22,8 @@ public:
     void FillDocumentTitles();
     /// Opens the first document.
     void SetupView() override;
+    /// Sets the tab's own texts in the interface language.
+    void RetranslateUi() override;
     /// Opens the document chosen in the selector.
     void cbDocTitleChange();
 

@@ -19,7 +19,7 @@ TEnergyLevelsPage::TEnergyLevelsPage(QWidget *parent) : TExtraChartsPage(parent)
     iEnergyLevels = Named(new QLabel(this), "iEnergyLevels");
     iEnergyLevels->setTextFormat(Qt::PlainText);
     iEnergyLevels->move(8, 8);
-    BitBtn2 = Named(new QPushButton(QStringLiteral("&close"), this), "BitBtn2");
+    BitBtn2 = Named(new QPushButton(tr("&close"), this), "BitBtn2");
     BitBtn2->setGeometry(900, 610, 90, 28);
     connect(BitBtn2, &QPushButton::clicked, this, &TExtraChartsPage::closeRequested);
 }
@@ -55,5 +55,9 @@ void TEnergyLevelsPage::PanelHidden()
 }
 
 QList<QWidget *> TEnergyLevelsPage::FocusOrder() const { return {BitBtn2}; }
+
+void TEnergyLevelsPage::ApplyLanguage(const TLanguageText &) { BitBtn2->setText(tr("&close")); }
+
+QString TEnergyLevelsPage::Caption() const { return tr("Energy Levels"); }
 
 } // namespace pt

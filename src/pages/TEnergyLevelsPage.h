@@ -23,6 +23,8 @@ public:
     void PanelShown() override;
     void PanelHidden() override;
     QList<QWidget *> FocusOrder() const override;
+    void ApplyLanguage(const TLanguageText &text) override;
+    QString Caption() const override;
 
 private:
     /// The picture, read and checked; throws RunError.

@@ -28,7 +28,11 @@ public:
     /// The panel is about to show, or has just been hidden.
     virtual void PanelShown() {}
     virtual void PanelHidden() {}
+    /// Sets the page's texts in the interface language just installed.
     virtual void ApplyLanguage(const TLanguageText &) {}
+    /// The page's tab caption in the interface language; empty keeps the
+    /// caption it was added with.
+    virtual QString Caption() const { return {}; }
     /// The page's controls in the order the keyboard visits them.
     virtual QList<QWidget *> FocusOrder() const { return {}; }
 

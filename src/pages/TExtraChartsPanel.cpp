@@ -24,10 +24,10 @@ TExtraChartsPanel::TExtraChartsPanel(const TElementDatabase &db, QWidget *parent
     pcExtraCharts->setGeometry(0, 0, 1012, 683);
 
     // The pages, in tab order.
-    AddPage(new TEnergyLevelsPage, QStringLiteral("Energy Levels"));
-    AddPage(new TTableViewPage, QStringLiteral("Table View"));
-    AddPage(new TMolarMassPage(db), tr("Molar Mass"));
-    AddPage(new TNuclidePage(db), tr("Nuclides"));
+    AddPage(new TEnergyLevelsPage, TEnergyLevelsPage::tr("Energy Levels"));
+    AddPage(new TTableViewPage, TTableViewPage::tr("Table View"));
+    AddPage(new TMolarMassPage(db), TMolarMassPage::tr("Molar Mass"));
+    AddPage(new TNuclidePage(db), TNuclidePage::tr("Nuclides"));
 
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
@@ -71,8 +71,12 @@ void TExtraChartsPanel::Prepare()
 
 void TExtraChartsPanel::ApplyLanguage(const TLanguageText &text)
 {
-    for (TExtraChartsPage *page : pages())
+    for (TExtraChartsPage *page : pages()) {
         page->ApplyLanguage(text);
+        const QString caption = page->Caption();
+        if (!caption.isEmpty())
+            pcExtraCharts->setTabText(pcExtraCharts->indexOf(page), caption);
+    }
 }
 
 void TExtraChartsPanel::Show()

@@ -71,7 +71,7 @@ void TNavigationStrip::buildButtons()
     pt::SetAccessibleWord(sbWebNext, AccessibleWords::Forward);
     connect(sbWebNext, &QToolButton::clicked, this, &TNavigationStrip::forwardClicked);
 
-    bHelp = Named(new QPushButton(QStringLiteral("help"), this), "bHelp");
+    bHelp = Named(new QPushButton(tr("help"), this), "bHelp");
     bHelp->setGeometry(72, 27, 80, 23);
     bAbout = Named(new QPushButton(QStringLiteral("&about"), this), "bAbout");
     bAbout->setGeometry(156, 27, 80, 23);
@@ -116,6 +116,7 @@ void TNavigationStrip::buildMenus()
 
 void TNavigationStrip::ApplyLanguage(const TLanguageText &text)
 {
+    bHelp->setText(tr("help"));
     m_captions.Apply(text);
     pt::NameAccessibleControls(this, text.Language());
 }

@@ -17,9 +17,9 @@ TTableViewPage::TTableViewPage(QWidget *parent) : TExtraChartsPage(parent)
 {
     setObjectName(QStringLiteral("tsTableView"));
     auto *bar = new QHBoxLayout;
-    bTableBack = Named(new QPushButton(QStringLiteral("back"), this), "bTableBack");
-    bTableHome = Named(new QPushButton(QStringLiteral("table page"), this), "bTableHome");
-    bTableClose = Named(new QPushButton(QStringLiteral("close"), this), "bTableClose");
+    bTableBack = Named(new QPushButton(tr("back"), this), "bTableBack");
+    bTableHome = Named(new QPushButton(tr("table page"), this), "bTableHome");
+    bTableClose = Named(new QPushButton(tr("close"), this), "bTableClose");
     bTableBack->setEnabled(false);
     bar->addWidget(bTableBack);
     bar->addWidget(bTableHome);
@@ -61,5 +61,14 @@ void TTableViewPage::wbTableBeforeNavigate2(const QString &url, bool &cancel)
     cancel = true;
     emit commandLink(url);
 }
+
+void TTableViewPage::ApplyLanguage(const TLanguageText &)
+{
+    bTableBack->setText(tr("back"));
+    bTableHome->setText(tr("table page"));
+    bTableClose->setText(tr("close"));
+}
+
+QString TTableViewPage::Caption() const { return tr("Table View"); }
 
 } // namespace pt

@@ -23,6 +23,8 @@ public:
     void Prepare() override { m_pagePending = true; }
     void PanelShown() override;
     QList<QWidget *> FocusOrder() const override;
+    void ApplyLanguage(const TLanguageText &text) override;
+    QString Caption() const override;
 
 private:
     void goHome();

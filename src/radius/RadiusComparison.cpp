@@ -3,6 +3,7 @@
 
 #include "model/ElementDatabase.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -12,14 +13,19 @@ namespace RadiusComparison {
 
 QString KindCaption(int kind)
 {
-    static const char *const captions[RadiusKindCount] = {"Atomic Radius", "Atomic Radius (Bohr)", "Covalent Radius",
-                                                          "Van De Waals"};
-    return kind >= 0 && kind < RadiusKindCount ? QString::fromLatin1(captions[kind]) : QString();
+    static const char *const captions[RadiusKindCount] = {
+        QT_TRANSLATE_NOOP("RadiusComparison", "Atomic Radius"),
+        QT_TRANSLATE_NOOP("RadiusComparison", "Atomic Radius (Bohr)"),
+        QT_TRANSLATE_NOOP("RadiusComparison", "Covalent Radius"),
+        QT_TRANSLATE_NOOP("RadiusComparison", "Van De Waals"),
+    };
+    return kind >= 0 && kind < RadiusKindCount ? QCoreApplication::translate("RadiusComparison", captions[kind])
+                                               : QString();
 }
 
 QString FormatRadius(int r)
 {
-    return r != 0 ? QString::number(r) + QStringLiteral(" pm") : QStringLiteral("unknown");
+    return r != 0 ? QString::number(r) + QStringLiteral(" pm") : QCoreApplication::translate("RadiusComparison", "unknown");
 }
 
 QString Caption(const QString &name, int r)

@@ -78,9 +78,9 @@ void TRadiusTab::buildControls()
     Named(new TColourSwatch(pt::ToQColor(ColourB), this), "Shape4")->setGeometry(1, 173, 22, 20);
     lAtomicRadiusB = caption("lAtomicRadiusB", 174, lbAtomicRadiusB, "lbAtomicRadiusB", 200, 145);
 
-    auto *displayType = Named(new QLabel(QStringLiteral("Display Type"), this), "lDisplayType");
-    displayType->setTextFormat(Qt::PlainText); // its caption comes from the language files
-    displayType->move(0, 360);
+    lDisplayType = Named(new QLabel(tr("Display Type"), this), "lDisplayType");
+    lDisplayType->setTextFormat(Qt::PlainText);
+    lDisplayType->move(0, 360);
     cbAtomicRadiusType = Named(new QComboBox(this), "cbAtomicRadiusType");
     for (int k = 0; k < RadiusKindCount; ++k)
         cbAtomicRadiusType->addItem(KindCaption(k));
@@ -117,6 +117,20 @@ void TRadiusTab::RefreshElementNames()
         list->addItems(names);
         selectRow(list, -1);
     }
+    // The captions name the atoms in the new language at once.
+    lbAtomicRadiusAClick();
+    lbAtomicRadiusBClick();
+}
+
+void TRadiusTab::RetranslateUi()
+{
+    lDisplayType->setText(tr("Display Type"));
+    lDisplayType->adjustSize();
+    const QSignalBlocker quiet(cbAtomicRadiusType);
+    for (int k = 0; k < RadiusKindCount; ++k)
+        cbAtomicRadiusType->setItemText(k, RadiusComparison::KindCaption(k));
+    lbAtomicRadiusAClick();
+    lbAtomicRadiusBClick();
 }
 
 void TRadiusTab::SetupView()

@@ -4,6 +4,7 @@
 #include "widgets/TViewTab.h"
 
 class QComboBox;
+class QLabel;
 class QListWidget;
 class QToolButton;
 
@@ -26,6 +27,8 @@ public:
     /// Refills both lists; they keep no selection, and the captions and the
     /// picture keep the atoms shown so far.
     void RefreshElementNames() override;
+    /// Sets the tab's own texts in the interface language.
+    void RetranslateUi() override;
     /// Starts with hydrogen as A against oxygen as B.
     void SetupView() override;
     /// Selects element n (1..118) in list A and shows it as A; any other n
@@ -57,6 +60,7 @@ private:
     QListWidget *lbAtomicRadiusA = nullptr;
     QListWidget *lbAtomicRadiusB = nullptr;
     QComboBox *cbAtomicRadiusType = nullptr;
+    QLabel *lDisplayType = nullptr;
     QToolButton *SpeedButton3 = nullptr;
     TRadiusPicture *iAtomicRadius = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "model/RunError.h"
 #include "model/TextFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace pt {

@@ -6,6 +6,7 @@
 #include "model/NumberParsing.h"
 #include "model/TitleCatalogues.h"
 
+#include <QCoreApplication>
 #include <QCollator>
 
 namespace pt {
@@ -26,13 +27,13 @@ struct GroupRule
     CaptionFrom captionFrom;
 };
 constexpr GroupRule kGroups[TSearchResultTree::SlotCount] = {
-    {"glossary", "Glossary", 5, " g", CaptionFrom::Glossary},
-    {"biography", "Biography", 4, " b", CaptionFrom::Biography},
-    {"isotope", "Isotopes", 7, " i", CaptionFrom::ElementName},
-    {"compound", "Compounds", 9, " c", CaptionFrom::ElementName},
-    {"allotrope", "Allotrope", 6, " a", CaptionFrom::ElementName},
-    {"elements", "Element", 6, "", CaptionFrom::ElementName},
-    {"document", "Documents", 11, " d", CaptionFrom::Document},
+    {"glossary", QT_TRANSLATE_NOOP("SearchGroups", "Glossary"), 5, " g", CaptionFrom::Glossary},
+    {"biography", QT_TRANSLATE_NOOP("SearchGroups", "Biography"), 4, " b", CaptionFrom::Biography},
+    {"isotope", QT_TRANSLATE_NOOP("SearchGroups", "Isotopes"), 7, " i", CaptionFrom::ElementName},
+    {"compound", QT_TRANSLATE_NOOP("SearchGroups", "Compounds"), 9, " c", CaptionFrom::ElementName},
+    {"allotrope", QT_TRANSLATE_NOOP("SearchGroups", "Allotrope"), 6, " a", CaptionFrom::ElementName},
+    {"elements", QT_TRANSLATE_NOOP("SearchGroups", "Element"), 6, "", CaptionFrom::ElementName},
+    {"document", QT_TRANSLATE_NOOP("SearchGroups", "Documents"), 11, " d", CaptionFrom::Document},
 };
 
 int slotOf(QByteArrayView folder)
@@ -82,7 +83,7 @@ public:
             break;
         }
         }
-        m_tree.AddSearchResult(slot, QString::fromLatin1(rule.caption), rule.icon, caption,
+        m_tree.AddSearchResult(slot, QCoreApplication::translate("SearchGroups", rule.caption), rule.icon, caption,
                                key + QLatin1String(rule.keySuffix), QString::fromLatin1(lowered), keyword);
     }
 
@@ -109,15 +110,15 @@ TKeywordSearchResult RunKeywordSearch(const QString &indexPath, const TSearchQue
     for (const TSearchGroup &group : std::as_const(result.Roots))
         result.Found += int(group.Items.size());
     if (result.Roots.isEmpty())
-        result.Roots.append(TSearchGroup{QStringLiteral("No matches found"), 0, {}});
+        result.Roots.append(TSearchGroup{QCoreApplication::translate("SearchGroups", "No matches found"), 0, {}});
     return result;
 }
 
 QString KeywordResultText(const TKeywordSearchResult &result)
 {
     if (result.Found == 0)
-        return QStringLiteral("No matches found.");
-    return QStringLiteral("Found %1 matching items.").arg(result.Found);
+        return QCoreApplication::translate("KeywordSearch", "No matches found.");
+    return QCoreApplication::translate("KeywordSearch", "Found %n matching items.", nullptr, result.Found);
 }
 
 QString EntryPage(const QString &entry)

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PropertySearch.h"
-
 #include "model/ElementDatabase.h"
 #include "model/NumberParsing.h"
 #include "model/RunError.h"
+
+#include <QCoreApplication>
 
 namespace pt {
 
@@ -25,17 +26,26 @@ double criterionValue(const QString &text)
 
 } // namespace
 
-const QStringList &PropertySearchCaptions()
+QStringList PropertySearchCaptions()
 {
-    static const QStringList captions = {
-        QStringLiteral("-- choose --"),       QStringLiteral("Melting Point"),
-        QStringLiteral("Boiling Point"),      QStringLiteral("Atomic Radius"),
-        QStringLiteral("Atomic Weight"),      QStringLiteral("Density"),
-        QStringLiteral("Enthalpy of Fusion"), QStringLiteral("Enthalpy of Vaporisation"),
-        QStringLiteral("Heat Capacity"),      QStringLiteral("Thermal Conductivity"),
-        QStringLiteral("Thermal Expansion"),
+    static const char *const captions[] = {
+        QT_TRANSLATE_NOOP("PropertySearch", "-- choose --"),
+        QT_TRANSLATE_NOOP("PropertySearch", "Melting Point"),
+        QT_TRANSLATE_NOOP("PropertySearch", "Boiling Point"),
+        QT_TRANSLATE_NOOP("PropertySearch", "Atomic Radius"),
+        QT_TRANSLATE_NOOP("PropertySearch", "Atomic Weight"),
+        QT_TRANSLATE_NOOP("PropertySearch", "Density"),
+        QT_TRANSLATE_NOOP("PropertySearch", "Enthalpy of Fusion"),
+        QT_TRANSLATE_NOOP("PropertySearch", "Enthalpy of Vaporisation"),
+        QT_TRANSLATE_NOOP("PropertySearch", "Heat Capacity"),
+        QT_TRANSLATE_NOOP("PropertySearch", "Thermal Conductivity"),
+        QT_TRANSLATE_NOOP("PropertySearch", "Thermal Expansion"),
     };
-    return captions;
+    // Built each time: the interface language may have changed.
+    QStringList list;
+    for (const char *caption : captions)
+        list.append(QCoreApplication::translate("PropertySearch", caption));
+    return list;
 }
 
 const QStringList &PropertyComparisonCaptions()
@@ -128,8 +138,8 @@ QList<TSearchItem> PropertySearchItems(const TElementDatabase &db, const TProper
 QString PropertyResultText(int found)
 {
     if (found == 0)
-        return QStringLiteral("Found no matching elements.");
-    return QStringLiteral("Found %1 matching elements.").arg(found);
+        return QCoreApplication::translate("PropertySearch", "Found no matching elements.");
+    return QCoreApplication::translate("PropertySearch", "Found %n matching elements.", nullptr, found);
 }
 
 QString ElementPageEntry(int n)

@@ -29,8 +29,8 @@ constexpr int PropertySearchRows = 5;
 using TPropertyCriteria = std::array<TPropertyCriterion, PropertySearchRows>;
 
 /// The captions of the property list, item 0 "-- choose --" to item 10
-/// "Thermal Expansion".
-const QStringList &PropertySearchCaptions();
+/// "Thermal Expansion", in the interface language.
+QStringList PropertySearchCaptions();
 /// The captions of the comparison list: "<=", "=", ">=".
 const QStringList &PropertyComparisonCaptions();
 

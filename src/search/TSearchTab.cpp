@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,13 +76,13 @@ void TSearchTab::buildResultTree()
 {
     sbSExpandAll = Named(new QToolButton(this), "sbSExpandAll");
     sbSExpandAll->setText(QStringLiteral("+"));
-    sbSExpandAll->setToolTip(QStringLiteral("Expand all"));
+    sbSExpandAll->setToolTip(tr("Expand all"));
     sbSExpandAll->setAccessibleName(sbSExpandAll->toolTip());
     sbSExpandAll->setGeometry(kMargin, kTreeTop - 26, 24, 22);
     ConnectGuarded(sbSExpandAll, &QToolButton::clicked, this, [this] { sbSExpandAllClick(); });
     sbSCollapseAll = Named(new QToolButton(this), "sbSCollapseAll");
     sbSCollapseAll->setText(QStringLiteral("\u2212"));
-    sbSCollapseAll->setToolTip(QStringLiteral("Collapse all"));
+    sbSCollapseAll->setToolTip(tr("Collapse all"));
     sbSCollapseAll->setAccessibleName(sbSCollapseAll->toolTip());
     sbSCollapseAll->setGeometry(kMargin + 26, kTreeTop - 26, 24, 22);
     ConnectGuarded(sbSCollapseAll, &QToolButton::clicked, this, [this] { sbSCollapseAllClick(); });
@@ -124,6 +125,34 @@ void TSearchTab::showWordCount()
     m_wordCountShown = true;
     m_wordCountFolder = DataFolder();
     Label2->setText(IndexWordCount::Caption(IndexWordCount::Read(DataFolder())));
+}
+
+void TSearchTab::RetranslateUi()
+{
+    findChild<QGroupBox *>(QStringLiteral("GroupBox1"))->setTitle(tr(" Keyword Search "));
+    findChild<QGroupBox *>(QStringLiteral("GroupBox2"))->setTitle(tr(" Element Property Search "));
+    const QStringList headings{tr("Parameter"), tr("Test"), tr("Value")};
+    for (int i = 0; i < headings.size(); ++i) {
+        m_headings[i]->setText(headings[i]);
+        m_headings[i]->adjustSize();
+    }
+    const QStringList captions = PropertySearchCaptions();
+    for (QComboBox *field : PropertySearchFields)
+        for (int i = 0; i < captions.size() && i < field->count(); ++i)
+            field->setItemText(i, captions[i]);
+    for (QToolButton *b : {sbSExpandAll, sbSCollapseAll}) {
+        b->setToolTip(b == sbSExpandAll ? tr("Expand all") : tr("Collapse all"));
+        b->setAccessibleName(b->toolTip());
+    }
+    m_wordCountShown = false;
+    if (isVisible())
+        showWordCount();
+    // The results on show are found again, so that their groups, names
+    // and counts read in the new language.
+    if (m_lastSearch == LastSearch::Keyword)
+        runKeywordSearch(m_lastQuery, m_lastAllKeywords, false);
+    else if (m_lastSearch == LastSearch::Property)
+        Guarded([this] { bPropertySearchClick(); }, this);
 }
 
 QTreeWidgetItem *TSearchTab::addRoot(const QString &caption, int icon)

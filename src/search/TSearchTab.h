@@ -47,6 +47,9 @@ public:
     void tvSearchDblClick();
     void sbSExpandAllClick();
     void sbSCollapseAllClick();
+    /// Sets the tab's own texts in the interface language and finds the
+    /// results on show again.
+    void RetranslateUi() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -58,7 +61,8 @@ private:
     void buildResultTree();
     /// Puts the query box's text into the history (RememberQuery).
     void rememberQuery();
-    void runKeywordSearch();
+    /// Searches the index for text and fills the tree; beep says it is done.
+    void runKeywordSearch(const QString &text, bool allKeywords, bool beep);
     void showProgress(int initial);
     QTreeWidgetItem *addRoot(const QString &caption, int icon);
     void addItem(QTreeWidgetItem *root, const TSearchItem &item);
@@ -68,6 +72,13 @@ private:
     QString m_wordCountFolder;
     bool m_wordCountShown = false;
     QStringList m_loadedHistory;
+    // The search whose results the tree shows, to find them again in
+    // another language.
+    enum class LastSearch { None, Keyword, Property };
+    LastSearch m_lastSearch = LastSearch::None;
+    QString m_lastQuery;
+    bool m_lastAllKeywords = false;
+    std::array<QLabel *, 3> m_headings{};
 
     QComboBox *eSearchQuery = nullptr;
     QCheckBox *cbSAllKeywords = nullptr;

@@ -55,7 +55,7 @@ private:
 
 void TSearchTab::buildKeywordSearch()
 {
-    auto *group = Named(new QGroupBox(QStringLiteral(" Keyword Search "), this), "GroupBox1");
+    auto *group = Named(new QGroupBox(tr(" Keyword Search "), this), "GroupBox1");
     group->setGeometry(8, 6, 615, 124);
     auto *lSearchFor = Named(new QLabel(QStringLiteral("Search for:"), group), "lSearchFor");
     lSearchFor->setTextFormat(Qt::PlainText);
@@ -102,18 +102,21 @@ void TSearchTab::bSearchClick()
     if (SplitSearchQuery(eSearchQuery->currentText()).IsEmpty())
         return; // nothing typed but blanks
     rememberQuery();
-    runKeywordSearch();
+    runKeywordSearch(eSearchQuery->currentText(), cbSAllKeywords->isChecked(), true);
 }
 
-void TSearchTab::runKeywordSearch()
+void TSearchTab::runKeywordSearch(const QString &text, bool allKeywords, bool beep)
 {
     const BusyQueryBox busy(eSearchQuery);
-    const TSearchQuery query = SplitSearchQuery(eSearchQuery->currentText());
+    const TSearchQuery query = SplitSearchQuery(text);
+    m_lastSearch = LastSearch::Keyword;
+    m_lastQuery = text;
+    m_lastAllKeywords = allKeywords;
     pbSearch->setRange(0, qMax(1, query.HighBound - 64));
     tvSearch->clear();
     const auto resetProgress = qScopeGuard([this] { pbSearch->setValue(0); });
     const TKeywordSearchResult result =
-        RunKeywordSearch(KeywordIndexBuilder::IndexPath(DataFolder()), query, cbSAllKeywords->isChecked(), m_titles,
+        RunKeywordSearch(KeywordIndexBuilder::IndexPath(DataFolder()), query, allKeywords, m_titles,
                          m_db, [this](int initial) { showProgress(initial); });
     for (const TSearchGroup &group : result.Roots) {
         QTreeWidgetItem *root = addRoot(group.Caption, group.Icon);
@@ -121,7 +124,8 @@ void TSearchTab::runKeywordSearch()
             addItem(root, item);
     }
     lSearchResults->setText(KeywordResultText(result));
-    QApplication::beep();
+    if (beep)
+        QApplication::beep();
 }
 
 void TSearchTab::showProgress(int initial)

@@ -31,17 +31,17 @@ template <typename W> W *rowControl(W *w, const char *prefix, int row)
 
 void TSearchTab::buildPropertySearch()
 {
-    auto *group = Named(new QGroupBox(QStringLiteral(" Element Property Search "), this), "GroupBox2");
+    auto *group = Named(new QGroupBox(tr(" Element Property Search "), this), "GroupBox2");
     group->setGeometry(8, 136, 615, 178);
     const struct
     {
-        const char *text;
+        QString text;
         int x;
-    } headings[] = {{"Parameter", 12}, {"Test", 232}, {"Value", 300}};
-    for (const auto &heading : headings) {
-        auto *label = new QLabel(QString::fromLatin1(heading.text), group);
-        label->setTextFormat(Qt::PlainText);
-        label->move(heading.x, 20);
+    } headings[] = {{tr("Parameter"), 12}, {tr("Test"), 232}, {tr("Value"), 300}};
+    for (int i = 0; i < 3; ++i) {
+        m_headings[i] = new QLabel(headings[i].text, group);
+        m_headings[i]->setTextFormat(Qt::PlainText);
+        m_headings[i]->move(headings[i].x, 20);
     }
 
     for (int r = 0; r < PropertySearchRows; ++r) {
@@ -76,7 +76,7 @@ void TSearchTab::buildPropertySearch()
 void TSearchTab::bPropertySearchClick()
 {
     tvSearch->clear();
-    QTreeWidgetItem *root = addRoot(QStringLiteral("Elements"), kElementsIcon);
+    QTreeWidgetItem *root = addRoot(tr("Elements"), kElementsIcon);
     TPropertyCriteria criteria;
     for (int r = 0; r < PropertySearchRows; ++r)
         criteria[r] = {PropertySearchFields[r]->currentIndex(), PropertySearchComparators[r]->currentIndex(),
@@ -85,6 +85,7 @@ void TSearchTab::bPropertySearchClick()
     for (const TSearchItem &item : items)
         addItem(root, item);
     lSearchResultsProperty->setText(PropertyResultText(int(items.size())));
+    m_lastSearch = LastSearch::Property;
     sbSExpandAllClick();
 }
 

@@ -49,9 +49,9 @@ void TShellTab::buildControls()
     lElectronShellName->setTextFormat(Qt::PlainText); // element names come from the language files
     lElectronShellName->setFont(pt::UiFont(19));
     lElectronShellName->move(160, 8);
-    auto *structure = Named(new QLabel(QStringLiteral("shell structure"), this), "lShellStructure");
-    structure->setTextFormat(Qt::PlainText);
-    structure->move(488, 4);
+    lShellStructure = Named(new QLabel(tr("shell structure"), this), "lShellStructure");
+    lShellStructure->setTextFormat(Qt::PlainText);
+    lShellStructure->move(488, 4);
     lElectronShellConfig = Named(new QLabel(this), "lElectronShellConfig");
     lElectronShellConfig->setTextFormat(Qt::PlainText);
     lElectronShellConfig->move(488, 18);
@@ -97,6 +97,23 @@ void TShellTab::RefreshElementNames()
     lbElectronShell->clear();
     lbElectronShell->addItems(ElementNameList());
     lbElectronShell->setCurrentRow(-1);
+    showElementName();
+}
+
+void TShellTab::RetranslateUi()
+{
+    lShellStructure->setText(tr("shell structure"));
+    lShellStructure->adjustSize();
+}
+
+void TShellTab::showElementName()
+{
+    // The title names the atom on show in the current language.
+    if (!IsElement(m_shownElement))
+        return;
+    lElectronShellName->setText(
+        ShellRules::NameCaption(m_db.ElementNames[m_shownElement], QString::fromLatin1(ElementSymbol(m_shownElement))));
+    lElectronShellName->adjustSize();
 }
 
 void TShellTab::SetupView()
@@ -110,8 +127,8 @@ void TShellTab::ConfigureElectronDisplay(int n)
         return;
     if (!m_animation.Configure(n, m_db.ElectronShells[n], m_db.NeutronCount[n], m_tables))
         return;
-    lElectronShellName->setText(ShellRules::NameCaption(m_db.ElementNames[n], QString::fromLatin1(ElementSymbol(n))));
-    lElectronShellName->adjustSize();
+    m_shownElement = n;
+    showElementName();
     lElectronShellConfig->setText(ShellRules::ConfigCaption(m_db.ElectronShells[n]));
     lElectronShellConfig->adjustSize();
 }

@@ -32,6 +32,8 @@ public:
     void PrepareCanvas();
     /// Refills the list; it keeps no selection until the user picks.
     void RefreshElementNames() override;
+    /// Sets the tab's own texts in the interface language.
+    void RetranslateUi() override;
     /// Selects the first element of the list.
     void SetupView() override;
     /// Rebuilds the model for element n and sets the captions; draws
@@ -60,6 +62,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void showElementName();
     void SetTabOrder();
     void buildControls();
     void setTimerEnabled(bool enabled);
@@ -72,6 +75,8 @@ private:
 
     QListWidget *lbElectronShell = nullptr;
     QLabel *lElectronShellName = nullptr;
+    QLabel *lShellStructure = nullptr;
+    int m_shownElement = 0;
     QLabel *lElectronShellConfig = nullptr;
     TShellPicture *iAtomicStructure = nullptr;
     QToolButton *sbPause = nullptr;

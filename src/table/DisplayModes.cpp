@@ -4,6 +4,7 @@
 #include "model/ElementDatabase.h"
 #include "model/NumberParsing.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -15,18 +16,20 @@ namespace DisplayModes {
 namespace {
 using enum ValueFormat;
 
+// Item, the scale's low and high ends and unit, the key tile's caption.
+// Units that read the same everywhere are not offered for translation.
 constexpr std::array<TDisplayMode, Count> kModes = {{
-    {"---- Default View ----", "", "", "", "atomic weight", General},
-    {"Melting Point", "0K", "3800K", "Kelvin", "melting point (K)", Integer},
-    {"Boiling Point", "0K", "5890K", "Kelvin", "boiling point (K)", Integer},
-    {"Atomic Radius", "0pm", "280pm", "picometres", "atomic radius (pm)", Integer},
-    {"Atomic Weight", "0", "280", "g/mol^-1", "atomic weight", General},
-    {"Density", "0", "28", "g / cm^3", "density (g/cm^3)", Integer},
-    {"Enthalpy of Fusion", "0", "105", "KJ/mol", "heat of fusion", Integer},
-    {"Enthalpy of Vaporisation", "0", "825", "KJ/mol", "heat of vap'ion", Integer},
-    {"Heat Capacity", "0", "76", "J/mol/K", "heat capacity", General},
-    {"Thermal Conductivity", "0", "430", "W/m/K", "thermal cond.", General},
-    {"Thermal Expansion", "0", "98", "um/m/K", "thermal expansion", General},
+    {QT_TRANSLATE_NOOP("DisplayModes", "---- Default View ----"), "", "", "", QT_TRANSLATE_NOOP("DisplayModes", "atomic weight"), General},
+    {QT_TRANSLATE_NOOP("DisplayModes", "Melting Point"), "0K", "3800K", "Kelvin", QT_TRANSLATE_NOOP("DisplayModes", "melting point (K)"), Integer},
+    {QT_TRANSLATE_NOOP("DisplayModes", "Boiling Point"), "0K", "5890K", "Kelvin", QT_TRANSLATE_NOOP("DisplayModes", "boiling point (K)"), Integer},
+    {QT_TRANSLATE_NOOP("DisplayModes", "Atomic Radius"), "0pm", "280pm", QT_TRANSLATE_NOOP("DisplayModes", "picometres"), QT_TRANSLATE_NOOP("DisplayModes", "atomic radius (pm)"), Integer},
+    {QT_TRANSLATE_NOOP("DisplayModes", "Atomic Weight"), "0", "280", "g/mol^-1", QT_TRANSLATE_NOOP("DisplayModes", "atomic weight"), General},
+    {QT_TRANSLATE_NOOP("DisplayModes", "Density"), "0", "28", "g / cm^3", QT_TRANSLATE_NOOP("DisplayModes", "density (g/cm^3)"), Integer},
+    {QT_TRANSLATE_NOOP("DisplayModes", "Enthalpy of Fusion"), "0", "105", "KJ/mol", QT_TRANSLATE_NOOP("DisplayModes", "heat of fusion"), Integer},
+    {QT_TRANSLATE_NOOP("DisplayModes", "Enthalpy of Vaporisation"), "0", "825", "KJ/mol", QT_TRANSLATE_NOOP("DisplayModes", "heat of vap'ion"), Integer},
+    {QT_TRANSLATE_NOOP("DisplayModes", "Heat Capacity"), "0", "76", "J/mol/K", QT_TRANSLATE_NOOP("DisplayModes", "heat capacity"), General},
+    {QT_TRANSLATE_NOOP("DisplayModes", "Thermal Conductivity"), "0", "430", "W/m/K", QT_TRANSLATE_NOOP("DisplayModes", "thermal cond."), General},
+    {QT_TRANSLATE_NOOP("DisplayModes", "Thermal Expansion"), "0", "98", "um/m/K", QT_TRANSLATE_NOOP("DisplayModes", "thermal expansion"), General},
 }};
 
 // The unrounded ramp position of v in mode m.
@@ -68,6 +71,8 @@ QString tidyExponent(QString text)
 } // namespace
 
 const TDisplayMode &Mode(int m) { return kModes[IsMode(m) ? m : 0]; }
+
+QString Text(const char *caption) { return QCoreApplication::translate("DisplayModes", caption); }
 
 double Value(const TElementDatabase &db, int m, int n)
 {

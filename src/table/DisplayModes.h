@@ -37,6 +37,9 @@ constexpr int MaxValueWidth = 30;
 constexpr bool IsMode(int m) { return m >= 0 && m < Count; }
 /// Mode m (0..10); mode 0 for anything else.
 const TDisplayMode &Mode(int m);
+/// One of a mode's captions in the interface language ("Kelvin" and the
+/// like stay as they are).
+QString Text(const char *caption);
 
 /// The property that mode m shows for element n (the atomic weight in
 /// mode 0); 0 for a number outside the tables.

@@ -4,6 +4,7 @@
 #include "TTableSurface.h"
 #include "TableLayout.h"
 
+#include <QCoreApplication>
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <QWindow>
@@ -132,7 +133,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return QStringLiteral("Periodic table");
+            return surface()->accessibleName();
         return QAccessibleWidget::text(t);
     }
     // The surface reaches far past the tab to lie under its controls; a
@@ -199,14 +200,17 @@ public:
     int selectedCellCount() const override { return 0; }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
-    QString columnDescription(int column) const override { return QStringLiteral("Group %1").arg(column + 1); }
+    QString columnDescription(int column) const override
+    {
+        return QCoreApplication::translate("TableAccessible", "Group %1").arg(column + 1);
+    }
     QString rowDescription(int row) const override
     {
         if (row == 7)
-            return QStringLiteral("Lanthanides");
+            return CategoryText(CatLanthanides);
         if (row == 8)
-            return QStringLiteral("Actinides");
-        return QStringLiteral("Period %1").arg(row + 1);
+            return CategoryText(CatActinides);
+        return QCoreApplication::translate("TableAccessible", "Period %1").arg(row + 1);
     }
     QList<QAccessibleInterface *> selectedCells() const override { return {}; }
     QList<int> selectedColumns() const override { return {}; }

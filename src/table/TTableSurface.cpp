@@ -55,9 +55,9 @@ TTableSurface::TTableSurface(const TTileBoard &board, QWidget *parent)
         if (iface && iface->role() != QAccessible::Table)
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
     }
-    setAccessibleName(QStringLiteral("Periodic table"));
     for (int n = 1; n <= ElementCount; ++n)
         m_tileRegion += TileRect(n);
+    RetranslateUi();
 }
 
 QFont TTableSurface::SmallFont()
@@ -95,6 +95,13 @@ TTileFonts TTableSurface::TileFonts()
     fonts.symbolWidth = memo(symbol);
     fonts.symbolHeight = symbol.height();
     return fonts;
+}
+
+void TTableSurface::RetranslateUi()
+{
+    setAccessibleName(tr("Periodic table"));
+    m_drawing.Retranslate();
+    update();
 }
 
 bool TTableSurface::overDecoration(QPoint p) const

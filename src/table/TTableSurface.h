@@ -52,6 +52,10 @@ public:
     /// Does what a left click on tile n does.
     void ActivateTile(int n);
 
+    /// Sets the series captions and the accessible name in the interface
+    /// language.
+    void RetranslateUi();
+
     /// Repaints every tile and nothing else of the tab.
     void updateTiles() { update(m_tileRegion); }
     /// The drawing of the table, which exports share.

@@ -102,7 +102,7 @@ void TTableTab::showScale(int m)
         const std::pair<QLabel *, const char *> captions[] = {
             {lSpectraLow, mode.lowCaption}, {lSpectraHigh, mode.highCaption}, {lDisplayModeThing, mode.unitCaption}};
         for (const auto &[label, text] : captions)
-            m_fitted.setText(label, QString::fromLatin1(text));
+            m_fitted.setText(label, DisplayModes::Text(text));
     }
     for (QWidget *w : {static_cast<QWidget *>(iScale), static_cast<QWidget *>(lSpectraLow),
                        static_cast<QWidget *>(lSpectraHigh), static_cast<QWidget *>(lDisplayModeThing)})
@@ -134,18 +134,18 @@ QString TTableTab::tileDescription(int n) const
     // value of the display mode with its unit.
     if (!pTemp->isHidden()) {
         if (n > Temperature::LastWithState)
-            return QStringLiteral("no state data");
+            return tr("no state data");
         const int t = tbTemperature->value();
         const char *legend = t <= m_db.MeltingPoint[n] ? "lLegend3" : t <= m_db.BoilingPoint[n] ? "lLegend2" : "lLegend1";
         const auto *state = findChild<QLabel *>(QLatin1String(legend));
-        return (state ? state->text() : QString()) + QStringLiteral(" at ") + lTemp->text();
+        return tr("%1 at %2").arg(state ? state->text() : QString(), lTemp->text());
     }
     const int m = cbDisplayMode->currentIndex();
     const QString value = DisplayModes::ValueText(m_db, m, n, QLocale());
-    const QString shown = value == QLatin1String("0") || value.isEmpty() ? QStringLiteral("unknown") : value;
+    const QString shown = value == QLatin1String("0") || value.isEmpty() ? tr("unknown") : value;
     if (m == DisplayModes::DefaultView)
-        return QString::fromLatin1(CategoryCaption(ElementCategory(n))) + QStringLiteral(", atomic weight ") + shown;
-    return QString::fromLatin1(DisplayModes::Mode(m).keyCaption) + QStringLiteral(": ") + shown;
+        return tr("%1, atomic weight %2").arg(CategoryText(ElementCategory(n)), shown);
+    return tr("%1: %2").arg(DisplayModes::Text(DisplayModes::Mode(m).keyCaption), shown);
 }
 
 void TTableTab::tsMainMouseMove() { lElementName->clear(); }
@@ -190,13 +190,18 @@ void TTableTab::sbDynamicClick()
 
 void TTableTab::tbTemperatureChange()
 {
+    showTemperatureTexts();
+    RefreshPT(tbTemperature->value());
+}
+
+void TTableTab::showTemperatureTexts()
+{
     const int t = tbTemperature->value();
     lTemp->setText(Temperature::KelvinText(t));
     lTempC->setText(Temperature::CelsiusText(t));
     lTempF->setText(Temperature::FahrenheitText(t, QLocale()));
     for (QLabel *label : {lTemp, lTempC, lTempF})
         label->adjustSize();
-    RefreshPT(t);
 }
 
 void TTableTab::RefreshPT(int t)

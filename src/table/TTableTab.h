@@ -48,6 +48,8 @@ public:
     /// Applies the captions, then fits the state captions and re-flows the
     /// temperature legend.
     void ApplyLanguage(const TLanguageText &text) override;
+    /// Sets the tab's own texts in the interface language.
+    void RetranslateUi() override;
     /// Applies the selected display mode to all tiles.
     void cbDisplayModeChange();
 
@@ -113,6 +115,7 @@ private:
     void ToggleStateDisplay(int state);
     void sbDisplayAllClick();
     void tbTemperatureChange();
+    void showTemperatureTexts();
     void sbBackClick();
     void openElementPage(int n);
     QString tileDescription(int n) const;

@@ -117,7 +117,7 @@ void TTableTab::buildControls()
     });
 
     // The name follows its caption inside the white name box.
-    lElementCaption = label(this, "lElementCaption", QStringLiteral("Element:"), kNameBoxLeft + 4, 14);
+    lElementCaption = label(this, "lElementCaption", tr("Element:"), kNameBoxLeft + 4, 14);
     lElementName = label(this, "lElementName", QString(), 456, 14);
     placeElementName();
 
@@ -134,11 +134,11 @@ void TTableTab::buildControls()
 void TTableTab::buildKeyTile()
 {
     using namespace TableLayout;
-    label(this, "lKeyNumber", QStringLiteral("atomic number"), 298, 24);
-    QLabel *symbol = label(this, "lKeySymbol", QStringLiteral("symbol"), 320, 72);
+    label(this, "lKeyNumber", tr("atomic number"), 298, 24);
+    QLabel *symbol = label(this, "lKeySymbol", tr("symbol"), 320, 72);
     symbol->setFont(TTableSurface::CaptionFont());
     symbol->adjustSize();
-    lLegendProperty = label(this, "lLegendProperty", QStringLiteral("atomic weight"), 0, KeyCaptionTop);
+    lLegendProperty = label(this, "lLegendProperty", DisplayModes::Text(DisplayModes::Mode(0).keyCaption), 0, KeyCaptionTop);
     lLegendProperty->move(KeyTileLeft + (KeyTileWidth - lLegendProperty->width()) / 2, KeyCaptionTop);
 }
 
@@ -150,7 +150,7 @@ void TTableTab::buildLegend()
         (new TColourSwatch(pt::ToQColor(CategoryColour(e.category)), this))->setGeometry(e.x, e.y, kSwatchWidth, 17);
     const QFont captionFont = pt::UiCondensedFont(11);
     for (const LegendEntry &e : kLegend) {
-        auto *caption = named(new TClickLabel(QString::fromLatin1(CategoryCaption(e.category)), this), e.name);
+        auto *caption = named(new TClickLabel(CategoryText(e.category), this), e.name);
         caption->setFont(captionFont);
         caption->move(e.x + 2, e.y + 2);
         pt::SetCaptionBox(caption, kSwatchWidth - 4);
@@ -168,11 +168,11 @@ void TTableTab::buildDisplayModeBox()
     cbDisplayMode = named(new QComboBox(gbDM), "cbDisplayMode");
     cbDisplayMode->setEditable(false);
     for (int m = 0; m < DisplayModes::Count; ++m)
-        cbDisplayMode->addItem(QString::fromLatin1(DisplayModes::Mode(m).itemText));
+        cbDisplayMode->addItem(DisplayModes::Text(DisplayModes::Mode(m).itemText));
     cbDisplayMode->setMaxVisibleItems(DisplayModes::Count);
     cbDisplayMode->setGeometry(8, 19, 177, 24);
     ConnectGuarded(cbDisplayMode, &QComboBox::activated, this, [this] { cbDisplayModeChange(); });
-    BitBtn1 = named(new QPushButton(QStringLiteral("more charts"), gbDM), "BitBtn1");
+    BitBtn1 = named(new QPushButton(tr("more charts"), gbDM), "BitBtn1");
     BitBtn1->setGeometry(190, 18, 78, 26);
     ConnectGuarded(BitBtn1, &QPushButton::clicked, this, [this] { emit moreChartsClicked(); });
 
@@ -194,7 +194,7 @@ void TTableTab::buildStateRow()
     Label1->setGeometry(4, 564, 317, 21);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setToolTip(QStringLiteral("standard refers to a temperature of 298K at 1 atmosphere pressure"));
+    Label1->setToolTip(tr("standard refers to a temperature of 298K at 1 atmosphere pressure"));
     ConnectGuarded(Label1, &TClickLabel::clicked, this,
                    [this] { emit openPage(QStringLiteral("data\\glossary\\stp.htm")); });
 
@@ -241,7 +241,7 @@ void TTableTab::buildTemperaturePanel()
     tbTemperature->setTickPosition(QSlider::TicksBelow);
     tbTemperature->setPageStep(100);
     tbTemperature->setToolTip(
-        QStringLiteral("drag this slider to see how the state of the elements changes with temperature"));
+        tr("drag this slider to see how the state of the elements changes with temperature"));
     ConnectGuarded(tbTemperature, &QSlider::valueChanged, this, [this] { tbTemperatureChange(); });
 
     QPalette grey = pTemp->palette();
@@ -252,7 +252,7 @@ void TTableTab::buildTemperaturePanel()
         label(pTemp, m.name, QString::fromLatin1(m.text), x0 + m.x, 31)->setPalette(grey);
 
     lTemp = label(pTemp, "lTemp", QStringLiteral("0K"), x0 + 551, 3);
-    lTempC = label(pTemp, "lTempC", QStringLiteral("-273 C"), x0 + 551, 17);
+    lTempC = label(pTemp, "lTempC", Temperature::CelsiusText(0), x0 + 551, 17);
     lTempF = label(pTemp, "lTempF", Temperature::FahrenheitText(0, QLocale()), x0 + 551, 31);
 
     struct Legend { const char *swatch; const char *caption; const char *text; TRgb colour; int x; CaptionLine line; };
@@ -337,7 +337,34 @@ void TTableTab::ApplyLanguage(const TLanguageText &text)
     fitCaptions();
 }
 
+void TTableTab::RetranslateUi()
+{
+    lElementCaption->setText(tr("Element:"));
+    for (const char *name : {"lKeyNumber", "lKeySymbol"}) {
+        auto *key = findChild<QLabel *>(QLatin1String(name));
+        key->setText(name[4] == 'N' ? tr("atomic number") : tr("symbol"));
+        key->adjustSize();
+    }
+    for (const LegendEntry &e : kLegend) {
+        auto *caption = findChild<TClickLabel *>(QLatin1String(e.name));
+        caption->setText(CategoryText(e.category));
+        pt::FitCaption(caption, kSwatchWidth - 4);
+    }
+    for (int m = 0; m < DisplayModes::Count; ++m)
+        cbDisplayMode->setItemText(m, DisplayModes::Text(DisplayModes::Mode(m).itemText));
+    BitBtn1->setText(tr("more charts"));
+    Label1->setToolTip(tr("standard refers to a temperature of 298K at 1 atmosphere pressure"));
+    tbTemperature->setToolTip(tr("drag this slider to see how the state of the elements changes with temperature"));
+    showTemperatureTexts();
+    m_surface->RetranslateUi();
+    // The key tile's caption and the scale follow the mode's captions.
+    m_board.ForgetKeyCaption();
+    if (m_board.IsBuilt())
+        cbDisplayModeChange();
+}
+
 void TTableTab::fitCaptions()
+
 {
     placeElementName();
     for (QAbstractButton *b : m_stateGroup->buttons())

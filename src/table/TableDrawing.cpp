@@ -5,6 +5,7 @@
 #include "OpaqueFill.h"
 #include "TableLayout.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -22,6 +23,7 @@ TTableDrawing::TTableDrawing(const QFont &small, const QFont &symbol, const QFon
     : m_small(small), m_caption(caption), m_texts(small, symbol), m_outlineStrips(TileOutlineStrips())
 {
     buildFrame();
+    Retranslate();
 }
 
 void TTableDrawing::buildFrame()
@@ -43,10 +45,17 @@ void TTableDrawing::buildFrame()
     number(107, 432, QStringLiteral("7"));
 
     const int series = Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip;
-    m_captions.push_back({QRect(40, 376, 56, 26), QStringLiteral("Lanthanide Series"), series});
-    m_captions.push_back({QRect(56, 416, 41, 26), QStringLiteral("Actinide Series"), series});
+    m_seriesCaption = m_captions.size();
+    m_captions.push_back({QRect(40, 376, 56, 26), QString(), series});
+    m_captions.push_back({QRect(56, 416, 41, 26), QString(), series});
 
     m_strips = {kLanthanideStrip, kActinideStrip, KeyTileRect()};
+}
+
+void TTableDrawing::Retranslate()
+{
+    m_captions[m_seriesCaption].text = QCoreApplication::translate("TableDrawing", "Lanthanide Series");
+    m_captions[m_seriesCaption + 1].text = QCoreApplication::translate("TableDrawing", "Actinide Series");
 }
 
 QRect TTableDrawing::Bounds() const

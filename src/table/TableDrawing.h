@@ -26,6 +26,8 @@ public:
     void paintFrame(QPainter &p, const QRegion &dirty) const;
     /// The tiles of board where they meet dirty (a built board only).
     void paintTiles(QPainter &p, const TTileBoard &board, const QRegion &dirty);
+    /// Sets the series captions in the interface language.
+    void Retranslate();
     /// Whether p falls on a number, a caption, a strip or the key tile.
     bool overFrame(QPoint p) const;
 
@@ -44,6 +46,7 @@ private:
     QFont m_small;
     QFont m_caption;
     std::vector<TCaption> m_captions;
+    std::size_t m_seriesCaption = 0;
     std::vector<QRect> m_strips;
     TTileTextPainter m_texts;
     std::vector<QRect> m_outlineStrips;

@@ -5,6 +5,7 @@
 #include "Temperature.h"
 #include "model/ElementDatabase.h"
 
+#include <QCoreApplication>
 #include <cstring>
 
 namespace pt {
@@ -23,6 +24,7 @@ void TTileBoard::Build(TTileFonts fonts)
 {
     m_fonts = std::move(fonts);
     m_keyCaption.clear();
+    m_keyCaptionSource = nullptr;
     m_shownTexts.clear();
     m_modeValues = {};
     for (int n = 1; n <= ElementCount; ++n) {
@@ -105,9 +107,10 @@ void TTileBoard::setValueLine(int n, int m, const TShownText &shown)
     t.value.text = shown.text;
     const int w = shown.width;
     t.value.box = QRect(centredLeft(t.rect.left(), TileWidth, w), t.rect.top() + ValueLabelTop, w, m_fonts.smallHeight);
-    const QLatin1StringView caption(DisplayModes::Mode(m).keyCaption);
-    if (m_keyCaption != caption) {
-        m_keyCaption = caption;
+    const char *caption = DisplayModes::Mode(m).keyCaption;
+    if (m_keyCaptionSource != caption) {
+        m_keyCaptionSource = caption;
+        m_keyCaption = QCoreApplication::translate("DisplayModes", caption);
         m_keyCaptionLeft = centredLeft(KeyTileLeft, KeyTileWidth, m_fonts.smallWidth(m_keyCaption));
     }
 }

@@ -90,6 +90,9 @@ public:
     void RestoreCategoryColours();
 
     const QString &KeyCaption() const { return m_keyCaption; }
+    /// Makes the next mode applied translate its key caption again (after
+    /// a language change).
+    void ForgetKeyCaption() { m_keyCaptionSource = nullptr; }
     int KeyCaptionLeft() const { return m_keyCaptionLeft; }
 
     /// Which tile part lies under p: labels on top of backgrounds, hidden or
@@ -129,6 +132,7 @@ private:
     QLocale m_shownLocale;
     TRgb m_modeInk = TableColours::Black; ///< the texts' colour in the current mode, where readable
     QString m_keyCaption;
+    const char *m_keyCaptionSource = nullptr;
     int m_keyCaptionLeft = 0;
     bool m_built = false;
 };

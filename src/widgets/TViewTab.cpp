@@ -18,6 +18,7 @@ void TViewTab::ApplyLanguage(const TLanguageText &text)
     if (m_tabCaptionLine && text.HasCaption(*m_tabCaptionLine))
         m_tabCaption = text.Caption(*m_tabCaptionLine);
     pt::NameAccessibleControls(this, text.Language());
+    RetranslateUi();
 }
 
 QStringList TViewTab::ElementNameList() const

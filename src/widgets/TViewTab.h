@@ -31,8 +31,12 @@ public:
     /// names (when the language has them; the database already holds
     /// them), the caption lines it registered, its tab caption and the
     /// accessible names of its picture buttons. A view with more to lay out
-    /// after a caption change extends this.
+    /// after a caption change extends this. Runs after the language's
+    /// translation catalogue was installed, and ends with RetranslateUi.
     virtual void ApplyLanguage(const TLanguageText &text);
+    /// Sets the view's own texts (those no caption line supplies) in the
+    /// interface language just installed.
+    virtual void RetranslateUi() {}
     /// The caption of the view's tab in the main page control.
     const QString &TabCaption() const { return m_tabCaption; }
     /// The folder every data path starts from (it ends with a separator).

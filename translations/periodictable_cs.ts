@@ -1,0 +1,890 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs_CZ">
+<context>
+    <name>CaptionLines</name>
+    <message>
+        <source>glossary</source>
+        <translation>slovníček</translation>
+    </message>
+    <message>
+        <source>biography</source>
+        <translation>životopis</translation>
+    </message>
+    <message>
+        <source>&amp;about</source>
+        <translation>&amp;o programu</translation>
+    </message>
+    <message>
+        <source>GO!</source>
+        <translation>Hledat!</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>zpět</translation>
+    </message>
+    <message>
+        <source>physical state of element under standard conditions</source>
+        <translation>skupenství prvku za standardních podmínek</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <translation>pevné</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>kapalné</translation>
+    </message>
+    <message>
+        <source>gas</source>
+        <translation>plynné</translation>
+    </message>
+    <message>
+        <source>synthetic</source>
+        <translation>syntetické</translation>
+    </message>
+    <message>
+        <source>dynamic</source>
+        <translation>dynamicky</translation>
+    </message>
+    <message>
+        <source>display all</source>
+        <translation>zobrazit vše</translation>
+    </message>
+    <message>
+        <source>Display Mode</source>
+        <translation>Režim zobrazení</translation>
+    </message>
+    <message>
+        <source>element lists</source>
+        <translation>seznamy prvků</translation>
+    </message>
+    <message>
+        <source>Search for:</source>
+        <translation>Hledat:</translation>
+    </message>
+    <message>
+        <source>Match all keywords</source>
+        <translation>všechna klíčová slova</translation>
+    </message>
+</context>
+<context>
+    <name>Categories</name>
+    <message>
+        <source>Transition Metals</source>
+        <translation>Přechodné kovy</translation>
+    </message>
+    <message>
+        <source>Alkali Earth Metals</source>
+        <translation>Kovy alk. zemin</translation>
+    </message>
+    <message>
+        <source>Halogens</source>
+        <translation>Halogeny</translation>
+    </message>
+    <message>
+        <source>Non Metals</source>
+        <translation>Nekovy</translation>
+    </message>
+    <message>
+        <source>Metalloids</source>
+        <translation>Polokovy</translation>
+    </message>
+    <message>
+        <source>Noble Gases</source>
+        <translation>Vzácné plyny</translation>
+    </message>
+    <message>
+        <source>Alkali Metals</source>
+        <translation>Alkalické kovy</translation>
+    </message>
+    <message>
+        <source>Metals</source>
+        <translation>Kovy</translation>
+    </message>
+    <message>
+        <source>Lanthanides</source>
+        <translation>Lanthanoidy</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <translation>Aktinoidy</translation>
+    </message>
+    <message>
+        <source>Transactinides</source>
+        <translation>Transaktinoidy</translation>
+    </message>
+</context>
+<context>
+    <name>ChartRules</name>
+    <message>
+        <source>Melting Point</source>
+        <translation>Teplota tání</translation>
+    </message>
+    <message>
+        <source>Melting Point (K)</source>
+        <translation>Teplota tání (K)</translation>
+    </message>
+    <message>
+        <source>Melting Point (&apos;C)</source>
+        <translation>Teplota tání (°C)</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Teplota varu</translation>
+    </message>
+    <message>
+        <source>Boiling Point (K)</source>
+        <translation>Teplota varu (K)</translation>
+    </message>
+    <message>
+        <source>Boiling Point (&apos;C)</source>
+        <translation>Teplota varu (°C)</translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Poloměr atomu</translation>
+    </message>
+    <message>
+        <source>Atomic Radius (pm)</source>
+        <translation>Poloměr atomu (pm)</translation>
+    </message>
+    <message>
+        <source>Atomic Weight</source>
+        <translation>Atomová hmotnost</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Hustota</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Fusion</source>
+        <translation>Entalpie tání</translation>
+    </message>
+    <message>
+        <source>Enthalphy of Fusion (kJ/mol)</source>
+        <translation>Entalpie tání (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Vaporisation</source>
+        <translation>Entalpie vypařování</translation>
+    </message>
+    <message>
+        <source>Enthalphy of Vaporisation (kJ/mol)</source>
+        <translation>Entalpie vypařování (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>Ionisation by Element</source>
+        <translation>Ionizace podle prvku</translation>
+    </message>
+    <message>
+        <source>Heat Capacity</source>
+        <translation>Tepelná kapacita</translation>
+    </message>
+    <message>
+        <source>Thermal Conductivity</source>
+        <translation>Tepelná vodivost</translation>
+    </message>
+    <message>
+        <source>Thermal Expansion</source>
+        <translation>Tepelná roztažnost</translation>
+    </message>
+    <message>
+        <source>All (up to 103)</source>
+        <translation>Všechny (do 103)</translation>
+    </message>
+    <message>
+        <source>Transition Metals</source>
+        <translation>Přechodné kovy</translation>
+    </message>
+    <message>
+        <source>Alkali Earth Metals</source>
+        <translation>Kovy alk. zemin</translation>
+    </message>
+    <message>
+        <source>Halogens</source>
+        <translation>Halogeny</translation>
+    </message>
+    <message>
+        <source>Non-Metals</source>
+        <translation>Nekovy</translation>
+    </message>
+    <message>
+        <source>Metals</source>
+        <translation>Kovy</translation>
+    </message>
+    <message>
+        <source>Noble Gases</source>
+        <translation>Vzácné plyny</translation>
+    </message>
+    <message>
+        <source>Alkali Metals</source>
+        <translation>Alkalické kovy</translation>
+    </message>
+    <message>
+        <source>Metalloids</source>
+        <translation>Polokovy</translation>
+    </message>
+    <message>
+        <source>Lanthanides</source>
+        <translation>Lanthanoidy</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <translation>Aktinoidy</translation>
+    </message>
+    <message>
+        <source>* Custom</source>
+        <translation>* Vlastní výběr</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>neznámá</translation>
+    </message>
+    <message>
+        <source>Element - Atomic Number [Symbol]</source>
+        <translation>Prvek – protonové číslo [značka]</translation>
+    </message>
+    <message>
+        <source>Ionisation Energy (kJ/mol)</source>
+        <translation>Ionizační energie (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>Stupeň ionizace</translation>
+    </message>
+    <message>
+        <source>%1 (%2) %3: %4</source>
+        <translation>%1 (%2) %3: %4</translation>
+    </message>
+    <message>
+        <source>lower</source>
+        <comment>&apos;lower&apos; when a property name is written in lower case inside a sentence, &apos;keep&apos; when it keeps its capitals (German nouns)</comment>
+        <translation>lower</translation>
+    </message>
+    <message>
+        <source>%1 (%2), %3: %4</source>
+        <translation>%1 (%2), %3: %4</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayModes</name>
+    <message>
+        <source>---- Default View ----</source>
+        <translation>---- Výchozí zobrazení ----</translation>
+    </message>
+    <message>
+        <source>atomic weight</source>
+        <translation>atomová hmotnost</translation>
+    </message>
+    <message>
+        <source>Melting Point</source>
+        <translation>Teplota tání</translation>
+    </message>
+    <message>
+        <source>melting point (K)</source>
+        <translation>teplota tání (K)</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Teplota varu</translation>
+    </message>
+    <message>
+        <source>boiling point (K)</source>
+        <translation>teplota varu (K)</translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Poloměr atomu</translation>
+    </message>
+    <message>
+        <source>picometres</source>
+        <translation>pikometry</translation>
+    </message>
+    <message>
+        <source>atomic radius (pm)</source>
+        <translation>poloměr atomu (pm)</translation>
+    </message>
+    <message>
+        <source>Atomic Weight</source>
+        <translation>Atomová hmotnost</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Hustota</translation>
+    </message>
+    <message>
+        <source>density (g/cm^3)</source>
+        <translation>hustota (g/cm³)</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Fusion</source>
+        <translation>Entalpie tání</translation>
+    </message>
+    <message>
+        <source>heat of fusion</source>
+        <translation>teplo tání</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Vaporisation</source>
+        <translation>Entalpie vypařování</translation>
+    </message>
+    <message>
+        <source>heat of vap&apos;ion</source>
+        <translation>výparné teplo</translation>
+    </message>
+    <message>
+        <source>Heat Capacity</source>
+        <translation>Tepelná kapacita</translation>
+    </message>
+    <message>
+        <source>heat capacity</source>
+        <translation>tepelná kapacita</translation>
+    </message>
+    <message>
+        <source>Thermal Conductivity</source>
+        <translation>Tepelná vodivost</translation>
+    </message>
+    <message>
+        <source>thermal cond.</source>
+        <translation>tepelná vodivost</translation>
+    </message>
+    <message>
+        <source>Thermal Expansion</source>
+        <translation>Tepelná roztažnost</translation>
+    </message>
+    <message>
+        <source>thermal expansion</source>
+        <translation>tepelná roztažnost</translation>
+    </message>
+</context>
+<context>
+    <name>KeywordSearch</name>
+    <message>
+        <source>No matches found.</source>
+        <translation>Nic nenalezeno.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n matching items.</source>
+        <translation>
+            <numerusform>Nalezena %n položka.</numerusform>
+            <numerusform>Nalezeny %n položky.</numerusform>
+            <numerusform>Nalezeno %n položek.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MediaGallery</name>
+    <message>
+        <source>Image copyright Orvane Inc.</source>
+        <translation>Obrázek © Orvane Inc.</translation>
+    </message>
+    <message>
+        <source>Image copyright Kesterby</source>
+        <translation>Obrázek © Kesterby</translation>
+    </message>
+    <message>
+        <source>Image copyright Talmoor</source>
+        <translation>Obrázek © Talmoor</translation>
+    </message>
+    <message>
+        <source>Image copyright Brindal</source>
+        <translation>Obrázek © Brindal</translation>
+    </message>
+    <message>
+        <source>Image copyright Ashcombe</source>
+        <translation>Obrázek © Ashcombe</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n image available.</source>
+        <translation>
+            <numerusform>%n obrázek k dispozici.</numerusform>
+            <numerusform>%n obrázky k dispozici.</numerusform>
+            <numerusform>%n obrázků k dispozici.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n images available.</source>
+        <translation>
+            <numerusform>%n obrázek k dispozici.</numerusform>
+            <numerusform>%n obrázky k dispozici.</numerusform>
+            <numerusform>%n obrázků k dispozici.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pictures of the media gallery drawn by this program&apos;s build from the Blue Obelisk Data Repository (element, isotope and spectral line data, as packaged in kalzium-data) and the libelemental element data (lattice types).</source>
+        <translation>Obrázky galerie kreslí sestavení programu z databáze Blue Obelisk Data Repository (údaje o prvcích, izotopech a spektrálních čarách, jak je obsahuje balíček kalzium-data) a z údajů knihovny libelemental (typy krystalových mřížek).</translation>
+    </message>
+</context>
+<context>
+    <name>PropertySearch</name>
+    <message>
+        <source>-- choose --</source>
+        <translation>-- vyberte --</translation>
+    </message>
+    <message>
+        <source>Melting Point</source>
+        <translation>Teplota tání</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Teplota varu</translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Poloměr atomu</translation>
+    </message>
+    <message>
+        <source>Atomic Weight</source>
+        <translation>Atomová hmotnost</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Hustota</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Fusion</source>
+        <translation>Entalpie tání</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Vaporisation</source>
+        <translation>Entalpie vypařování</translation>
+    </message>
+    <message>
+        <source>Heat Capacity</source>
+        <translation>Tepelná kapacita</translation>
+    </message>
+    <message>
+        <source>Thermal Conductivity</source>
+        <translation>Tepelná vodivost</translation>
+    </message>
+    <message>
+        <source>Thermal Expansion</source>
+        <translation>Tepelná roztažnost</translation>
+    </message>
+    <message>
+        <source>Found no matching elements.</source>
+        <translation>Žádný prvek nevyhovuje.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n matching elements.</source>
+        <translation>
+            <numerusform>Vyhovuje %n prvek.</numerusform>
+            <numerusform>Vyhovují %n prvky.</numerusform>
+            <numerusform>Vyhovuje %n prvků.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RadiusComparison</name>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Poloměr atomu</translation>
+    </message>
+    <message>
+        <source>Atomic Radius (Bohr)</source>
+        <translation>Poloměr atomu (Bohr)</translation>
+    </message>
+    <message>
+        <source>Covalent Radius</source>
+        <translation>Kovalentní poloměr</translation>
+    </message>
+    <message>
+        <source>Van De Waals</source>
+        <translation>Van der Waalsův poloměr</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>neznámý</translation>
+    </message>
+</context>
+<context>
+    <name>SearchGroups</name>
+    <message>
+        <source>Glossary</source>
+        <translation>Slovníček</translation>
+    </message>
+    <message>
+        <source>Biography</source>
+        <translation>Životopisy</translation>
+    </message>
+    <message>
+        <source>Isotopes</source>
+        <translation>Izotopy</translation>
+    </message>
+    <message>
+        <source>Compounds</source>
+        <translation>Sloučeniny</translation>
+    </message>
+    <message>
+        <source>Allotrope</source>
+        <translation>Alotropy</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Prvky</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Dokumenty</translation>
+    </message>
+    <message>
+        <source>No matches found</source>
+        <translation>Nic nenalezeno</translation>
+    </message>
+</context>
+<context>
+    <name>TableAccessible</name>
+    <message>
+        <source>Group %1</source>
+        <translation>Skupina %1</translation>
+    </message>
+    <message>
+        <source>Period %1</source>
+        <translation>Perioda %1</translation>
+    </message>
+</context>
+<context>
+    <name>Temperature</name>
+    <message>
+        <source>%1 K</source>
+        <translation>%1 K</translation>
+    </message>
+    <message>
+        <source>%1 C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>%1 F</source>
+        <translation>%1 °F</translation>
+    </message>
+</context>
+<context>
+    <name>VersionFile</name>
+    <message>
+        <source>No new version is available!</source>
+        <translation>Žádná nová verze není k dispozici.</translation>
+    </message>
+    <message>
+        <source>A new version is available!</source>
+        <translation>Je k dispozici nová verze!</translation>
+    </message>
+    <message>
+        <source>Unable to connect to %1!</source>
+        <translation>Nelze se připojit k %1.</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TChartTab</name>
+    <message>
+        <source>X-Axis label</source>
+        <translation>Osa x</translation>
+    </message>
+    <message>
+        <source>Atomic Number</source>
+        <translation>Protonové číslo</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Značka</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Teplota</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Kelvin</source>
+        <translation>Kelvin</translation>
+    </message>
+    <message>
+        <source>add element to graph</source>
+        <translation>přidat prvek do grafu</translation>
+    </message>
+    <message>
+        <source>clear graph</source>
+        <translation>vymazat graf</translation>
+    </message>
+    <message>
+        <source>show</source>
+        <translation>zobrazit stránku</translation>
+    </message>
+    <message>
+        <source>Graph Display </source>
+        <translation>Typ grafu</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>sloupcový</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>čárový</translation>
+    </message>
+    <message>
+        <source>area</source>
+        <translation>plošný</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TDocumentsTab</name>
+    <message>
+        <source>Document Title</source>
+        <translation>Dokument</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TMediaTab</name>
+    <message>
+        <source>Images by Element</source>
+        <translation>Obrázky podle prvku</translation>
+    </message>
+    <message>
+        <source>show</source>
+        <translation>zobrazit stránku</translation>
+    </message>
+    <message>
+        <source>Available Image</source>
+        <translation>Dostupné obrázky</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TRadiusTab</name>
+    <message>
+        <source>Display Type</source>
+        <translation>Druh poloměru</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TSearchTab</name>
+    <message>
+        <source>Expand all</source>
+        <translation>Rozbalit vše</translation>
+    </message>
+    <message>
+        <source>Collapse all</source>
+        <translation>Sbalit vše</translation>
+    </message>
+    <message>
+        <source> Keyword Search </source>
+        <translation> Hledání podle klíčových slov </translation>
+    </message>
+    <message>
+        <source> Element Property Search </source>
+        <translation> Hledání podle vlastností </translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Vlastnost</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Podmínka</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Hodnota</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Prvky</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TShellTab</name>
+    <message>
+        <source>shell structure</source>
+        <translation>uspořádání slupek</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TTableSurface</name>
+    <message>
+        <source>Periodic table</source>
+        <translation>Periodická tabulka</translation>
+    </message>
+    <message>
+        <source>Lanthanide Series</source>
+        <translation>Lanthanoidy</translation>
+    </message>
+    <message>
+        <source>Actinide Series</source>
+        <translation>Aktinoidy</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TTableTab</name>
+    <message>
+        <source>no state data</source>
+        <translation>skupenství neznámé</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 při %2</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>neznámá</translation>
+    </message>
+    <message>
+        <source>%1, atomic weight %2</source>
+        <translation>%1, atomová hmotnost %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Element:</source>
+        <translation>Prvek:</translation>
+    </message>
+    <message>
+        <source>atomic number</source>
+        <translation>protonové číslo</translation>
+    </message>
+    <message>
+        <source>symbol</source>
+        <translation>značka</translation>
+    </message>
+    <message>
+        <source>more charts</source>
+        <translation>další grafy</translation>
+    </message>
+    <message>
+        <source>standard refers to a temperature of 298K at 1 atmosphere pressure</source>
+        <translation>standardní podmínky: teplota 298 K při tlaku 1 atmosféry</translation>
+    </message>
+    <message>
+        <source>drag this slider to see how the state of the elements changes with temperature</source>
+        <translation>posuňte jezdcem a uvidíte, jak se skupenství prvků mění s teplotou</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TfrmAbout</name>
+    <message>
+        <source>contact:</source>
+        <translation>kontakt:</translation>
+    </message>
+    <message>
+        <source>web:</source>
+        <translation>stránky:</translation>
+    </message>
+    <message>
+        <source>&amp;ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Image Credits</source>
+        <translation>Zdroje</translation>
+    </message>
+    <message>
+        <source>Without the permission of these fine fellows and companies this software would be severely lacking. Many thanks to you all.</source>
+        <translation>Bez svolení těchto lidí a organizací by byl tento program mnohem chudší. Všem mockrát děkujeme!</translation>
+    </message>
+    <message>
+        <source>Free software (GPL 3 or later) from</source>
+        <translation>Svobodný software (GPL 3 nebo novější) od</translation>
+    </message>
+    <message>
+        <source>Elements and isotopes: Blue Obelisk Data Repository</source>
+        <translation>Prvky a izotopy: Blue Obelisk Data Repository</translation>
+    </message>
+    <message>
+        <source>Element data files as shipped with KDE&apos;s Kalzium</source>
+        <translation>Datové soubory prvků dodávané s Kalziem z KDE</translation>
+    </message>
+    <message>
+        <source>Covalent radii: periodictable for Python</source>
+        <translation>Kovalentní poloměry: periodictable pro Python</translation>
+    </message>
+    <message>
+        <source>Element properties and compounds: pymatgen</source>
+        <translation>Vlastnosti prvků a sloučeniny: pymatgen</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TfrmCheckVersion</name>
+    <message>
+        <source>New version check</source>
+        <translation>Kontrola nové verze</translation>
+    </message>
+    <message>
+        <source>Installed Version</source>
+        <translation>Nainstalovaná</translation>
+    </message>
+    <message>
+        <source>Latest Available</source>
+        <translation>Nejnovější</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Verze</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zavřít</translation>
+    </message>
+    <message>
+        <source>&amp;History &gt;&gt;</source>
+        <translation>&amp;Historie &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>History &lt;&lt;</source>
+        <translation>Historie &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>History &gt;&gt;</source>
+        <translation>Historie &gt;&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TfrmMain</name>
+    <message>
+        <source>help</source>
+        <translation>nápověda</translation>
+    </message>
+    <message>
+        <source>&amp;close</source>
+        <translation>&amp;zavřít</translation>
+    </message>
+    <message>
+        <source>Energy Levels</source>
+        <translation>Energetické hladiny</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>zpět</translation>
+    </message>
+    <message>
+        <source>table page</source>
+        <translation>stránka tabulky</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>zavřít</translation>
+    </message>
+    <message>
+        <source>Table View</source>
+        <translation>Zobrazení tabulky</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>Docs</source>
+        <translation>Dokumenty</translation>
+    </message>
+</context>
+</TS>

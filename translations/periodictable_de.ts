@@ -1,0 +1,886 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CaptionLines</name>
+    <message>
+        <source>glossary</source>
+        <translation>Glossar</translation>
+    </message>
+    <message>
+        <source>biography</source>
+        <translation>Biografie</translation>
+    </message>
+    <message>
+        <source>&amp;about</source>
+        <translation>ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>GO!</source>
+        <translation>Suchen!</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>zurück</translation>
+    </message>
+    <message>
+        <source>physical state of element under standard conditions</source>
+        <translation>Aggregatzustand unter Standardbedingungen</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <translation>fest</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>flüssig</translation>
+    </message>
+    <message>
+        <source>gas</source>
+        <translation>gasförmig</translation>
+    </message>
+    <message>
+        <source>synthetic</source>
+        <translation>synthetisch</translation>
+    </message>
+    <message>
+        <source>dynamic</source>
+        <translation>dynamisch</translation>
+    </message>
+    <message>
+        <source>display all</source>
+        <translation>alle zeigen</translation>
+    </message>
+    <message>
+        <source>Display Mode</source>
+        <translation>Anzeigemodus</translation>
+    </message>
+    <message>
+        <source>element lists</source>
+        <translation>Elementlisten</translation>
+    </message>
+    <message>
+        <source>Search for:</source>
+        <translation>Suchen nach:</translation>
+    </message>
+    <message>
+        <source>Match all keywords</source>
+        <translation>alle Suchwörter</translation>
+    </message>
+</context>
+<context>
+    <name>Categories</name>
+    <message>
+        <source>Transition Metals</source>
+        <translation>Übergangsmetalle</translation>
+    </message>
+    <message>
+        <source>Alkali Earth Metals</source>
+        <translation>Erdalkalimetalle</translation>
+    </message>
+    <message>
+        <source>Halogens</source>
+        <translation>Halogene</translation>
+    </message>
+    <message>
+        <source>Non Metals</source>
+        <translation>Nichtmetalle</translation>
+    </message>
+    <message>
+        <source>Metalloids</source>
+        <translation>Halbmetalle</translation>
+    </message>
+    <message>
+        <source>Noble Gases</source>
+        <translation>Edelgase</translation>
+    </message>
+    <message>
+        <source>Alkali Metals</source>
+        <translation>Alkalimetalle</translation>
+    </message>
+    <message>
+        <source>Metals</source>
+        <translation>Metalle</translation>
+    </message>
+    <message>
+        <source>Lanthanides</source>
+        <translation>Lanthanoide</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <translation>Actinoide</translation>
+    </message>
+    <message>
+        <source>Transactinides</source>
+        <translation>Transactinoide</translation>
+    </message>
+</context>
+<context>
+    <name>ChartRules</name>
+    <message>
+        <source>Melting Point</source>
+        <translation>Schmelzpunkt</translation>
+    </message>
+    <message>
+        <source>Melting Point (K)</source>
+        <translation>Schmelzpunkt (K)</translation>
+    </message>
+    <message>
+        <source>Melting Point (&apos;C)</source>
+        <translation>Schmelzpunkt (°C)</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Siedepunkt</translation>
+    </message>
+    <message>
+        <source>Boiling Point (K)</source>
+        <translation>Siedepunkt (K)</translation>
+    </message>
+    <message>
+        <source>Boiling Point (&apos;C)</source>
+        <translation>Siedepunkt (°C)</translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Atomradius</translation>
+    </message>
+    <message>
+        <source>Atomic Radius (pm)</source>
+        <translation>Atomradius (pm)</translation>
+    </message>
+    <message>
+        <source>Atomic Weight</source>
+        <translation>Atommasse</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Fusion</source>
+        <translation>Schmelzenthalpie</translation>
+    </message>
+    <message>
+        <source>Enthalphy of Fusion (kJ/mol)</source>
+        <translation>Schmelzenthalpie (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Vaporisation</source>
+        <translation>Verdampfungsenthalpie</translation>
+    </message>
+    <message>
+        <source>Enthalphy of Vaporisation (kJ/mol)</source>
+        <translation>Verdampfungsenthalpie (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>Ionisation by Element</source>
+        <translation>Ionisierung je Element</translation>
+    </message>
+    <message>
+        <source>Heat Capacity</source>
+        <translation>Wärmekapazität</translation>
+    </message>
+    <message>
+        <source>Thermal Conductivity</source>
+        <translation>Wärmeleitfähigkeit</translation>
+    </message>
+    <message>
+        <source>Thermal Expansion</source>
+        <translation>Wärmeausdehnung</translation>
+    </message>
+    <message>
+        <source>All (up to 103)</source>
+        <translation>Alle (bis 103)</translation>
+    </message>
+    <message>
+        <source>Transition Metals</source>
+        <translation>Übergangsmetalle</translation>
+    </message>
+    <message>
+        <source>Alkali Earth Metals</source>
+        <translation>Erdalkalimetalle</translation>
+    </message>
+    <message>
+        <source>Halogens</source>
+        <translation>Halogene</translation>
+    </message>
+    <message>
+        <source>Non-Metals</source>
+        <translation>Nichtmetalle</translation>
+    </message>
+    <message>
+        <source>Metals</source>
+        <translation>Metalle</translation>
+    </message>
+    <message>
+        <source>Noble Gases</source>
+        <translation>Edelgase</translation>
+    </message>
+    <message>
+        <source>Alkali Metals</source>
+        <translation>Alkalimetalle</translation>
+    </message>
+    <message>
+        <source>Metalloids</source>
+        <translation>Halbmetalle</translation>
+    </message>
+    <message>
+        <source>Lanthanides</source>
+        <translation>Lanthanoide</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <translation>Actinoide</translation>
+    </message>
+    <message>
+        <source>* Custom</source>
+        <translation>* Eigene Auswahl</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Element - Atomic Number [Symbol]</source>
+        <translation>Element – Ordnungszahl [Symbol]</translation>
+    </message>
+    <message>
+        <source>Ionisation Energy (kJ/mol)</source>
+        <translation>Ionisierungsenergie (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>Ionisierungsstufe</translation>
+    </message>
+    <message>
+        <source>%1 (%2) %3: %4</source>
+        <translation>%1 (%2) %3: %4</translation>
+    </message>
+    <message>
+        <source>lower</source>
+        <comment>&apos;lower&apos; when a property name is written in lower case inside a sentence, &apos;keep&apos; when it keeps its capitals (German nouns)</comment>
+        <translation>keep</translation>
+    </message>
+    <message>
+        <source>%1 (%2), %3: %4</source>
+        <translation>%1 (%2), %3: %4</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayModes</name>
+    <message>
+        <source>---- Default View ----</source>
+        <translation>---- Standardansicht ----</translation>
+    </message>
+    <message>
+        <source>atomic weight</source>
+        <translation>Atommasse</translation>
+    </message>
+    <message>
+        <source>Melting Point</source>
+        <translation>Schmelzpunkt</translation>
+    </message>
+    <message>
+        <source>melting point (K)</source>
+        <translation>Schmelzpunkt (K)</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Siedepunkt</translation>
+    </message>
+    <message>
+        <source>boiling point (K)</source>
+        <translation>Siedepunkt (K)</translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Atomradius</translation>
+    </message>
+    <message>
+        <source>picometres</source>
+        <translation>Pikometer</translation>
+    </message>
+    <message>
+        <source>atomic radius (pm)</source>
+        <translation>Atomradius (pm)</translation>
+    </message>
+    <message>
+        <source>Atomic Weight</source>
+        <translation>Atommasse</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>density (g/cm^3)</source>
+        <translation>Dichte (g/cm³)</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Fusion</source>
+        <translation>Schmelzenthalpie</translation>
+    </message>
+    <message>
+        <source>heat of fusion</source>
+        <translation>Schmelzwärme</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Vaporisation</source>
+        <translation>Verdampfungsenthalpie</translation>
+    </message>
+    <message>
+        <source>heat of vap&apos;ion</source>
+        <translation>Verdampfungswärme</translation>
+    </message>
+    <message>
+        <source>Heat Capacity</source>
+        <translation>Wärmekapazität</translation>
+    </message>
+    <message>
+        <source>heat capacity</source>
+        <translation>Wärmekapazität</translation>
+    </message>
+    <message>
+        <source>Thermal Conductivity</source>
+        <translation>Wärmeleitfähigkeit</translation>
+    </message>
+    <message>
+        <source>thermal cond.</source>
+        <translation>Wärmeleitfähigkeit</translation>
+    </message>
+    <message>
+        <source>Thermal Expansion</source>
+        <translation>Wärmeausdehnung</translation>
+    </message>
+    <message>
+        <source>thermal expansion</source>
+        <translation>Wärmeausdehnung</translation>
+    </message>
+</context>
+<context>
+    <name>KeywordSearch</name>
+    <message>
+        <source>No matches found.</source>
+        <translation>Keine Treffer gefunden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n matching items.</source>
+        <translation>
+            <numerusform>%n Treffer gefunden.</numerusform>
+            <numerusform>%n Treffer gefunden.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MediaGallery</name>
+    <message>
+        <source>Image copyright Orvane Inc.</source>
+        <translation>Bild © Orvane Inc.</translation>
+    </message>
+    <message>
+        <source>Image copyright Kesterby</source>
+        <translation>Bild © Kesterby</translation>
+    </message>
+    <message>
+        <source>Image copyright Talmoor</source>
+        <translation>Bild © Talmoor</translation>
+    </message>
+    <message>
+        <source>Image copyright Brindal</source>
+        <translation>Bild © Brindal</translation>
+    </message>
+    <message>
+        <source>Image copyright Ashcombe</source>
+        <translation>Bild © Ashcombe</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n image available.</source>
+        <translation>
+            <numerusform>%n Bild verfügbar.</numerusform>
+            <numerusform>%n Bilder verfügbar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n images available.</source>
+        <translation>
+            <numerusform>%n Bild verfügbar.</numerusform>
+            <numerusform>%n Bilder verfügbar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pictures of the media gallery drawn by this program&apos;s build from the Blue Obelisk Data Repository (element, isotope and spectral line data, as packaged in kalzium-data) and the libelemental element data (lattice types).</source>
+        <translation>Die Bilder der Mediengalerie zeichnet der Build dieses Programms aus dem Blue Obelisk Data Repository (Daten zu Elementen, Isotopen und Spektrallinien, wie in kalzium-data enthalten) und den Elementdaten von libelemental (Gittertypen).</translation>
+    </message>
+</context>
+<context>
+    <name>PropertySearch</name>
+    <message>
+        <source>-- choose --</source>
+        <translation>-- auswählen --</translation>
+    </message>
+    <message>
+        <source>Melting Point</source>
+        <translation>Schmelzpunkt</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Siedepunkt</translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Atomradius</translation>
+    </message>
+    <message>
+        <source>Atomic Weight</source>
+        <translation>Atommasse</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Fusion</source>
+        <translation>Schmelzenthalpie</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Vaporisation</source>
+        <translation>Verdampfungsenthalpie</translation>
+    </message>
+    <message>
+        <source>Heat Capacity</source>
+        <translation>Wärmekapazität</translation>
+    </message>
+    <message>
+        <source>Thermal Conductivity</source>
+        <translation>Wärmeleitfähigkeit</translation>
+    </message>
+    <message>
+        <source>Thermal Expansion</source>
+        <translation>Wärmeausdehnung</translation>
+    </message>
+    <message>
+        <source>Found no matching elements.</source>
+        <translation>Keine passenden Elemente gefunden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n matching elements.</source>
+        <translation>
+            <numerusform>%n passendes Element gefunden.</numerusform>
+            <numerusform>%n passende Elemente gefunden.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RadiusComparison</name>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Atomradius</translation>
+    </message>
+    <message>
+        <source>Atomic Radius (Bohr)</source>
+        <translation>Atomradius (Bohr)</translation>
+    </message>
+    <message>
+        <source>Covalent Radius</source>
+        <translation>Kovalenzradius</translation>
+    </message>
+    <message>
+        <source>Van De Waals</source>
+        <translation>Van-der-Waals-Radius</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>SearchGroups</name>
+    <message>
+        <source>Glossary</source>
+        <translation>Glossar</translation>
+    </message>
+    <message>
+        <source>Biography</source>
+        <translation>Biografien</translation>
+    </message>
+    <message>
+        <source>Isotopes</source>
+        <translation>Isotope</translation>
+    </message>
+    <message>
+        <source>Compounds</source>
+        <translation>Verbindungen</translation>
+    </message>
+    <message>
+        <source>Allotrope</source>
+        <translation>Modifikationen</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elemente</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Dokumente</translation>
+    </message>
+    <message>
+        <source>No matches found</source>
+        <translation>Keine Treffer</translation>
+    </message>
+</context>
+<context>
+    <name>TableAccessible</name>
+    <message>
+        <source>Group %1</source>
+        <translation>Gruppe %1</translation>
+    </message>
+    <message>
+        <source>Period %1</source>
+        <translation>Periode %1</translation>
+    </message>
+</context>
+<context>
+    <name>Temperature</name>
+    <message>
+        <source>%1 K</source>
+        <translation>%1 K</translation>
+    </message>
+    <message>
+        <source>%1 C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>%1 F</source>
+        <translation>%1 °F</translation>
+    </message>
+</context>
+<context>
+    <name>VersionFile</name>
+    <message>
+        <source>No new version is available!</source>
+        <translation>Es gibt keine neue Version.</translation>
+    </message>
+    <message>
+        <source>A new version is available!</source>
+        <translation>Eine neue Version ist verfügbar!</translation>
+    </message>
+    <message>
+        <source>Unable to connect to %1!</source>
+        <translation>Keine Verbindung zu %1 möglich.</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TChartTab</name>
+    <message>
+        <source>X-Axis label</source>
+        <translation>x-Achse</translation>
+    </message>
+    <message>
+        <source>Atomic Number</source>
+        <translation>Ordnungszahl</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Elementsymbol</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Kelvin</source>
+        <translation>Kelvin</translation>
+    </message>
+    <message>
+        <source>add element to graph</source>
+        <translation>Element zum Diagramm hinzufügen</translation>
+    </message>
+    <message>
+        <source>clear graph</source>
+        <translation>Diagramm leeren</translation>
+    </message>
+    <message>
+        <source>show</source>
+        <translation>Seite zeigen</translation>
+    </message>
+    <message>
+        <source>Graph Display </source>
+        <translation>Diagrammart</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>Balken</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>area</source>
+        <translation>Fläche</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TDocumentsTab</name>
+    <message>
+        <source>Document Title</source>
+        <translation>Dokument</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TMediaTab</name>
+    <message>
+        <source>Images by Element</source>
+        <translation>Bilder nach Element</translation>
+    </message>
+    <message>
+        <source>show</source>
+        <translation>Seite zeigen</translation>
+    </message>
+    <message>
+        <source>Available Image</source>
+        <translation>Verfügbare Bilder</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TRadiusTab</name>
+    <message>
+        <source>Display Type</source>
+        <translation>Radiusart</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TSearchTab</name>
+    <message>
+        <source>Expand all</source>
+        <translation>Alle aufklappen</translation>
+    </message>
+    <message>
+        <source>Collapse all</source>
+        <translation>Alle zuklappen</translation>
+    </message>
+    <message>
+        <source> Keyword Search </source>
+        <translation> Stichwortsuche </translation>
+    </message>
+    <message>
+        <source> Element Property Search </source>
+        <translation> Suche nach Eigenschaften </translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Eigenschaft</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Bedingung</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elemente</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TShellTab</name>
+    <message>
+        <source>shell structure</source>
+        <translation>Schalenaufbau</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TTableSurface</name>
+    <message>
+        <source>Periodic table</source>
+        <translation>Periodensystem</translation>
+    </message>
+    <message>
+        <source>Lanthanide Series</source>
+        <translation>Lanthanoide</translation>
+    </message>
+    <message>
+        <source>Actinide Series</source>
+        <translation>Actinoide</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TTableTab</name>
+    <message>
+        <source>no state data</source>
+        <translation>Aggregatzustand unbekannt</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 bei %2</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>%1, atomic weight %2</source>
+        <translation>%1, Atommasse %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Element:</source>
+        <translation>Element:</translation>
+    </message>
+    <message>
+        <source>atomic number</source>
+        <translation>Ordnungszahl</translation>
+    </message>
+    <message>
+        <source>symbol</source>
+        <translation>Elementsymbol</translation>
+    </message>
+    <message>
+        <source>more charts</source>
+        <translation>weitere Diagramme</translation>
+    </message>
+    <message>
+        <source>standard refers to a temperature of 298K at 1 atmosphere pressure</source>
+        <translation>Standardbedingungen: 298 K bei einem Druck von 1 Atmosphäre</translation>
+    </message>
+    <message>
+        <source>drag this slider to see how the state of the elements changes with temperature</source>
+        <translation>Schieberegler ziehen, um zu sehen, wie sich der Zustand der Elemente mit der Temperatur ändert</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TfrmAbout</name>
+    <message>
+        <source>contact:</source>
+        <translation>Kontakt:</translation>
+    </message>
+    <message>
+        <source>web:</source>
+        <translation>Website:</translation>
+    </message>
+    <message>
+        <source>&amp;ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Image Credits</source>
+        <translation>Quellen</translation>
+    </message>
+    <message>
+        <source>Without the permission of these fine fellows and companies this software would be severely lacking. Many thanks to you all.</source>
+        <translation>Ohne die Erlaubnis dieser Menschen und Organisationen wäre dieses Programm sehr viel ärmer. Vielen Dank!</translation>
+    </message>
+    <message>
+        <source>Free software (GPL 3 or later) from</source>
+        <translation>Freie Software (GPL 3 oder neuer) von</translation>
+    </message>
+    <message>
+        <source>Elements and isotopes: Blue Obelisk Data Repository</source>
+        <translation>Elemente und Isotope: Blue Obelisk Data Repository</translation>
+    </message>
+    <message>
+        <source>Element data files as shipped with KDE&apos;s Kalzium</source>
+        <translation>Elementdaten aus dem Lieferumfang von KDEs Kalzium</translation>
+    </message>
+    <message>
+        <source>Covalent radii: periodictable for Python</source>
+        <translation>Kovalenzradien: periodictable für Python</translation>
+    </message>
+    <message>
+        <source>Element properties and compounds: pymatgen</source>
+        <translation>Elementeigenschaften und Verbindungen: pymatgen</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TfrmCheckVersion</name>
+    <message>
+        <source>New version check</source>
+        <translation>Nach neuer Version suchen</translation>
+    </message>
+    <message>
+        <source>Installed Version</source>
+        <translation>Installiert</translation>
+    </message>
+    <message>
+        <source>Latest Available</source>
+        <translation>Neueste</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;History &gt;&gt;</source>
+        <translation>&amp;Versionen &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>History &lt;&lt;</source>
+        <translation>Versionen &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>History &gt;&gt;</source>
+        <translation>Versionen &gt;&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TfrmMain</name>
+    <message>
+        <source>help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;close</source>
+        <translation>&amp;schließen</translation>
+    </message>
+    <message>
+        <source>Energy Levels</source>
+        <translation>Energieniveaus</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>zurück</translation>
+    </message>
+    <message>
+        <source>table page</source>
+        <translation>Tabellenseite</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>schließen</translation>
+    </message>
+    <message>
+        <source>Table View</source>
+        <translation>Tabellenansicht</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Medien</translation>
+    </message>
+    <message>
+        <source>Docs</source>
+        <translation>Dokumente</translation>
+    </message>
+</context>
+</TS>

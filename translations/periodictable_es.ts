@@ -1,0 +1,886 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>CaptionLines</name>
+    <message>
+        <source>glossary</source>
+        <translation>glosario</translation>
+    </message>
+    <message>
+        <source>biography</source>
+        <translation>biografía</translation>
+    </message>
+    <message>
+        <source>&amp;about</source>
+        <translation>&amp;acerca de</translation>
+    </message>
+    <message>
+        <source>GO!</source>
+        <translation>¡Buscar!</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>volver</translation>
+    </message>
+    <message>
+        <source>physical state of element under standard conditions</source>
+        <translation>estado físico del elemento en condiciones estándar</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <translation>sólido</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>líquido</translation>
+    </message>
+    <message>
+        <source>gas</source>
+        <translation>gaseoso</translation>
+    </message>
+    <message>
+        <source>synthetic</source>
+        <translation>sintético</translation>
+    </message>
+    <message>
+        <source>dynamic</source>
+        <translation>dinámico</translation>
+    </message>
+    <message>
+        <source>display all</source>
+        <translation>mostrar todos</translation>
+    </message>
+    <message>
+        <source>Display Mode</source>
+        <translation>Visualización</translation>
+    </message>
+    <message>
+        <source>element lists</source>
+        <translation>listas</translation>
+    </message>
+    <message>
+        <source>Search for:</source>
+        <translation>Buscar:</translation>
+    </message>
+    <message>
+        <source>Match all keywords</source>
+        <translation>todas las palabras clave</translation>
+    </message>
+</context>
+<context>
+    <name>Categories</name>
+    <message>
+        <source>Transition Metals</source>
+        <translation>Metales de transición</translation>
+    </message>
+    <message>
+        <source>Alkali Earth Metals</source>
+        <translation>Alcalinotérreos</translation>
+    </message>
+    <message>
+        <source>Halogens</source>
+        <translation>Halógenos</translation>
+    </message>
+    <message>
+        <source>Non Metals</source>
+        <translation>No metales</translation>
+    </message>
+    <message>
+        <source>Metalloids</source>
+        <translation>Metaloides</translation>
+    </message>
+    <message>
+        <source>Noble Gases</source>
+        <translation>Gases nobles</translation>
+    </message>
+    <message>
+        <source>Alkali Metals</source>
+        <translation>Metales alcalinos</translation>
+    </message>
+    <message>
+        <source>Metals</source>
+        <translation>Metales</translation>
+    </message>
+    <message>
+        <source>Lanthanides</source>
+        <translation>Lantánidos</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <translation>Actínidos</translation>
+    </message>
+    <message>
+        <source>Transactinides</source>
+        <translation>Transactínidos</translation>
+    </message>
+</context>
+<context>
+    <name>ChartRules</name>
+    <message>
+        <source>Melting Point</source>
+        <translation>Punto de fusión</translation>
+    </message>
+    <message>
+        <source>Melting Point (K)</source>
+        <translation>Punto de fusión (K)</translation>
+    </message>
+    <message>
+        <source>Melting Point (&apos;C)</source>
+        <translation>Punto de fusión (°C)</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Punto de ebullición</translation>
+    </message>
+    <message>
+        <source>Boiling Point (K)</source>
+        <translation>Punto de ebullición (K)</translation>
+    </message>
+    <message>
+        <source>Boiling Point (&apos;C)</source>
+        <translation>Punto de ebullición (°C)</translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Radio atómico</translation>
+    </message>
+    <message>
+        <source>Atomic Radius (pm)</source>
+        <translation>Radio atómico (pm)</translation>
+    </message>
+    <message>
+        <source>Atomic Weight</source>
+        <translation>Masa atómica</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densidad</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Fusion</source>
+        <translation>Entalpía de fusión</translation>
+    </message>
+    <message>
+        <source>Enthalphy of Fusion (kJ/mol)</source>
+        <translation>Entalpía de fusión (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Vaporisation</source>
+        <translation>Entalpía de vaporización</translation>
+    </message>
+    <message>
+        <source>Enthalphy of Vaporisation (kJ/mol)</source>
+        <translation>Entalpía de vaporización (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>Ionisation by Element</source>
+        <translation>Ionización por elemento</translation>
+    </message>
+    <message>
+        <source>Heat Capacity</source>
+        <translation>Capacidad calorífica</translation>
+    </message>
+    <message>
+        <source>Thermal Conductivity</source>
+        <translation>Conductividad térmica</translation>
+    </message>
+    <message>
+        <source>Thermal Expansion</source>
+        <translation>Dilatación térmica</translation>
+    </message>
+    <message>
+        <source>All (up to 103)</source>
+        <translation>Todos (hasta 103)</translation>
+    </message>
+    <message>
+        <source>Transition Metals</source>
+        <translation>Metales de transición</translation>
+    </message>
+    <message>
+        <source>Alkali Earth Metals</source>
+        <translation>Alcalinotérreos</translation>
+    </message>
+    <message>
+        <source>Halogens</source>
+        <translation>Halógenos</translation>
+    </message>
+    <message>
+        <source>Non-Metals</source>
+        <translation>No metales</translation>
+    </message>
+    <message>
+        <source>Metals</source>
+        <translation>Metales</translation>
+    </message>
+    <message>
+        <source>Noble Gases</source>
+        <translation>Gases nobles</translation>
+    </message>
+    <message>
+        <source>Alkali Metals</source>
+        <translation>Metales alcalinos</translation>
+    </message>
+    <message>
+        <source>Metalloids</source>
+        <translation>Metaloides</translation>
+    </message>
+    <message>
+        <source>Lanthanides</source>
+        <translation>Lantánidos</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <translation>Actínidos</translation>
+    </message>
+    <message>
+        <source>* Custom</source>
+        <translation>* Personalizado</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>Element - Atomic Number [Symbol]</source>
+        <translation>Elemento – número atómico [símbolo]</translation>
+    </message>
+    <message>
+        <source>Ionisation Energy (kJ/mol)</source>
+        <translation>Energía de ionización (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>Etapa de ionización</translation>
+    </message>
+    <message>
+        <source>%1 (%2) %3: %4</source>
+        <translation>%1 (%2) %3: %4</translation>
+    </message>
+    <message>
+        <source>lower</source>
+        <comment>&apos;lower&apos; when a property name is written in lower case inside a sentence, &apos;keep&apos; when it keeps its capitals (German nouns)</comment>
+        <translation>lower</translation>
+    </message>
+    <message>
+        <source>%1 (%2), %3: %4</source>
+        <translation>%1 (%2), %3: %4</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayModes</name>
+    <message>
+        <source>---- Default View ----</source>
+        <translation>---- Vista estándar ----</translation>
+    </message>
+    <message>
+        <source>atomic weight</source>
+        <translation>masa atómica</translation>
+    </message>
+    <message>
+        <source>Melting Point</source>
+        <translation>Punto de fusión</translation>
+    </message>
+    <message>
+        <source>melting point (K)</source>
+        <translation>punto de fusión (K)</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Punto de ebullición</translation>
+    </message>
+    <message>
+        <source>boiling point (K)</source>
+        <translation>punto de ebullición (K)</translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Radio atómico</translation>
+    </message>
+    <message>
+        <source>picometres</source>
+        <translation>picómetros</translation>
+    </message>
+    <message>
+        <source>atomic radius (pm)</source>
+        <translation>radio atómico (pm)</translation>
+    </message>
+    <message>
+        <source>Atomic Weight</source>
+        <translation>Masa atómica</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densidad</translation>
+    </message>
+    <message>
+        <source>density (g/cm^3)</source>
+        <translation>densidad (g/cm³)</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Fusion</source>
+        <translation>Entalpía de fusión</translation>
+    </message>
+    <message>
+        <source>heat of fusion</source>
+        <translation>calor de fusión</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Vaporisation</source>
+        <translation>Entalpía de vaporización</translation>
+    </message>
+    <message>
+        <source>heat of vap&apos;ion</source>
+        <translation>calor de vaporización</translation>
+    </message>
+    <message>
+        <source>Heat Capacity</source>
+        <translation>Capacidad calorífica</translation>
+    </message>
+    <message>
+        <source>heat capacity</source>
+        <translation>capacidad calorífica</translation>
+    </message>
+    <message>
+        <source>Thermal Conductivity</source>
+        <translation>Conductividad térmica</translation>
+    </message>
+    <message>
+        <source>thermal cond.</source>
+        <translation>conductividad térm.</translation>
+    </message>
+    <message>
+        <source>Thermal Expansion</source>
+        <translation>Dilatación térmica</translation>
+    </message>
+    <message>
+        <source>thermal expansion</source>
+        <translation>dilatación térmica</translation>
+    </message>
+</context>
+<context>
+    <name>KeywordSearch</name>
+    <message>
+        <source>No matches found.</source>
+        <translation>No se encontraron resultados.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n matching items.</source>
+        <translation>
+            <numerusform>%n resultado encontrado.</numerusform>
+            <numerusform>%n resultados encontrados.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MediaGallery</name>
+    <message>
+        <source>Image copyright Orvane Inc.</source>
+        <translation>Imagen © Orvane Inc.</translation>
+    </message>
+    <message>
+        <source>Image copyright Kesterby</source>
+        <translation>Imagen © Kesterby</translation>
+    </message>
+    <message>
+        <source>Image copyright Talmoor</source>
+        <translation>Imagen © Talmoor</translation>
+    </message>
+    <message>
+        <source>Image copyright Brindal</source>
+        <translation>Imagen © Brindal</translation>
+    </message>
+    <message>
+        <source>Image copyright Ashcombe</source>
+        <translation>Imagen © Ashcombe</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n image available.</source>
+        <translation>
+            <numerusform>%n imagen disponible.</numerusform>
+            <numerusform>%n imágenes disponibles.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n images available.</source>
+        <translation>
+            <numerusform>%n imagen disponible.</numerusform>
+            <numerusform>%n imágenes disponibles.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pictures of the media gallery drawn by this program&apos;s build from the Blue Obelisk Data Repository (element, isotope and spectral line data, as packaged in kalzium-data) and the libelemental element data (lattice types).</source>
+        <translation>Las imágenes de la galería se dibujan al compilar el programa a partir del Blue Obelisk Data Repository (datos de elementos, isótopos y líneas espectrales, tal como se distribuyen en kalzium-data) y de los datos de libelemental (tipos de red cristalina).</translation>
+    </message>
+</context>
+<context>
+    <name>PropertySearch</name>
+    <message>
+        <source>-- choose --</source>
+        <translation>-- elegir --</translation>
+    </message>
+    <message>
+        <source>Melting Point</source>
+        <translation>Punto de fusión</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Punto de ebullición</translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Radio atómico</translation>
+    </message>
+    <message>
+        <source>Atomic Weight</source>
+        <translation>Masa atómica</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densidad</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Fusion</source>
+        <translation>Entalpía de fusión</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Vaporisation</source>
+        <translation>Entalpía de vaporización</translation>
+    </message>
+    <message>
+        <source>Heat Capacity</source>
+        <translation>Capacidad calorífica</translation>
+    </message>
+    <message>
+        <source>Thermal Conductivity</source>
+        <translation>Conductividad térmica</translation>
+    </message>
+    <message>
+        <source>Thermal Expansion</source>
+        <translation>Dilatación térmica</translation>
+    </message>
+    <message>
+        <source>Found no matching elements.</source>
+        <translation>Ningún elemento coincide.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n matching elements.</source>
+        <translation>
+            <numerusform>%n elemento coincide.</numerusform>
+            <numerusform>%n elementos coinciden.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RadiusComparison</name>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Radio atómico</translation>
+    </message>
+    <message>
+        <source>Atomic Radius (Bohr)</source>
+        <translation>Radio atómico (Bohr)</translation>
+    </message>
+    <message>
+        <source>Covalent Radius</source>
+        <translation>Radio covalente</translation>
+    </message>
+    <message>
+        <source>Van De Waals</source>
+        <translation>Radio de van der Waals</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>SearchGroups</name>
+    <message>
+        <source>Glossary</source>
+        <translation>Glosario</translation>
+    </message>
+    <message>
+        <source>Biography</source>
+        <translation>Biografías</translation>
+    </message>
+    <message>
+        <source>Isotopes</source>
+        <translation>Isótopos</translation>
+    </message>
+    <message>
+        <source>Compounds</source>
+        <translation>Compuestos</translation>
+    </message>
+    <message>
+        <source>Allotrope</source>
+        <translation>Alótropos</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elementos</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documentos</translation>
+    </message>
+    <message>
+        <source>No matches found</source>
+        <translation>Sin resultados</translation>
+    </message>
+</context>
+<context>
+    <name>TableAccessible</name>
+    <message>
+        <source>Group %1</source>
+        <translation>Grupo %1</translation>
+    </message>
+    <message>
+        <source>Period %1</source>
+        <translation>Periodo %1</translation>
+    </message>
+</context>
+<context>
+    <name>Temperature</name>
+    <message>
+        <source>%1 K</source>
+        <translation>%1 K</translation>
+    </message>
+    <message>
+        <source>%1 C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>%1 F</source>
+        <translation>%1 °F</translation>
+    </message>
+</context>
+<context>
+    <name>VersionFile</name>
+    <message>
+        <source>No new version is available!</source>
+        <translation>No hay ninguna versión nueva.</translation>
+    </message>
+    <message>
+        <source>A new version is available!</source>
+        <translation>¡Hay una nueva versión disponible!</translation>
+    </message>
+    <message>
+        <source>Unable to connect to %1!</source>
+        <translation>No se puede conectar con %1.</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TChartTab</name>
+    <message>
+        <source>X-Axis label</source>
+        <translation>Eje X</translation>
+    </message>
+    <message>
+        <source>Atomic Number</source>
+        <translation>Número atómico</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Símbolo</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Kelvin</source>
+        <translation>Kelvin</translation>
+    </message>
+    <message>
+        <source>add element to graph</source>
+        <translation>añadir el elemento al gráfico</translation>
+    </message>
+    <message>
+        <source>clear graph</source>
+        <translation>borrar el gráfico</translation>
+    </message>
+    <message>
+        <source>show</source>
+        <translation>mostrar la página</translation>
+    </message>
+    <message>
+        <source>Graph Display </source>
+        <translation>Tipo de gráfico</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>barras</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>línea</translation>
+    </message>
+    <message>
+        <source>area</source>
+        <translation>área</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TDocumentsTab</name>
+    <message>
+        <source>Document Title</source>
+        <translation>Documento</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TMediaTab</name>
+    <message>
+        <source>Images by Element</source>
+        <translation>Imágenes por elemento</translation>
+    </message>
+    <message>
+        <source>show</source>
+        <translation>mostrar la página</translation>
+    </message>
+    <message>
+        <source>Available Image</source>
+        <translation>Imágenes disponibles</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TRadiusTab</name>
+    <message>
+        <source>Display Type</source>
+        <translation>Tipo de radio</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TSearchTab</name>
+    <message>
+        <source>Expand all</source>
+        <translation>Expandir todo</translation>
+    </message>
+    <message>
+        <source>Collapse all</source>
+        <translation>Contraer todo</translation>
+    </message>
+    <message>
+        <source> Keyword Search </source>
+        <translation> Búsqueda por palabras clave </translation>
+    </message>
+    <message>
+        <source> Element Property Search </source>
+        <translation> Búsqueda por propiedades </translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Propiedad</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Condición</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elementos</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TShellTab</name>
+    <message>
+        <source>shell structure</source>
+        <translation>estructura de capas</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TTableSurface</name>
+    <message>
+        <source>Periodic table</source>
+        <translation>Tabla periódica</translation>
+    </message>
+    <message>
+        <source>Lanthanide Series</source>
+        <translation>Lantánidos</translation>
+    </message>
+    <message>
+        <source>Actinide Series</source>
+        <translation>Actínidos</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TTableTab</name>
+    <message>
+        <source>no state data</source>
+        <translation>estado desconocido</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>%1, atomic weight %2</source>
+        <translation>%1, masa atómica %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Element:</source>
+        <translation>Elemento:</translation>
+    </message>
+    <message>
+        <source>atomic number</source>
+        <translation>número atómico</translation>
+    </message>
+    <message>
+        <source>symbol</source>
+        <translation>símbolo</translation>
+    </message>
+    <message>
+        <source>more charts</source>
+        <translation>más gráficos</translation>
+    </message>
+    <message>
+        <source>standard refers to a temperature of 298K at 1 atmosphere pressure</source>
+        <translation>condiciones estándar: 298 K a una presión de 1 atmósfera</translation>
+    </message>
+    <message>
+        <source>drag this slider to see how the state of the elements changes with temperature</source>
+        <translation>arrastre el control deslizante para ver cómo cambia el estado de los elementos con la temperatura</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TfrmAbout</name>
+    <message>
+        <source>contact:</source>
+        <translation>contacto:</translation>
+    </message>
+    <message>
+        <source>web:</source>
+        <translation>sitio web:</translation>
+    </message>
+    <message>
+        <source>&amp;ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Image Credits</source>
+        <translation>Créditos</translation>
+    </message>
+    <message>
+        <source>Without the permission of these fine fellows and companies this software would be severely lacking. Many thanks to you all.</source>
+        <translation>Sin el permiso de estas personas y organizaciones, este programa sería mucho más pobre. ¡Muchas gracias!</translation>
+    </message>
+    <message>
+        <source>Free software (GPL 3 or later) from</source>
+        <translation>Software libre (GPL 3 o posterior) de</translation>
+    </message>
+    <message>
+        <source>Elements and isotopes: Blue Obelisk Data Repository</source>
+        <translation>Elementos e isótopos: Blue Obelisk Data Repository</translation>
+    </message>
+    <message>
+        <source>Element data files as shipped with KDE&apos;s Kalzium</source>
+        <translation>Archivos de datos de elementos incluidos en Kalzium de KDE</translation>
+    </message>
+    <message>
+        <source>Covalent radii: periodictable for Python</source>
+        <translation>Radios covalentes: periodictable para Python</translation>
+    </message>
+    <message>
+        <source>Element properties and compounds: pymatgen</source>
+        <translation>Propiedades de los elementos y compuestos: pymatgen</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TfrmCheckVersion</name>
+    <message>
+        <source>New version check</source>
+        <translation>Buscar una nueva versión</translation>
+    </message>
+    <message>
+        <source>Installed Version</source>
+        <translation>Instalada</translation>
+    </message>
+    <message>
+        <source>Latest Available</source>
+        <translation>Más reciente</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;History &gt;&gt;</source>
+        <translation>&amp;Historial &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>History &lt;&lt;</source>
+        <translation>Historial &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>History &gt;&gt;</source>
+        <translation>Historial &gt;&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TfrmMain</name>
+    <message>
+        <source>help</source>
+        <translation>ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;close</source>
+        <translation>&amp;cerrar</translation>
+    </message>
+    <message>
+        <source>Energy Levels</source>
+        <translation>Niveles de energía</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>volver</translation>
+    </message>
+    <message>
+        <source>table page</source>
+        <translation>página de la tabla</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>cerrar</translation>
+    </message>
+    <message>
+        <source>Table View</source>
+        <translation>Vista de tabla</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Docs</source>
+        <translation>Documentos</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,886 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>CaptionLines</name>
+    <message>
+        <source>glossary</source>
+        <translation>glossaire</translation>
+    </message>
+    <message>
+        <source>biography</source>
+        <translation>biographie</translation>
+    </message>
+    <message>
+        <source>&amp;about</source>
+        <translation>à &amp;propos</translation>
+    </message>
+    <message>
+        <source>GO!</source>
+        <translation>Chercher !</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>retour</translation>
+    </message>
+    <message>
+        <source>physical state of element under standard conditions</source>
+        <translation>état physique dans les conditions standard</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <translation>solide</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>liquide</translation>
+    </message>
+    <message>
+        <source>gas</source>
+        <translation>gazeux</translation>
+    </message>
+    <message>
+        <source>synthetic</source>
+        <translation>synthétique</translation>
+    </message>
+    <message>
+        <source>dynamic</source>
+        <translation>dynamique</translation>
+    </message>
+    <message>
+        <source>display all</source>
+        <translation>tout afficher</translation>
+    </message>
+    <message>
+        <source>Display Mode</source>
+        <translation>Mode d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>element lists</source>
+        <translation>listes</translation>
+    </message>
+    <message>
+        <source>Search for:</source>
+        <translation>Rechercher :</translation>
+    </message>
+    <message>
+        <source>Match all keywords</source>
+        <translation>tous les mots-clés</translation>
+    </message>
+</context>
+<context>
+    <name>Categories</name>
+    <message>
+        <source>Transition Metals</source>
+        <translation>Métaux de transition</translation>
+    </message>
+    <message>
+        <source>Alkali Earth Metals</source>
+        <translation>Alcalino-terreux</translation>
+    </message>
+    <message>
+        <source>Halogens</source>
+        <translation>Halogènes</translation>
+    </message>
+    <message>
+        <source>Non Metals</source>
+        <translation>Non-métaux</translation>
+    </message>
+    <message>
+        <source>Metalloids</source>
+        <translation>Métalloïdes</translation>
+    </message>
+    <message>
+        <source>Noble Gases</source>
+        <translation>Gaz nobles</translation>
+    </message>
+    <message>
+        <source>Alkali Metals</source>
+        <translation>Métaux alcalins</translation>
+    </message>
+    <message>
+        <source>Metals</source>
+        <translation>Métaux</translation>
+    </message>
+    <message>
+        <source>Lanthanides</source>
+        <translation>Lanthanoïdes</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <translation>Actinoïdes</translation>
+    </message>
+    <message>
+        <source>Transactinides</source>
+        <translation>Transactinides</translation>
+    </message>
+</context>
+<context>
+    <name>ChartRules</name>
+    <message>
+        <source>Melting Point</source>
+        <translation>Point de fusion</translation>
+    </message>
+    <message>
+        <source>Melting Point (K)</source>
+        <translation>Point de fusion (K)</translation>
+    </message>
+    <message>
+        <source>Melting Point (&apos;C)</source>
+        <translation>Point de fusion (°C)</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Point d&apos;ébullition</translation>
+    </message>
+    <message>
+        <source>Boiling Point (K)</source>
+        <translation>Point d&apos;ébullition (K)</translation>
+    </message>
+    <message>
+        <source>Boiling Point (&apos;C)</source>
+        <translation>Point d&apos;ébullition (°C)</translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Rayon atomique</translation>
+    </message>
+    <message>
+        <source>Atomic Radius (pm)</source>
+        <translation>Rayon atomique (pm)</translation>
+    </message>
+    <message>
+        <source>Atomic Weight</source>
+        <translation>Masse atomique</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Masse volumique</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Fusion</source>
+        <translation>Enthalpie de fusion</translation>
+    </message>
+    <message>
+        <source>Enthalphy of Fusion (kJ/mol)</source>
+        <translation>Enthalpie de fusion (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Vaporisation</source>
+        <translation>Enthalpie de vaporisation</translation>
+    </message>
+    <message>
+        <source>Enthalphy of Vaporisation (kJ/mol)</source>
+        <translation>Enthalpie de vaporisation (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>Ionisation by Element</source>
+        <translation>Ionisation par élément</translation>
+    </message>
+    <message>
+        <source>Heat Capacity</source>
+        <translation>Capacité thermique</translation>
+    </message>
+    <message>
+        <source>Thermal Conductivity</source>
+        <translation>Conductivité thermique</translation>
+    </message>
+    <message>
+        <source>Thermal Expansion</source>
+        <translation>Dilatation thermique</translation>
+    </message>
+    <message>
+        <source>All (up to 103)</source>
+        <translation>Tous (jusqu&apos;à 103)</translation>
+    </message>
+    <message>
+        <source>Transition Metals</source>
+        <translation>Métaux de transition</translation>
+    </message>
+    <message>
+        <source>Alkali Earth Metals</source>
+        <translation>Alcalino-terreux</translation>
+    </message>
+    <message>
+        <source>Halogens</source>
+        <translation>Halogènes</translation>
+    </message>
+    <message>
+        <source>Non-Metals</source>
+        <translation>Non-métaux</translation>
+    </message>
+    <message>
+        <source>Metals</source>
+        <translation>Métaux</translation>
+    </message>
+    <message>
+        <source>Noble Gases</source>
+        <translation>Gaz nobles</translation>
+    </message>
+    <message>
+        <source>Alkali Metals</source>
+        <translation>Métaux alcalins</translation>
+    </message>
+    <message>
+        <source>Metalloids</source>
+        <translation>Métalloïdes</translation>
+    </message>
+    <message>
+        <source>Lanthanides</source>
+        <translation>Lanthanoïdes</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <translation>Actinoïdes</translation>
+    </message>
+    <message>
+        <source>* Custom</source>
+        <translation>* Personnalisé</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>Element - Atomic Number [Symbol]</source>
+        <translation>Élément – numéro atomique [symbole]</translation>
+    </message>
+    <message>
+        <source>Ionisation Energy (kJ/mol)</source>
+        <translation>Énergie d&apos;ionisation (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>Étape d&apos;ionisation</translation>
+    </message>
+    <message>
+        <source>%1 (%2) %3: %4</source>
+        <translation>%1 (%2) %3 : %4</translation>
+    </message>
+    <message>
+        <source>lower</source>
+        <comment>&apos;lower&apos; when a property name is written in lower case inside a sentence, &apos;keep&apos; when it keeps its capitals (German nouns)</comment>
+        <translation>lower</translation>
+    </message>
+    <message>
+        <source>%1 (%2), %3: %4</source>
+        <translation>%1 (%2), %3 : %4</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayModes</name>
+    <message>
+        <source>---- Default View ----</source>
+        <translation>---- Vue standard ----</translation>
+    </message>
+    <message>
+        <source>atomic weight</source>
+        <translation>masse atomique</translation>
+    </message>
+    <message>
+        <source>Melting Point</source>
+        <translation>Point de fusion</translation>
+    </message>
+    <message>
+        <source>melting point (K)</source>
+        <translation>point de fusion (K)</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Point d&apos;ébullition</translation>
+    </message>
+    <message>
+        <source>boiling point (K)</source>
+        <translation>point d&apos;ébullition (K)</translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Rayon atomique</translation>
+    </message>
+    <message>
+        <source>picometres</source>
+        <translation>picomètres</translation>
+    </message>
+    <message>
+        <source>atomic radius (pm)</source>
+        <translation>rayon atomique (pm)</translation>
+    </message>
+    <message>
+        <source>Atomic Weight</source>
+        <translation>Masse atomique</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Masse volumique</translation>
+    </message>
+    <message>
+        <source>density (g/cm^3)</source>
+        <translation>masse volumique (g/cm³)</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Fusion</source>
+        <translation>Enthalpie de fusion</translation>
+    </message>
+    <message>
+        <source>heat of fusion</source>
+        <translation>chaleur de fusion</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Vaporisation</source>
+        <translation>Enthalpie de vaporisation</translation>
+    </message>
+    <message>
+        <source>heat of vap&apos;ion</source>
+        <translation>chaleur de vaporisation</translation>
+    </message>
+    <message>
+        <source>Heat Capacity</source>
+        <translation>Capacité thermique</translation>
+    </message>
+    <message>
+        <source>heat capacity</source>
+        <translation>capacité thermique</translation>
+    </message>
+    <message>
+        <source>Thermal Conductivity</source>
+        <translation>Conductivité thermique</translation>
+    </message>
+    <message>
+        <source>thermal cond.</source>
+        <translation>conductivité therm.</translation>
+    </message>
+    <message>
+        <source>Thermal Expansion</source>
+        <translation>Dilatation thermique</translation>
+    </message>
+    <message>
+        <source>thermal expansion</source>
+        <translation>dilatation thermique</translation>
+    </message>
+</context>
+<context>
+    <name>KeywordSearch</name>
+    <message>
+        <source>No matches found.</source>
+        <translation>Aucun résultat.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n matching items.</source>
+        <translation>
+            <numerusform>%n résultat trouvé.</numerusform>
+            <numerusform>%n résultats trouvés.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MediaGallery</name>
+    <message>
+        <source>Image copyright Orvane Inc.</source>
+        <translation>Image © Orvane Inc.</translation>
+    </message>
+    <message>
+        <source>Image copyright Kesterby</source>
+        <translation>Image © Kesterby</translation>
+    </message>
+    <message>
+        <source>Image copyright Talmoor</source>
+        <translation>Image © Talmoor</translation>
+    </message>
+    <message>
+        <source>Image copyright Brindal</source>
+        <translation>Image © Brindal</translation>
+    </message>
+    <message>
+        <source>Image copyright Ashcombe</source>
+        <translation>Image © Ashcombe</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n image available.</source>
+        <translation>
+            <numerusform>%n image disponible.</numerusform>
+            <numerusform>%n images disponibles.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n images available.</source>
+        <translation>
+            <numerusform>%n image disponible.</numerusform>
+            <numerusform>%n images disponibles.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pictures of the media gallery drawn by this program&apos;s build from the Blue Obelisk Data Repository (element, isotope and spectral line data, as packaged in kalzium-data) and the libelemental element data (lattice types).</source>
+        <translation>Les images de la galerie sont dessinées lors de la compilation du programme à partir du Blue Obelisk Data Repository (données sur les éléments, les isotopes et les raies spectrales, telles que fournies par kalzium-data) et des données de libelemental (types de réseaux cristallins).</translation>
+    </message>
+</context>
+<context>
+    <name>PropertySearch</name>
+    <message>
+        <source>-- choose --</source>
+        <translation>-- choisir --</translation>
+    </message>
+    <message>
+        <source>Melting Point</source>
+        <translation>Point de fusion</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Point d&apos;ébullition</translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Rayon atomique</translation>
+    </message>
+    <message>
+        <source>Atomic Weight</source>
+        <translation>Masse atomique</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Masse volumique</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Fusion</source>
+        <translation>Enthalpie de fusion</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Vaporisation</source>
+        <translation>Enthalpie de vaporisation</translation>
+    </message>
+    <message>
+        <source>Heat Capacity</source>
+        <translation>Capacité thermique</translation>
+    </message>
+    <message>
+        <source>Thermal Conductivity</source>
+        <translation>Conductivité thermique</translation>
+    </message>
+    <message>
+        <source>Thermal Expansion</source>
+        <translation>Dilatation thermique</translation>
+    </message>
+    <message>
+        <source>Found no matching elements.</source>
+        <translation>Aucun élément ne correspond.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n matching elements.</source>
+        <translation>
+            <numerusform>%n élément correspond.</numerusform>
+            <numerusform>%n éléments correspondent.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RadiusComparison</name>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Rayon atomique</translation>
+    </message>
+    <message>
+        <source>Atomic Radius (Bohr)</source>
+        <translation>Rayon atomique (Bohr)</translation>
+    </message>
+    <message>
+        <source>Covalent Radius</source>
+        <translation>Rayon covalent</translation>
+    </message>
+    <message>
+        <source>Van De Waals</source>
+        <translation>Rayon de van der Waals</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>SearchGroups</name>
+    <message>
+        <source>Glossary</source>
+        <translation>Glossaire</translation>
+    </message>
+    <message>
+        <source>Biography</source>
+        <translation>Biographies</translation>
+    </message>
+    <message>
+        <source>Isotopes</source>
+        <translation>Isotopes</translation>
+    </message>
+    <message>
+        <source>Compounds</source>
+        <translation>Composés</translation>
+    </message>
+    <message>
+        <source>Allotrope</source>
+        <translation>Allotropes</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Éléments</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>No matches found</source>
+        <translation>Aucun résultat</translation>
+    </message>
+</context>
+<context>
+    <name>TableAccessible</name>
+    <message>
+        <source>Group %1</source>
+        <translation>Groupe %1</translation>
+    </message>
+    <message>
+        <source>Period %1</source>
+        <translation>Période %1</translation>
+    </message>
+</context>
+<context>
+    <name>Temperature</name>
+    <message>
+        <source>%1 K</source>
+        <translation>%1 K</translation>
+    </message>
+    <message>
+        <source>%1 C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>%1 F</source>
+        <translation>%1 °F</translation>
+    </message>
+</context>
+<context>
+    <name>VersionFile</name>
+    <message>
+        <source>No new version is available!</source>
+        <translation>Aucune nouvelle version n&apos;est disponible.</translation>
+    </message>
+    <message>
+        <source>A new version is available!</source>
+        <translation>Une nouvelle version est disponible !</translation>
+    </message>
+    <message>
+        <source>Unable to connect to %1!</source>
+        <translation>Impossible de se connecter à %1.</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TChartTab</name>
+    <message>
+        <source>X-Axis label</source>
+        <translation>Axe X</translation>
+    </message>
+    <message>
+        <source>Atomic Number</source>
+        <translation>Numéro atomique</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Kelvin</source>
+        <translation>Kelvin</translation>
+    </message>
+    <message>
+        <source>add element to graph</source>
+        <translation>ajouter l&apos;élément au graphique</translation>
+    </message>
+    <message>
+        <source>clear graph</source>
+        <translation>effacer le graphique</translation>
+    </message>
+    <message>
+        <source>show</source>
+        <translation>afficher la page</translation>
+    </message>
+    <message>
+        <source>Graph Display </source>
+        <translation>Type de graphique</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>barres</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>courbe</translation>
+    </message>
+    <message>
+        <source>area</source>
+        <translation>aire</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TDocumentsTab</name>
+    <message>
+        <source>Document Title</source>
+        <translation>Document</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TMediaTab</name>
+    <message>
+        <source>Images by Element</source>
+        <translation>Images par élément</translation>
+    </message>
+    <message>
+        <source>show</source>
+        <translation>afficher la page</translation>
+    </message>
+    <message>
+        <source>Available Image</source>
+        <translation>Images disponibles</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TRadiusTab</name>
+    <message>
+        <source>Display Type</source>
+        <translation>Type de rayon</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TSearchTab</name>
+    <message>
+        <source>Expand all</source>
+        <translation>Tout déplier</translation>
+    </message>
+    <message>
+        <source>Collapse all</source>
+        <translation>Tout replier</translation>
+    </message>
+    <message>
+        <source> Keyword Search </source>
+        <translation> Recherche par mots-clés </translation>
+    </message>
+    <message>
+        <source> Element Property Search </source>
+        <translation> Recherche par propriétés </translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Propriété</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Condition</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Éléments</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TShellTab</name>
+    <message>
+        <source>shell structure</source>
+        <translation>structure électronique</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TTableSurface</name>
+    <message>
+        <source>Periodic table</source>
+        <translation>Tableau périodique</translation>
+    </message>
+    <message>
+        <source>Lanthanide Series</source>
+        <translation>Lanthanoïdes</translation>
+    </message>
+    <message>
+        <source>Actinide Series</source>
+        <translation>Actinoïdes</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TTableTab</name>
+    <message>
+        <source>no state data</source>
+        <translation>état inconnu</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>%1, atomic weight %2</source>
+        <translation>%1, masse atomique %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Element:</source>
+        <translation>Élément :</translation>
+    </message>
+    <message>
+        <source>atomic number</source>
+        <translation>numéro atomique</translation>
+    </message>
+    <message>
+        <source>symbol</source>
+        <translation>symbole</translation>
+    </message>
+    <message>
+        <source>more charts</source>
+        <translation>autres graphiques</translation>
+    </message>
+    <message>
+        <source>standard refers to a temperature of 298K at 1 atmosphere pressure</source>
+        <translation>les conditions standard correspondent à 298 K sous une pression de 1 atmosphère</translation>
+    </message>
+    <message>
+        <source>drag this slider to see how the state of the elements changes with temperature</source>
+        <translation>faites glisser le curseur pour voir comment l&apos;état des éléments change avec la température</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TfrmAbout</name>
+    <message>
+        <source>contact:</source>
+        <translation>contact :</translation>
+    </message>
+    <message>
+        <source>web:</source>
+        <translation>site :</translation>
+    </message>
+    <message>
+        <source>&amp;ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Image Credits</source>
+        <translation>Crédits</translation>
+    </message>
+    <message>
+        <source>Without the permission of these fine fellows and companies this software would be severely lacking. Many thanks to you all.</source>
+        <translation>Sans l&apos;accord de ces personnes et organisations, ce logiciel serait bien pauvre. Un grand merci à tous.</translation>
+    </message>
+    <message>
+        <source>Free software (GPL 3 or later) from</source>
+        <translation>Logiciel libre (GPL 3 ou ultérieure) de</translation>
+    </message>
+    <message>
+        <source>Elements and isotopes: Blue Obelisk Data Repository</source>
+        <translation>Éléments et isotopes : Blue Obelisk Data Repository</translation>
+    </message>
+    <message>
+        <source>Element data files as shipped with KDE&apos;s Kalzium</source>
+        <translation>Fichiers de données des éléments fournis avec Kalzium (KDE)</translation>
+    </message>
+    <message>
+        <source>Covalent radii: periodictable for Python</source>
+        <translation>Rayons covalents : periodictable pour Python</translation>
+    </message>
+    <message>
+        <source>Element properties and compounds: pymatgen</source>
+        <translation>Propriétés des éléments et composés : pymatgen</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TfrmCheckVersion</name>
+    <message>
+        <source>New version check</source>
+        <translation>Recherche de mise à jour</translation>
+    </message>
+    <message>
+        <source>Installed Version</source>
+        <translation>Installée</translation>
+    </message>
+    <message>
+        <source>Latest Available</source>
+        <translation>Dernière</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;History &gt;&gt;</source>
+        <translation>&amp;Historique &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>History &lt;&lt;</source>
+        <translation>Historique &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>History &gt;&gt;</source>
+        <translation>Historique &gt;&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TfrmMain</name>
+    <message>
+        <source>help</source>
+        <translation>aide</translation>
+    </message>
+    <message>
+        <source>&amp;close</source>
+        <translation>&amp;fermer</translation>
+    </message>
+    <message>
+        <source>Energy Levels</source>
+        <translation>Niveaux d&apos;énergie</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>retour</translation>
+    </message>
+    <message>
+        <source>table page</source>
+        <translation>page du tableau</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>fermer</translation>
+    </message>
+    <message>
+        <source>Table View</source>
+        <translation>Vue tableau</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Médias</translation>
+    </message>
+    <message>
+        <source>Docs</source>
+        <translation>Documents</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,886 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>CaptionLines</name>
+    <message>
+        <source>glossary</source>
+        <translation>glossario</translation>
+    </message>
+    <message>
+        <source>biography</source>
+        <translation>biografia</translation>
+    </message>
+    <message>
+        <source>&amp;about</source>
+        <translation>&amp;informazioni</translation>
+    </message>
+    <message>
+        <source>GO!</source>
+        <translation>Cerca!</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>indietro</translation>
+    </message>
+    <message>
+        <source>physical state of element under standard conditions</source>
+        <translation>stato fisico dell&apos;elemento in condizioni standard</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <translation>solido</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>liquido</translation>
+    </message>
+    <message>
+        <source>gas</source>
+        <translation>gassoso</translation>
+    </message>
+    <message>
+        <source>synthetic</source>
+        <translation>sintetico</translation>
+    </message>
+    <message>
+        <source>dynamic</source>
+        <translation>dinamico</translation>
+    </message>
+    <message>
+        <source>display all</source>
+        <translation>mostra tutti</translation>
+    </message>
+    <message>
+        <source>Display Mode</source>
+        <translation>Visualizzazione</translation>
+    </message>
+    <message>
+        <source>element lists</source>
+        <translation>liste elementi</translation>
+    </message>
+    <message>
+        <source>Search for:</source>
+        <translation>Cerca:</translation>
+    </message>
+    <message>
+        <source>Match all keywords</source>
+        <translation>tutte le parole chiave</translation>
+    </message>
+</context>
+<context>
+    <name>Categories</name>
+    <message>
+        <source>Transition Metals</source>
+        <translation>Metalli di transizione</translation>
+    </message>
+    <message>
+        <source>Alkali Earth Metals</source>
+        <translation>Alcalino-terrosi</translation>
+    </message>
+    <message>
+        <source>Halogens</source>
+        <translation>Alogeni</translation>
+    </message>
+    <message>
+        <source>Non Metals</source>
+        <translation>Non metalli</translation>
+    </message>
+    <message>
+        <source>Metalloids</source>
+        <translation>Semimetalli</translation>
+    </message>
+    <message>
+        <source>Noble Gases</source>
+        <translation>Gas nobili</translation>
+    </message>
+    <message>
+        <source>Alkali Metals</source>
+        <translation>Metalli alcalini</translation>
+    </message>
+    <message>
+        <source>Metals</source>
+        <translation>Metalli</translation>
+    </message>
+    <message>
+        <source>Lanthanides</source>
+        <translation>Lantanidi</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <translation>Attinidi</translation>
+    </message>
+    <message>
+        <source>Transactinides</source>
+        <translation>Transattinidi</translation>
+    </message>
+</context>
+<context>
+    <name>ChartRules</name>
+    <message>
+        <source>Melting Point</source>
+        <translation>Punto di fusione</translation>
+    </message>
+    <message>
+        <source>Melting Point (K)</source>
+        <translation>Punto di fusione (K)</translation>
+    </message>
+    <message>
+        <source>Melting Point (&apos;C)</source>
+        <translation>Punto di fusione (°C)</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Punto di ebollizione</translation>
+    </message>
+    <message>
+        <source>Boiling Point (K)</source>
+        <translation>Punto di ebollizione (K)</translation>
+    </message>
+    <message>
+        <source>Boiling Point (&apos;C)</source>
+        <translation>Punto di ebollizione (°C)</translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Raggio atomico</translation>
+    </message>
+    <message>
+        <source>Atomic Radius (pm)</source>
+        <translation>Raggio atomico (pm)</translation>
+    </message>
+    <message>
+        <source>Atomic Weight</source>
+        <translation>Massa atomica</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densità</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Fusion</source>
+        <translation>Entalpia di fusione</translation>
+    </message>
+    <message>
+        <source>Enthalphy of Fusion (kJ/mol)</source>
+        <translation>Entalpia di fusione (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Vaporisation</source>
+        <translation>Entalpia di vaporizzazione</translation>
+    </message>
+    <message>
+        <source>Enthalphy of Vaporisation (kJ/mol)</source>
+        <translation>Entalpia di vaporizzazione (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>Ionisation by Element</source>
+        <translation>Ionizzazione per elemento</translation>
+    </message>
+    <message>
+        <source>Heat Capacity</source>
+        <translation>Capacità termica</translation>
+    </message>
+    <message>
+        <source>Thermal Conductivity</source>
+        <translation>Conducibilità termica</translation>
+    </message>
+    <message>
+        <source>Thermal Expansion</source>
+        <translation>Dilatazione termica</translation>
+    </message>
+    <message>
+        <source>All (up to 103)</source>
+        <translation>Tutti (fino a 103)</translation>
+    </message>
+    <message>
+        <source>Transition Metals</source>
+        <translation>Metalli di transizione</translation>
+    </message>
+    <message>
+        <source>Alkali Earth Metals</source>
+        <translation>Alcalino-terrosi</translation>
+    </message>
+    <message>
+        <source>Halogens</source>
+        <translation>Alogeni</translation>
+    </message>
+    <message>
+        <source>Non-Metals</source>
+        <translation>Non metalli</translation>
+    </message>
+    <message>
+        <source>Metals</source>
+        <translation>Metalli</translation>
+    </message>
+    <message>
+        <source>Noble Gases</source>
+        <translation>Gas nobili</translation>
+    </message>
+    <message>
+        <source>Alkali Metals</source>
+        <translation>Metalli alcalini</translation>
+    </message>
+    <message>
+        <source>Metalloids</source>
+        <translation>Semimetalli</translation>
+    </message>
+    <message>
+        <source>Lanthanides</source>
+        <translation>Lantanidi</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <translation>Attinidi</translation>
+    </message>
+    <message>
+        <source>* Custom</source>
+        <translation>* Personalizzato</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>non noto</translation>
+    </message>
+    <message>
+        <source>Element - Atomic Number [Symbol]</source>
+        <translation>Elemento – numero atomico [simbolo]</translation>
+    </message>
+    <message>
+        <source>Ionisation Energy (kJ/mol)</source>
+        <translation>Energia di ionizzazione (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>Stadio di ionizzazione</translation>
+    </message>
+    <message>
+        <source>%1 (%2) %3: %4</source>
+        <translation>%1 (%2) %3: %4</translation>
+    </message>
+    <message>
+        <source>lower</source>
+        <comment>&apos;lower&apos; when a property name is written in lower case inside a sentence, &apos;keep&apos; when it keeps its capitals (German nouns)</comment>
+        <translation>lower</translation>
+    </message>
+    <message>
+        <source>%1 (%2), %3: %4</source>
+        <translation>%1 (%2), %3: %4</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayModes</name>
+    <message>
+        <source>---- Default View ----</source>
+        <translation>---- Vista predefinita ----</translation>
+    </message>
+    <message>
+        <source>atomic weight</source>
+        <translation>massa atomica</translation>
+    </message>
+    <message>
+        <source>Melting Point</source>
+        <translation>Punto di fusione</translation>
+    </message>
+    <message>
+        <source>melting point (K)</source>
+        <translation>punto di fusione (K)</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Punto di ebollizione</translation>
+    </message>
+    <message>
+        <source>boiling point (K)</source>
+        <translation>punto di ebollizione (K)</translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Raggio atomico</translation>
+    </message>
+    <message>
+        <source>picometres</source>
+        <translation>picometri</translation>
+    </message>
+    <message>
+        <source>atomic radius (pm)</source>
+        <translation>raggio atomico (pm)</translation>
+    </message>
+    <message>
+        <source>Atomic Weight</source>
+        <translation>Massa atomica</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densità</translation>
+    </message>
+    <message>
+        <source>density (g/cm^3)</source>
+        <translation>densità (g/cm³)</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Fusion</source>
+        <translation>Entalpia di fusione</translation>
+    </message>
+    <message>
+        <source>heat of fusion</source>
+        <translation>calore di fusione</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Vaporisation</source>
+        <translation>Entalpia di vaporizzazione</translation>
+    </message>
+    <message>
+        <source>heat of vap&apos;ion</source>
+        <translation>calore di vaporizzazione</translation>
+    </message>
+    <message>
+        <source>Heat Capacity</source>
+        <translation>Capacità termica</translation>
+    </message>
+    <message>
+        <source>heat capacity</source>
+        <translation>capacità termica</translation>
+    </message>
+    <message>
+        <source>Thermal Conductivity</source>
+        <translation>Conducibilità termica</translation>
+    </message>
+    <message>
+        <source>thermal cond.</source>
+        <translation>conducibilità term.</translation>
+    </message>
+    <message>
+        <source>Thermal Expansion</source>
+        <translation>Dilatazione termica</translation>
+    </message>
+    <message>
+        <source>thermal expansion</source>
+        <translation>dilatazione termica</translation>
+    </message>
+</context>
+<context>
+    <name>KeywordSearch</name>
+    <message>
+        <source>No matches found.</source>
+        <translation>Nessun risultato trovato.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n matching items.</source>
+        <translation>
+            <numerusform>Trovato %n risultato.</numerusform>
+            <numerusform>Trovati %n risultati.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MediaGallery</name>
+    <message>
+        <source>Image copyright Orvane Inc.</source>
+        <translation>Immagine © Orvane Inc.</translation>
+    </message>
+    <message>
+        <source>Image copyright Kesterby</source>
+        <translation>Immagine © Kesterby</translation>
+    </message>
+    <message>
+        <source>Image copyright Talmoor</source>
+        <translation>Immagine © Talmoor</translation>
+    </message>
+    <message>
+        <source>Image copyright Brindal</source>
+        <translation>Immagine © Brindal</translation>
+    </message>
+    <message>
+        <source>Image copyright Ashcombe</source>
+        <translation>Immagine © Ashcombe</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n image available.</source>
+        <translation>
+            <numerusform>%n immagine disponibile.</numerusform>
+            <numerusform>%n immagini disponibili.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n images available.</source>
+        <translation>
+            <numerusform>%n immagine disponibile.</numerusform>
+            <numerusform>%n immagini disponibili.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pictures of the media gallery drawn by this program&apos;s build from the Blue Obelisk Data Repository (element, isotope and spectral line data, as packaged in kalzium-data) and the libelemental element data (lattice types).</source>
+        <translation>Le immagini della galleria sono disegnate durante la compilazione del programma a partire dal Blue Obelisk Data Repository (dati su elementi, isotopi e righe spettrali, come distribuiti in kalzium-data) e dai dati di libelemental (tipi di reticolo).</translation>
+    </message>
+</context>
+<context>
+    <name>PropertySearch</name>
+    <message>
+        <source>-- choose --</source>
+        <translation>-- scegli --</translation>
+    </message>
+    <message>
+        <source>Melting Point</source>
+        <translation>Punto di fusione</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Punto di ebollizione</translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Raggio atomico</translation>
+    </message>
+    <message>
+        <source>Atomic Weight</source>
+        <translation>Massa atomica</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densità</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Fusion</source>
+        <translation>Entalpia di fusione</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Vaporisation</source>
+        <translation>Entalpia di vaporizzazione</translation>
+    </message>
+    <message>
+        <source>Heat Capacity</source>
+        <translation>Capacità termica</translation>
+    </message>
+    <message>
+        <source>Thermal Conductivity</source>
+        <translation>Conducibilità termica</translation>
+    </message>
+    <message>
+        <source>Thermal Expansion</source>
+        <translation>Dilatazione termica</translation>
+    </message>
+    <message>
+        <source>Found no matching elements.</source>
+        <translation>Nessun elemento corrispondente.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n matching elements.</source>
+        <translation>
+            <numerusform>Trovato %n elemento.</numerusform>
+            <numerusform>Trovati %n elementi.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RadiusComparison</name>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Raggio atomico</translation>
+    </message>
+    <message>
+        <source>Atomic Radius (Bohr)</source>
+        <translation>Raggio atomico (Bohr)</translation>
+    </message>
+    <message>
+        <source>Covalent Radius</source>
+        <translation>Raggio covalente</translation>
+    </message>
+    <message>
+        <source>Van De Waals</source>
+        <translation>Raggio di van der Waals</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>non noto</translation>
+    </message>
+</context>
+<context>
+    <name>SearchGroups</name>
+    <message>
+        <source>Glossary</source>
+        <translation>Glossario</translation>
+    </message>
+    <message>
+        <source>Biography</source>
+        <translation>Biografie</translation>
+    </message>
+    <message>
+        <source>Isotopes</source>
+        <translation>Isotopi</translation>
+    </message>
+    <message>
+        <source>Compounds</source>
+        <translation>Composti</translation>
+    </message>
+    <message>
+        <source>Allotrope</source>
+        <translation>Allotropi</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elementi</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documenti</translation>
+    </message>
+    <message>
+        <source>No matches found</source>
+        <translation>Nessun risultato</translation>
+    </message>
+</context>
+<context>
+    <name>TableAccessible</name>
+    <message>
+        <source>Group %1</source>
+        <translation>Gruppo %1</translation>
+    </message>
+    <message>
+        <source>Period %1</source>
+        <translation>Periodo %1</translation>
+    </message>
+</context>
+<context>
+    <name>Temperature</name>
+    <message>
+        <source>%1 K</source>
+        <translation>%1 K</translation>
+    </message>
+    <message>
+        <source>%1 C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>%1 F</source>
+        <translation>%1 °F</translation>
+    </message>
+</context>
+<context>
+    <name>VersionFile</name>
+    <message>
+        <source>No new version is available!</source>
+        <translation>Nessuna nuova versione disponibile.</translation>
+    </message>
+    <message>
+        <source>A new version is available!</source>
+        <translation>È disponibile una nuova versione!</translation>
+    </message>
+    <message>
+        <source>Unable to connect to %1!</source>
+        <translation>Impossibile connettersi a %1.</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TChartTab</name>
+    <message>
+        <source>X-Axis label</source>
+        <translation>Asse X</translation>
+    </message>
+    <message>
+        <source>Atomic Number</source>
+        <translation>Numero atomico</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Simbolo</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Kelvin</source>
+        <translation>Kelvin</translation>
+    </message>
+    <message>
+        <source>add element to graph</source>
+        <translation>aggiungi l&apos;elemento al grafico</translation>
+    </message>
+    <message>
+        <source>clear graph</source>
+        <translation>svuota il grafico</translation>
+    </message>
+    <message>
+        <source>show</source>
+        <translation>mostra la pagina</translation>
+    </message>
+    <message>
+        <source>Graph Display </source>
+        <translation>Tipo di grafico</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>a barre</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>a linee</translation>
+    </message>
+    <message>
+        <source>area</source>
+        <translation>ad area</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TDocumentsTab</name>
+    <message>
+        <source>Document Title</source>
+        <translation>Documento</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TMediaTab</name>
+    <message>
+        <source>Images by Element</source>
+        <translation>Immagini per elemento</translation>
+    </message>
+    <message>
+        <source>show</source>
+        <translation>mostra la pagina</translation>
+    </message>
+    <message>
+        <source>Available Image</source>
+        <translation>Immagini disponibili</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TRadiusTab</name>
+    <message>
+        <source>Display Type</source>
+        <translation>Tipo di raggio</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TSearchTab</name>
+    <message>
+        <source>Expand all</source>
+        <translation>Espandi tutto</translation>
+    </message>
+    <message>
+        <source>Collapse all</source>
+        <translation>Comprimi tutto</translation>
+    </message>
+    <message>
+        <source> Keyword Search </source>
+        <translation> Ricerca per parole chiave </translation>
+    </message>
+    <message>
+        <source> Element Property Search </source>
+        <translation> Ricerca per proprietà </translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Proprietà</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Condizione</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elementi</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TShellTab</name>
+    <message>
+        <source>shell structure</source>
+        <translation>struttura dei gusci</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TTableSurface</name>
+    <message>
+        <source>Periodic table</source>
+        <translation>Tavola periodica</translation>
+    </message>
+    <message>
+        <source>Lanthanide Series</source>
+        <translation>Lantanidi</translation>
+    </message>
+    <message>
+        <source>Actinide Series</source>
+        <translation>Attinidi</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TTableTab</name>
+    <message>
+        <source>no state data</source>
+        <translation>stato non noto</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>non noto</translation>
+    </message>
+    <message>
+        <source>%1, atomic weight %2</source>
+        <translation>%1, massa atomica %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Element:</source>
+        <translation>Elemento:</translation>
+    </message>
+    <message>
+        <source>atomic number</source>
+        <translation>numero atomico</translation>
+    </message>
+    <message>
+        <source>symbol</source>
+        <translation>simbolo</translation>
+    </message>
+    <message>
+        <source>more charts</source>
+        <translation>altri grafici</translation>
+    </message>
+    <message>
+        <source>standard refers to a temperature of 298K at 1 atmosphere pressure</source>
+        <translation>condizioni standard: temperatura di 298 K alla pressione di 1 atmosfera</translation>
+    </message>
+    <message>
+        <source>drag this slider to see how the state of the elements changes with temperature</source>
+        <translation>trascina il cursore per vedere come cambia lo stato degli elementi con la temperatura</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TfrmAbout</name>
+    <message>
+        <source>contact:</source>
+        <translation>contatti:</translation>
+    </message>
+    <message>
+        <source>web:</source>
+        <translation>sito:</translation>
+    </message>
+    <message>
+        <source>&amp;ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Image Credits</source>
+        <translation>Crediti</translation>
+    </message>
+    <message>
+        <source>Without the permission of these fine fellows and companies this software would be severely lacking. Many thanks to you all.</source>
+        <translation>Senza il permesso di queste persone e organizzazioni il programma sarebbe molto più povero. Grazie a tutti!</translation>
+    </message>
+    <message>
+        <source>Free software (GPL 3 or later) from</source>
+        <translation>Software libero (GPL 3 o successiva) di</translation>
+    </message>
+    <message>
+        <source>Elements and isotopes: Blue Obelisk Data Repository</source>
+        <translation>Elementi e isotopi: Blue Obelisk Data Repository</translation>
+    </message>
+    <message>
+        <source>Element data files as shipped with KDE&apos;s Kalzium</source>
+        <translation>File di dati degli elementi distribuiti con Kalzium di KDE</translation>
+    </message>
+    <message>
+        <source>Covalent radii: periodictable for Python</source>
+        <translation>Raggi covalenti: periodictable per Python</translation>
+    </message>
+    <message>
+        <source>Element properties and compounds: pymatgen</source>
+        <translation>Proprietà degli elementi e composti: pymatgen</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TfrmCheckVersion</name>
+    <message>
+        <source>New version check</source>
+        <translation>Verifica di una nuova versione</translation>
+    </message>
+    <message>
+        <source>Installed Version</source>
+        <translation>Installata</translation>
+    </message>
+    <message>
+        <source>Latest Available</source>
+        <translation>Più recente</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>&amp;History &gt;&gt;</source>
+        <translation>&amp;Versioni &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>History &lt;&lt;</source>
+        <translation>Versioni &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>History &gt;&gt;</source>
+        <translation>Versioni &gt;&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TfrmMain</name>
+    <message>
+        <source>help</source>
+        <translation>aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;close</source>
+        <translation>&amp;chiudi</translation>
+    </message>
+    <message>
+        <source>Energy Levels</source>
+        <translation>Livelli energetici</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>indietro</translation>
+    </message>
+    <message>
+        <source>table page</source>
+        <translation>pagina della tavola</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>chiudi</translation>
+    </message>
+    <message>
+        <source>Table View</source>
+        <translation>Vista tabella</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Immagini</translation>
+    </message>
+    <message>
+        <source>Docs</source>
+        <translation>Documenti</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,886 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>CaptionLines</name>
+    <message>
+        <source>glossary</source>
+        <translation>woordenlijst</translation>
+    </message>
+    <message>
+        <source>biography</source>
+        <translation>biografie</translation>
+    </message>
+    <message>
+        <source>&amp;about</source>
+        <translation>&amp;over</translation>
+    </message>
+    <message>
+        <source>GO!</source>
+        <translation>Zoek!</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>terug</translation>
+    </message>
+    <message>
+        <source>physical state of element under standard conditions</source>
+        <translation>aggregatietoestand bij standaardomstandigheden</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <translation>vast</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>vloeibaar</translation>
+    </message>
+    <message>
+        <source>gas</source>
+        <translation>gasvormig</translation>
+    </message>
+    <message>
+        <source>synthetic</source>
+        <translation>synthetisch</translation>
+    </message>
+    <message>
+        <source>dynamic</source>
+        <translation>dynamisch</translation>
+    </message>
+    <message>
+        <source>display all</source>
+        <translation>alles tonen</translation>
+    </message>
+    <message>
+        <source>Display Mode</source>
+        <translation>Weergavemodus</translation>
+    </message>
+    <message>
+        <source>element lists</source>
+        <translation>elementlijsten</translation>
+    </message>
+    <message>
+        <source>Search for:</source>
+        <translation>Zoeken naar:</translation>
+    </message>
+    <message>
+        <source>Match all keywords</source>
+        <translation>alle trefwoorden</translation>
+    </message>
+</context>
+<context>
+    <name>Categories</name>
+    <message>
+        <source>Transition Metals</source>
+        <translation>Overgangsmetalen</translation>
+    </message>
+    <message>
+        <source>Alkali Earth Metals</source>
+        <translation>Aardalkalimetalen</translation>
+    </message>
+    <message>
+        <source>Halogens</source>
+        <translation>Halogenen</translation>
+    </message>
+    <message>
+        <source>Non Metals</source>
+        <translation>Niet-metalen</translation>
+    </message>
+    <message>
+        <source>Metalloids</source>
+        <translation>Metalloïden</translation>
+    </message>
+    <message>
+        <source>Noble Gases</source>
+        <translation>Edelgassen</translation>
+    </message>
+    <message>
+        <source>Alkali Metals</source>
+        <translation>Alkalimetalen</translation>
+    </message>
+    <message>
+        <source>Metals</source>
+        <translation>Metalen</translation>
+    </message>
+    <message>
+        <source>Lanthanides</source>
+        <translation>Lanthaniden</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <translation>Actiniden</translation>
+    </message>
+    <message>
+        <source>Transactinides</source>
+        <translation>Transactiniden</translation>
+    </message>
+</context>
+<context>
+    <name>ChartRules</name>
+    <message>
+        <source>Melting Point</source>
+        <translation>Smeltpunt</translation>
+    </message>
+    <message>
+        <source>Melting Point (K)</source>
+        <translation>Smeltpunt (K)</translation>
+    </message>
+    <message>
+        <source>Melting Point (&apos;C)</source>
+        <translation>Smeltpunt (°C)</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Kookpunt</translation>
+    </message>
+    <message>
+        <source>Boiling Point (K)</source>
+        <translation>Kookpunt (K)</translation>
+    </message>
+    <message>
+        <source>Boiling Point (&apos;C)</source>
+        <translation>Kookpunt (°C)</translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Atoomstraal</translation>
+    </message>
+    <message>
+        <source>Atomic Radius (pm)</source>
+        <translation>Atoomstraal (pm)</translation>
+    </message>
+    <message>
+        <source>Atomic Weight</source>
+        <translation>Atoommassa</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Dichtheid</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Fusion</source>
+        <translation>Smeltenthalpie</translation>
+    </message>
+    <message>
+        <source>Enthalphy of Fusion (kJ/mol)</source>
+        <translation>Smeltenthalpie (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Vaporisation</source>
+        <translation>Verdampingsenthalpie</translation>
+    </message>
+    <message>
+        <source>Enthalphy of Vaporisation (kJ/mol)</source>
+        <translation>Verdampingsenthalpie (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>Ionisation by Element</source>
+        <translation>Ionisatie per element</translation>
+    </message>
+    <message>
+        <source>Heat Capacity</source>
+        <translation>Warmtecapaciteit</translation>
+    </message>
+    <message>
+        <source>Thermal Conductivity</source>
+        <translation>Warmtegeleiding</translation>
+    </message>
+    <message>
+        <source>Thermal Expansion</source>
+        <translation>Thermische uitzetting</translation>
+    </message>
+    <message>
+        <source>All (up to 103)</source>
+        <translation>Alle (t/m 103)</translation>
+    </message>
+    <message>
+        <source>Transition Metals</source>
+        <translation>Overgangsmetalen</translation>
+    </message>
+    <message>
+        <source>Alkali Earth Metals</source>
+        <translation>Aardalkalimetalen</translation>
+    </message>
+    <message>
+        <source>Halogens</source>
+        <translation>Halogenen</translation>
+    </message>
+    <message>
+        <source>Non-Metals</source>
+        <translation>Niet-metalen</translation>
+    </message>
+    <message>
+        <source>Metals</source>
+        <translation>Metalen</translation>
+    </message>
+    <message>
+        <source>Noble Gases</source>
+        <translation>Edelgassen</translation>
+    </message>
+    <message>
+        <source>Alkali Metals</source>
+        <translation>Alkalimetalen</translation>
+    </message>
+    <message>
+        <source>Metalloids</source>
+        <translation>Metalloïden</translation>
+    </message>
+    <message>
+        <source>Lanthanides</source>
+        <translation>Lanthaniden</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <translation>Actiniden</translation>
+    </message>
+    <message>
+        <source>* Custom</source>
+        <translation>* Eigen keuze</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>onbekend</translation>
+    </message>
+    <message>
+        <source>Element - Atomic Number [Symbol]</source>
+        <translation>Element – atoomnummer [symbool]</translation>
+    </message>
+    <message>
+        <source>Ionisation Energy (kJ/mol)</source>
+        <translation>Ionisatie-energie (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>Ionisatiestap</translation>
+    </message>
+    <message>
+        <source>%1 (%2) %3: %4</source>
+        <translation>%1 (%2) %3: %4</translation>
+    </message>
+    <message>
+        <source>lower</source>
+        <comment>&apos;lower&apos; when a property name is written in lower case inside a sentence, &apos;keep&apos; when it keeps its capitals (German nouns)</comment>
+        <translation>lower</translation>
+    </message>
+    <message>
+        <source>%1 (%2), %3: %4</source>
+        <translation>%1 (%2), %3: %4</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayModes</name>
+    <message>
+        <source>---- Default View ----</source>
+        <translation>---- Standaardweergave ----</translation>
+    </message>
+    <message>
+        <source>atomic weight</source>
+        <translation>atoommassa</translation>
+    </message>
+    <message>
+        <source>Melting Point</source>
+        <translation>Smeltpunt</translation>
+    </message>
+    <message>
+        <source>melting point (K)</source>
+        <translation>smeltpunt (K)</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Kookpunt</translation>
+    </message>
+    <message>
+        <source>boiling point (K)</source>
+        <translation>kookpunt (K)</translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Atoomstraal</translation>
+    </message>
+    <message>
+        <source>picometres</source>
+        <translation>picometer</translation>
+    </message>
+    <message>
+        <source>atomic radius (pm)</source>
+        <translation>atoomstraal (pm)</translation>
+    </message>
+    <message>
+        <source>Atomic Weight</source>
+        <translation>Atoommassa</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Dichtheid</translation>
+    </message>
+    <message>
+        <source>density (g/cm^3)</source>
+        <translation>dichtheid (g/cm³)</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Fusion</source>
+        <translation>Smeltenthalpie</translation>
+    </message>
+    <message>
+        <source>heat of fusion</source>
+        <translation>smeltwarmte</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Vaporisation</source>
+        <translation>Verdampingsenthalpie</translation>
+    </message>
+    <message>
+        <source>heat of vap&apos;ion</source>
+        <translation>verdampingswarmte</translation>
+    </message>
+    <message>
+        <source>Heat Capacity</source>
+        <translation>Warmtecapaciteit</translation>
+    </message>
+    <message>
+        <source>heat capacity</source>
+        <translation>warmtecapaciteit</translation>
+    </message>
+    <message>
+        <source>Thermal Conductivity</source>
+        <translation>Warmtegeleiding</translation>
+    </message>
+    <message>
+        <source>thermal cond.</source>
+        <translation>warmtegeleiding</translation>
+    </message>
+    <message>
+        <source>Thermal Expansion</source>
+        <translation>Thermische uitzetting</translation>
+    </message>
+    <message>
+        <source>thermal expansion</source>
+        <translation>thermische uitzetting</translation>
+    </message>
+</context>
+<context>
+    <name>KeywordSearch</name>
+    <message>
+        <source>No matches found.</source>
+        <translation>Geen resultaten gevonden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n matching items.</source>
+        <translation>
+            <numerusform>%n resultaat gevonden.</numerusform>
+            <numerusform>%n resultaten gevonden.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MediaGallery</name>
+    <message>
+        <source>Image copyright Orvane Inc.</source>
+        <translation>Afbeelding © Orvane Inc.</translation>
+    </message>
+    <message>
+        <source>Image copyright Kesterby</source>
+        <translation>Afbeelding © Kesterby</translation>
+    </message>
+    <message>
+        <source>Image copyright Talmoor</source>
+        <translation>Afbeelding © Talmoor</translation>
+    </message>
+    <message>
+        <source>Image copyright Brindal</source>
+        <translation>Afbeelding © Brindal</translation>
+    </message>
+    <message>
+        <source>Image copyright Ashcombe</source>
+        <translation>Afbeelding © Ashcombe</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n image available.</source>
+        <translation>
+            <numerusform>%n afbeelding beschikbaar.</numerusform>
+            <numerusform>%n afbeeldingen beschikbaar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n images available.</source>
+        <translation>
+            <numerusform>%n afbeelding beschikbaar.</numerusform>
+            <numerusform>%n afbeeldingen beschikbaar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pictures of the media gallery drawn by this program&apos;s build from the Blue Obelisk Data Repository (element, isotope and spectral line data, as packaged in kalzium-data) and the libelemental element data (lattice types).</source>
+        <translation>De afbeeldingen van de mediagalerij worden bij het bouwen van dit programma getekend uit de Blue Obelisk Data Repository (gegevens over elementen, isotopen en spectraallijnen, zoals verpakt in kalzium-data) en de elementgegevens van libelemental (roostertypen).</translation>
+    </message>
+</context>
+<context>
+    <name>PropertySearch</name>
+    <message>
+        <source>-- choose --</source>
+        <translation>-- kies --</translation>
+    </message>
+    <message>
+        <source>Melting Point</source>
+        <translation>Smeltpunt</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Kookpunt</translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Atoomstraal</translation>
+    </message>
+    <message>
+        <source>Atomic Weight</source>
+        <translation>Atoommassa</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Dichtheid</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Fusion</source>
+        <translation>Smeltenthalpie</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Vaporisation</source>
+        <translation>Verdampingsenthalpie</translation>
+    </message>
+    <message>
+        <source>Heat Capacity</source>
+        <translation>Warmtecapaciteit</translation>
+    </message>
+    <message>
+        <source>Thermal Conductivity</source>
+        <translation>Warmtegeleiding</translation>
+    </message>
+    <message>
+        <source>Thermal Expansion</source>
+        <translation>Thermische uitzetting</translation>
+    </message>
+    <message>
+        <source>Found no matching elements.</source>
+        <translation>Geen passende elementen gevonden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n matching elements.</source>
+        <translation>
+            <numerusform>%n passend element gevonden.</numerusform>
+            <numerusform>%n passende elementen gevonden.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RadiusComparison</name>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Atoomstraal</translation>
+    </message>
+    <message>
+        <source>Atomic Radius (Bohr)</source>
+        <translation>Atoomstraal (Bohr)</translation>
+    </message>
+    <message>
+        <source>Covalent Radius</source>
+        <translation>Covalente straal</translation>
+    </message>
+    <message>
+        <source>Van De Waals</source>
+        <translation>Vanderwaalsstraal</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>onbekend</translation>
+    </message>
+</context>
+<context>
+    <name>SearchGroups</name>
+    <message>
+        <source>Glossary</source>
+        <translation>Woordenlijst</translation>
+    </message>
+    <message>
+        <source>Biography</source>
+        <translation>Biografieën</translation>
+    </message>
+    <message>
+        <source>Isotopes</source>
+        <translation>Isotopen</translation>
+    </message>
+    <message>
+        <source>Compounds</source>
+        <translation>Verbindingen</translation>
+    </message>
+    <message>
+        <source>Allotrope</source>
+        <translation>Allotropen</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elementen</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documenten</translation>
+    </message>
+    <message>
+        <source>No matches found</source>
+        <translation>Geen resultaten</translation>
+    </message>
+</context>
+<context>
+    <name>TableAccessible</name>
+    <message>
+        <source>Group %1</source>
+        <translation>Groep %1</translation>
+    </message>
+    <message>
+        <source>Period %1</source>
+        <translation>Periode %1</translation>
+    </message>
+</context>
+<context>
+    <name>Temperature</name>
+    <message>
+        <source>%1 K</source>
+        <translation>%1 K</translation>
+    </message>
+    <message>
+        <source>%1 C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>%1 F</source>
+        <translation>%1 °F</translation>
+    </message>
+</context>
+<context>
+    <name>VersionFile</name>
+    <message>
+        <source>No new version is available!</source>
+        <translation>Er is geen nieuwe versie.</translation>
+    </message>
+    <message>
+        <source>A new version is available!</source>
+        <translation>Er is een nieuwe versie beschikbaar!</translation>
+    </message>
+    <message>
+        <source>Unable to connect to %1!</source>
+        <translation>Kan geen verbinding maken met %1.</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TChartTab</name>
+    <message>
+        <source>X-Axis label</source>
+        <translation>x-as</translation>
+    </message>
+    <message>
+        <source>Atomic Number</source>
+        <translation>Atoomnummer</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbool</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatuur</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Kelvin</source>
+        <translation>Kelvin</translation>
+    </message>
+    <message>
+        <source>add element to graph</source>
+        <translation>element aan grafiek toevoegen</translation>
+    </message>
+    <message>
+        <source>clear graph</source>
+        <translation>grafiek wissen</translation>
+    </message>
+    <message>
+        <source>show</source>
+        <translation>pagina tonen</translation>
+    </message>
+    <message>
+        <source>Graph Display </source>
+        <translation>Grafiektype</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>staven</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>lijn</translation>
+    </message>
+    <message>
+        <source>area</source>
+        <translation>vlak</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TDocumentsTab</name>
+    <message>
+        <source>Document Title</source>
+        <translation>Document</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TMediaTab</name>
+    <message>
+        <source>Images by Element</source>
+        <translation>Afbeeldingen per element</translation>
+    </message>
+    <message>
+        <source>show</source>
+        <translation>pagina tonen</translation>
+    </message>
+    <message>
+        <source>Available Image</source>
+        <translation>Beschikbare afbeeldingen</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TRadiusTab</name>
+    <message>
+        <source>Display Type</source>
+        <translation>Soort straal</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TSearchTab</name>
+    <message>
+        <source>Expand all</source>
+        <translation>Alles uitvouwen</translation>
+    </message>
+    <message>
+        <source>Collapse all</source>
+        <translation>Alles samenvouwen</translation>
+    </message>
+    <message>
+        <source> Keyword Search </source>
+        <translation> Zoeken op trefwoord </translation>
+    </message>
+    <message>
+        <source> Element Property Search </source>
+        <translation> Zoeken op eigenschappen </translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Eigenschap</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Voorwaarde</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Waarde</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elementen</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TShellTab</name>
+    <message>
+        <source>shell structure</source>
+        <translation>schillenstructuur</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TTableSurface</name>
+    <message>
+        <source>Periodic table</source>
+        <translation>Periodiek systeem</translation>
+    </message>
+    <message>
+        <source>Lanthanide Series</source>
+        <translation>Lanthaniden</translation>
+    </message>
+    <message>
+        <source>Actinide Series</source>
+        <translation>Actiniden</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TTableTab</name>
+    <message>
+        <source>no state data</source>
+        <translation>aggregatietoestand onbekend</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 bij %2</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>onbekend</translation>
+    </message>
+    <message>
+        <source>%1, atomic weight %2</source>
+        <translation>%1, atoommassa %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Element:</source>
+        <translation>Element:</translation>
+    </message>
+    <message>
+        <source>atomic number</source>
+        <translation>atoomnummer</translation>
+    </message>
+    <message>
+        <source>symbol</source>
+        <translation>symbool</translation>
+    </message>
+    <message>
+        <source>more charts</source>
+        <translation>meer grafieken</translation>
+    </message>
+    <message>
+        <source>standard refers to a temperature of 298K at 1 atmosphere pressure</source>
+        <translation>standaardomstandigheden: een temperatuur van 298 K bij een druk van 1 atmosfeer</translation>
+    </message>
+    <message>
+        <source>drag this slider to see how the state of the elements changes with temperature</source>
+        <translation>versleep de schuifregelaar om te zien hoe de toestand van de elementen met de temperatuur verandert</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TfrmAbout</name>
+    <message>
+        <source>contact:</source>
+        <translation>contact:</translation>
+    </message>
+    <message>
+        <source>web:</source>
+        <translation>website:</translation>
+    </message>
+    <message>
+        <source>&amp;ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Image Credits</source>
+        <translation>Bronnen</translation>
+    </message>
+    <message>
+        <source>Without the permission of these fine fellows and companies this software would be severely lacking. Many thanks to you all.</source>
+        <translation>Zonder de toestemming van deze mensen en organisaties zou dit programma veel armer zijn. Hartelijk dank!</translation>
+    </message>
+    <message>
+        <source>Free software (GPL 3 or later) from</source>
+        <translation>Vrije software (GPL 3 of later) van</translation>
+    </message>
+    <message>
+        <source>Elements and isotopes: Blue Obelisk Data Repository</source>
+        <translation>Elementen en isotopen: Blue Obelisk Data Repository</translation>
+    </message>
+    <message>
+        <source>Element data files as shipped with KDE&apos;s Kalzium</source>
+        <translation>Elementgegevens zoals meegeleverd met Kalzium van KDE</translation>
+    </message>
+    <message>
+        <source>Covalent radii: periodictable for Python</source>
+        <translation>Covalente stralen: periodictable voor Python</translation>
+    </message>
+    <message>
+        <source>Element properties and compounds: pymatgen</source>
+        <translation>Eigenschappen en verbindingen: pymatgen</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TfrmCheckVersion</name>
+    <message>
+        <source>New version check</source>
+        <translation>Controleren op een nieuwe versie</translation>
+    </message>
+    <message>
+        <source>Installed Version</source>
+        <translation>Geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>Latest Available</source>
+        <translation>Nieuwste</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versie</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>&amp;History &gt;&gt;</source>
+        <translation>&amp;Versies &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>History &lt;&lt;</source>
+        <translation>Versies &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>History &gt;&gt;</source>
+        <translation>Versies &gt;&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TfrmMain</name>
+    <message>
+        <source>help</source>
+        <translation>hulp</translation>
+    </message>
+    <message>
+        <source>&amp;close</source>
+        <translation>&amp;sluiten</translation>
+    </message>
+    <message>
+        <source>Energy Levels</source>
+        <translation>Energieniveaus</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>terug</translation>
+    </message>
+    <message>
+        <source>table page</source>
+        <translation>tabelpagina</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>sluiten</translation>
+    </message>
+    <message>
+        <source>Table View</source>
+        <translation>Tabelweergave</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Beelden</translation>
+    </message>
+    <message>
+        <source>Docs</source>
+        <translation>Documenten</translation>
+    </message>
+</context>
+</TS>

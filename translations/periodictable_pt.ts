@@ -1,0 +1,886 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>CaptionLines</name>
+    <message>
+        <source>glossary</source>
+        <translation>glossário</translation>
+    </message>
+    <message>
+        <source>biography</source>
+        <translation>biografia</translation>
+    </message>
+    <message>
+        <source>&amp;about</source>
+        <translation>&amp;sobre</translation>
+    </message>
+    <message>
+        <source>GO!</source>
+        <translation>Pesquisar!</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>voltar</translation>
+    </message>
+    <message>
+        <source>physical state of element under standard conditions</source>
+        <translation>estado físico do elemento em condições padrão</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <translation>sólido</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>líquido</translation>
+    </message>
+    <message>
+        <source>gas</source>
+        <translation>gasoso</translation>
+    </message>
+    <message>
+        <source>synthetic</source>
+        <translation>sintético</translation>
+    </message>
+    <message>
+        <source>dynamic</source>
+        <translation>dinâmico</translation>
+    </message>
+    <message>
+        <source>display all</source>
+        <translation>mostrar todos</translation>
+    </message>
+    <message>
+        <source>Display Mode</source>
+        <translation>Visualização</translation>
+    </message>
+    <message>
+        <source>element lists</source>
+        <translation>listas</translation>
+    </message>
+    <message>
+        <source>Search for:</source>
+        <translation>Pesquisar:</translation>
+    </message>
+    <message>
+        <source>Match all keywords</source>
+        <translation>todas as palavras-chave</translation>
+    </message>
+</context>
+<context>
+    <name>Categories</name>
+    <message>
+        <source>Transition Metals</source>
+        <translation>Metais de transição</translation>
+    </message>
+    <message>
+        <source>Alkali Earth Metals</source>
+        <translation>Alcalinoterrosos</translation>
+    </message>
+    <message>
+        <source>Halogens</source>
+        <translation>Halogéneos</translation>
+    </message>
+    <message>
+        <source>Non Metals</source>
+        <translation>Não metais</translation>
+    </message>
+    <message>
+        <source>Metalloids</source>
+        <translation>Semimetais</translation>
+    </message>
+    <message>
+        <source>Noble Gases</source>
+        <translation>Gases nobres</translation>
+    </message>
+    <message>
+        <source>Alkali Metals</source>
+        <translation>Metais alcalinos</translation>
+    </message>
+    <message>
+        <source>Metals</source>
+        <translation>Metais</translation>
+    </message>
+    <message>
+        <source>Lanthanides</source>
+        <translation>Lantanídeos</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <translation>Actinídeos</translation>
+    </message>
+    <message>
+        <source>Transactinides</source>
+        <translation>Transactinídeos</translation>
+    </message>
+</context>
+<context>
+    <name>ChartRules</name>
+    <message>
+        <source>Melting Point</source>
+        <translation>Ponto de fusão</translation>
+    </message>
+    <message>
+        <source>Melting Point (K)</source>
+        <translation>Ponto de fusão (K)</translation>
+    </message>
+    <message>
+        <source>Melting Point (&apos;C)</source>
+        <translation>Ponto de fusão (°C)</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Ponto de ebulição</translation>
+    </message>
+    <message>
+        <source>Boiling Point (K)</source>
+        <translation>Ponto de ebulição (K)</translation>
+    </message>
+    <message>
+        <source>Boiling Point (&apos;C)</source>
+        <translation>Ponto de ebulição (°C)</translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Raio atómico</translation>
+    </message>
+    <message>
+        <source>Atomic Radius (pm)</source>
+        <translation>Raio atómico (pm)</translation>
+    </message>
+    <message>
+        <source>Atomic Weight</source>
+        <translation>Massa atómica</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densidade</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Fusion</source>
+        <translation>Entalpia de fusão</translation>
+    </message>
+    <message>
+        <source>Enthalphy of Fusion (kJ/mol)</source>
+        <translation>Entalpia de fusão (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Vaporisation</source>
+        <translation>Entalpia de vaporização</translation>
+    </message>
+    <message>
+        <source>Enthalphy of Vaporisation (kJ/mol)</source>
+        <translation>Entalpia de vaporização (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>Ionisation by Element</source>
+        <translation>Ionização por elemento</translation>
+    </message>
+    <message>
+        <source>Heat Capacity</source>
+        <translation>Capacidade térmica</translation>
+    </message>
+    <message>
+        <source>Thermal Conductivity</source>
+        <translation>Condutividade térmica</translation>
+    </message>
+    <message>
+        <source>Thermal Expansion</source>
+        <translation>Dilatação térmica</translation>
+    </message>
+    <message>
+        <source>All (up to 103)</source>
+        <translation>Todos (até 103)</translation>
+    </message>
+    <message>
+        <source>Transition Metals</source>
+        <translation>Metais de transição</translation>
+    </message>
+    <message>
+        <source>Alkali Earth Metals</source>
+        <translation>Alcalinoterrosos</translation>
+    </message>
+    <message>
+        <source>Halogens</source>
+        <translation>Halogéneos</translation>
+    </message>
+    <message>
+        <source>Non-Metals</source>
+        <translation>Não metais</translation>
+    </message>
+    <message>
+        <source>Metals</source>
+        <translation>Metais</translation>
+    </message>
+    <message>
+        <source>Noble Gases</source>
+        <translation>Gases nobres</translation>
+    </message>
+    <message>
+        <source>Alkali Metals</source>
+        <translation>Metais alcalinos</translation>
+    </message>
+    <message>
+        <source>Metalloids</source>
+        <translation>Semimetais</translation>
+    </message>
+    <message>
+        <source>Lanthanides</source>
+        <translation>Lantanídeos</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <translation>Actinídeos</translation>
+    </message>
+    <message>
+        <source>* Custom</source>
+        <translation>* Personalizado</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconhecido</translation>
+    </message>
+    <message>
+        <source>Element - Atomic Number [Symbol]</source>
+        <translation>Elemento – número atómico [símbolo]</translation>
+    </message>
+    <message>
+        <source>Ionisation Energy (kJ/mol)</source>
+        <translation>Energia de ionização (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>Etapa de ionização</translation>
+    </message>
+    <message>
+        <source>%1 (%2) %3: %4</source>
+        <translation>%1 (%2) %3: %4</translation>
+    </message>
+    <message>
+        <source>lower</source>
+        <comment>&apos;lower&apos; when a property name is written in lower case inside a sentence, &apos;keep&apos; when it keeps its capitals (German nouns)</comment>
+        <translation>lower</translation>
+    </message>
+    <message>
+        <source>%1 (%2), %3: %4</source>
+        <translation>%1 (%2), %3: %4</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayModes</name>
+    <message>
+        <source>---- Default View ----</source>
+        <translation>---- Vista padrão ----</translation>
+    </message>
+    <message>
+        <source>atomic weight</source>
+        <translation>massa atómica</translation>
+    </message>
+    <message>
+        <source>Melting Point</source>
+        <translation>Ponto de fusão</translation>
+    </message>
+    <message>
+        <source>melting point (K)</source>
+        <translation>ponto de fusão (K)</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Ponto de ebulição</translation>
+    </message>
+    <message>
+        <source>boiling point (K)</source>
+        <translation>ponto de ebulição (K)</translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Raio atómico</translation>
+    </message>
+    <message>
+        <source>picometres</source>
+        <translation>picómetros</translation>
+    </message>
+    <message>
+        <source>atomic radius (pm)</source>
+        <translation>raio atómico (pm)</translation>
+    </message>
+    <message>
+        <source>Atomic Weight</source>
+        <translation>Massa atómica</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densidade</translation>
+    </message>
+    <message>
+        <source>density (g/cm^3)</source>
+        <translation>densidade (g/cm³)</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Fusion</source>
+        <translation>Entalpia de fusão</translation>
+    </message>
+    <message>
+        <source>heat of fusion</source>
+        <translation>calor de fusão</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Vaporisation</source>
+        <translation>Entalpia de vaporização</translation>
+    </message>
+    <message>
+        <source>heat of vap&apos;ion</source>
+        <translation>calor de vaporização</translation>
+    </message>
+    <message>
+        <source>Heat Capacity</source>
+        <translation>Capacidade térmica</translation>
+    </message>
+    <message>
+        <source>heat capacity</source>
+        <translation>capacidade térmica</translation>
+    </message>
+    <message>
+        <source>Thermal Conductivity</source>
+        <translation>Condutividade térmica</translation>
+    </message>
+    <message>
+        <source>thermal cond.</source>
+        <translation>condutividade térm.</translation>
+    </message>
+    <message>
+        <source>Thermal Expansion</source>
+        <translation>Dilatação térmica</translation>
+    </message>
+    <message>
+        <source>thermal expansion</source>
+        <translation>dilatação térmica</translation>
+    </message>
+</context>
+<context>
+    <name>KeywordSearch</name>
+    <message>
+        <source>No matches found.</source>
+        <translation>Nenhum resultado encontrado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n matching items.</source>
+        <translation>
+            <numerusform>%n resultado encontrado.</numerusform>
+            <numerusform>%n resultados encontrados.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MediaGallery</name>
+    <message>
+        <source>Image copyright Orvane Inc.</source>
+        <translation>Imagem © Orvane Inc.</translation>
+    </message>
+    <message>
+        <source>Image copyright Kesterby</source>
+        <translation>Imagem © Kesterby</translation>
+    </message>
+    <message>
+        <source>Image copyright Talmoor</source>
+        <translation>Imagem © Talmoor</translation>
+    </message>
+    <message>
+        <source>Image copyright Brindal</source>
+        <translation>Imagem © Brindal</translation>
+    </message>
+    <message>
+        <source>Image copyright Ashcombe</source>
+        <translation>Imagem © Ashcombe</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n image available.</source>
+        <translation>
+            <numerusform>%n imagem disponível.</numerusform>
+            <numerusform>%n imagens disponíveis.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n images available.</source>
+        <translation>
+            <numerusform>%n imagem disponível.</numerusform>
+            <numerusform>%n imagens disponíveis.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pictures of the media gallery drawn by this program&apos;s build from the Blue Obelisk Data Repository (element, isotope and spectral line data, as packaged in kalzium-data) and the libelemental element data (lattice types).</source>
+        <translation>As imagens da galeria são desenhadas na compilação do programa a partir do Blue Obelisk Data Repository (dados de elementos, isótopos e riscas espetrais, tal como incluídos no kalzium-data) e dos dados do libelemental (tipos de rede cristalina).</translation>
+    </message>
+</context>
+<context>
+    <name>PropertySearch</name>
+    <message>
+        <source>-- choose --</source>
+        <translation>-- escolher --</translation>
+    </message>
+    <message>
+        <source>Melting Point</source>
+        <translation>Ponto de fusão</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Ponto de ebulição</translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Raio atómico</translation>
+    </message>
+    <message>
+        <source>Atomic Weight</source>
+        <translation>Massa atómica</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densidade</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Fusion</source>
+        <translation>Entalpia de fusão</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Vaporisation</source>
+        <translation>Entalpia de vaporização</translation>
+    </message>
+    <message>
+        <source>Heat Capacity</source>
+        <translation>Capacidade térmica</translation>
+    </message>
+    <message>
+        <source>Thermal Conductivity</source>
+        <translation>Condutividade térmica</translation>
+    </message>
+    <message>
+        <source>Thermal Expansion</source>
+        <translation>Dilatação térmica</translation>
+    </message>
+    <message>
+        <source>Found no matching elements.</source>
+        <translation>Nenhum elemento corresponde.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n matching elements.</source>
+        <translation>
+            <numerusform>%n elemento corresponde.</numerusform>
+            <numerusform>%n elementos correspondem.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RadiusComparison</name>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Raio atómico</translation>
+    </message>
+    <message>
+        <source>Atomic Radius (Bohr)</source>
+        <translation>Raio atómico (Bohr)</translation>
+    </message>
+    <message>
+        <source>Covalent Radius</source>
+        <translation>Raio covalente</translation>
+    </message>
+    <message>
+        <source>Van De Waals</source>
+        <translation>Raio de van der Waals</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>SearchGroups</name>
+    <message>
+        <source>Glossary</source>
+        <translation>Glossário</translation>
+    </message>
+    <message>
+        <source>Biography</source>
+        <translation>Biografias</translation>
+    </message>
+    <message>
+        <source>Isotopes</source>
+        <translation>Isótopos</translation>
+    </message>
+    <message>
+        <source>Compounds</source>
+        <translation>Compostos</translation>
+    </message>
+    <message>
+        <source>Allotrope</source>
+        <translation>Alótropos</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elementos</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documentos</translation>
+    </message>
+    <message>
+        <source>No matches found</source>
+        <translation>Nenhum resultado</translation>
+    </message>
+</context>
+<context>
+    <name>TableAccessible</name>
+    <message>
+        <source>Group %1</source>
+        <translation>Grupo %1</translation>
+    </message>
+    <message>
+        <source>Period %1</source>
+        <translation>Período %1</translation>
+    </message>
+</context>
+<context>
+    <name>Temperature</name>
+    <message>
+        <source>%1 K</source>
+        <translation>%1 K</translation>
+    </message>
+    <message>
+        <source>%1 C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>%1 F</source>
+        <translation>%1 °F</translation>
+    </message>
+</context>
+<context>
+    <name>VersionFile</name>
+    <message>
+        <source>No new version is available!</source>
+        <translation>Não há nenhuma versão nova.</translation>
+    </message>
+    <message>
+        <source>A new version is available!</source>
+        <translation>Está disponível uma nova versão!</translation>
+    </message>
+    <message>
+        <source>Unable to connect to %1!</source>
+        <translation>Não foi possível ligar a %1.</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TChartTab</name>
+    <message>
+        <source>X-Axis label</source>
+        <translation>Eixo X</translation>
+    </message>
+    <message>
+        <source>Atomic Number</source>
+        <translation>Número atómico</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Símbolo</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Kelvin</source>
+        <translation>Kelvin</translation>
+    </message>
+    <message>
+        <source>add element to graph</source>
+        <translation>adicionar o elemento ao gráfico</translation>
+    </message>
+    <message>
+        <source>clear graph</source>
+        <translation>limpar o gráfico</translation>
+    </message>
+    <message>
+        <source>show</source>
+        <translation>mostrar a página</translation>
+    </message>
+    <message>
+        <source>Graph Display </source>
+        <translation>Tipo de gráfico</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>barras</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>linha</translation>
+    </message>
+    <message>
+        <source>area</source>
+        <translation>área</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TDocumentsTab</name>
+    <message>
+        <source>Document Title</source>
+        <translation>Documento</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TMediaTab</name>
+    <message>
+        <source>Images by Element</source>
+        <translation>Imagens por elemento</translation>
+    </message>
+    <message>
+        <source>show</source>
+        <translation>mostrar a página</translation>
+    </message>
+    <message>
+        <source>Available Image</source>
+        <translation>Imagens disponíveis</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TRadiusTab</name>
+    <message>
+        <source>Display Type</source>
+        <translation>Tipo de raio</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TSearchTab</name>
+    <message>
+        <source>Expand all</source>
+        <translation>Expandir tudo</translation>
+    </message>
+    <message>
+        <source>Collapse all</source>
+        <translation>Recolher tudo</translation>
+    </message>
+    <message>
+        <source> Keyword Search </source>
+        <translation> Pesquisa por palavras-chave </translation>
+    </message>
+    <message>
+        <source> Element Property Search </source>
+        <translation> Pesquisa por propriedades </translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Propriedade</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Condição</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elementos</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TShellTab</name>
+    <message>
+        <source>shell structure</source>
+        <translation>estrutura das camadas</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TTableSurface</name>
+    <message>
+        <source>Periodic table</source>
+        <translation>Tabela periódica</translation>
+    </message>
+    <message>
+        <source>Lanthanide Series</source>
+        <translation>Lantanídeos</translation>
+    </message>
+    <message>
+        <source>Actinide Series</source>
+        <translation>Actinídeos</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TTableTab</name>
+    <message>
+        <source>no state data</source>
+        <translation>estado desconhecido</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconhecido</translation>
+    </message>
+    <message>
+        <source>%1, atomic weight %2</source>
+        <translation>%1, massa atómica %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Element:</source>
+        <translation>Elemento:</translation>
+    </message>
+    <message>
+        <source>atomic number</source>
+        <translation>número atómico</translation>
+    </message>
+    <message>
+        <source>symbol</source>
+        <translation>símbolo</translation>
+    </message>
+    <message>
+        <source>more charts</source>
+        <translation>mais gráficos</translation>
+    </message>
+    <message>
+        <source>standard refers to a temperature of 298K at 1 atmosphere pressure</source>
+        <translation>condições padrão: temperatura de 298 K à pressão de 1 atmosfera</translation>
+    </message>
+    <message>
+        <source>drag this slider to see how the state of the elements changes with temperature</source>
+        <translation>arraste o cursor para ver como o estado dos elementos muda com a temperatura</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TfrmAbout</name>
+    <message>
+        <source>contact:</source>
+        <translation>contacto:</translation>
+    </message>
+    <message>
+        <source>web:</source>
+        <translation>sítio:</translation>
+    </message>
+    <message>
+        <source>&amp;ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Image Credits</source>
+        <translation>Créditos</translation>
+    </message>
+    <message>
+        <source>Without the permission of these fine fellows and companies this software would be severely lacking. Many thanks to you all.</source>
+        <translation>Sem a autorização destas pessoas e organizações, este programa seria muito mais pobre. Muito obrigado!</translation>
+    </message>
+    <message>
+        <source>Free software (GPL 3 or later) from</source>
+        <translation>Software livre (GPL 3 ou posterior) de</translation>
+    </message>
+    <message>
+        <source>Elements and isotopes: Blue Obelisk Data Repository</source>
+        <translation>Elementos e isótopos: Blue Obelisk Data Repository</translation>
+    </message>
+    <message>
+        <source>Element data files as shipped with KDE&apos;s Kalzium</source>
+        <translation>Ficheiros de dados dos elementos incluídos no Kalzium do KDE</translation>
+    </message>
+    <message>
+        <source>Covalent radii: periodictable for Python</source>
+        <translation>Raios covalentes: periodictable para Python</translation>
+    </message>
+    <message>
+        <source>Element properties and compounds: pymatgen</source>
+        <translation>Propriedades dos elementos e compostos: pymatgen</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TfrmCheckVersion</name>
+    <message>
+        <source>New version check</source>
+        <translation>Verificar se há uma nova versão</translation>
+    </message>
+    <message>
+        <source>Installed Version</source>
+        <translation>Instalada</translation>
+    </message>
+    <message>
+        <source>Latest Available</source>
+        <translation>Mais recente</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versão</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;History &gt;&gt;</source>
+        <translation>&amp;Histórico &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>History &lt;&lt;</source>
+        <translation>Histórico &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>History &gt;&gt;</source>
+        <translation>Histórico &gt;&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TfrmMain</name>
+    <message>
+        <source>help</source>
+        <translation>ajuda</translation>
+    </message>
+    <message>
+        <source>&amp;close</source>
+        <translation>&amp;fechar</translation>
+    </message>
+    <message>
+        <source>Energy Levels</source>
+        <translation>Níveis de energia</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>voltar</translation>
+    </message>
+    <message>
+        <source>table page</source>
+        <translation>página da tabela</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>fechar</translation>
+    </message>
+    <message>
+        <source>Table View</source>
+        <translation>Vista de tabela</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Multimédia</translation>
+    </message>
+    <message>
+        <source>Docs</source>
+        <translation>Documentos</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,886 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv_SE">
+<context>
+    <name>CaptionLines</name>
+    <message>
+        <source>glossary</source>
+        <translation>ordlista</translation>
+    </message>
+    <message>
+        <source>biography</source>
+        <translation>biografi</translation>
+    </message>
+    <message>
+        <source>&amp;about</source>
+        <translation>&amp;om</translation>
+    </message>
+    <message>
+        <source>GO!</source>
+        <translation>Sök!</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>tillbaka</translation>
+    </message>
+    <message>
+        <source>physical state of element under standard conditions</source>
+        <translation>aggregationstillstånd vid standardförhållanden</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <translation>fast</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>flytande</translation>
+    </message>
+    <message>
+        <source>gas</source>
+        <translation>gasformig</translation>
+    </message>
+    <message>
+        <source>synthetic</source>
+        <translation>syntetisk</translation>
+    </message>
+    <message>
+        <source>dynamic</source>
+        <translation>dynamisk</translation>
+    </message>
+    <message>
+        <source>display all</source>
+        <translation>visa alla</translation>
+    </message>
+    <message>
+        <source>Display Mode</source>
+        <translation>Visningsläge</translation>
+    </message>
+    <message>
+        <source>element lists</source>
+        <translation>listor</translation>
+    </message>
+    <message>
+        <source>Search for:</source>
+        <translation>Sök efter:</translation>
+    </message>
+    <message>
+        <source>Match all keywords</source>
+        <translation>alla nyckelord</translation>
+    </message>
+</context>
+<context>
+    <name>Categories</name>
+    <message>
+        <source>Transition Metals</source>
+        <translation>Övergångsmetaller</translation>
+    </message>
+    <message>
+        <source>Alkali Earth Metals</source>
+        <translation>Jordalkalimetaller</translation>
+    </message>
+    <message>
+        <source>Halogens</source>
+        <translation>Halogener</translation>
+    </message>
+    <message>
+        <source>Non Metals</source>
+        <translation>Icke-metaller</translation>
+    </message>
+    <message>
+        <source>Metalloids</source>
+        <translation>Halvmetaller</translation>
+    </message>
+    <message>
+        <source>Noble Gases</source>
+        <translation>Ädelgaser</translation>
+    </message>
+    <message>
+        <source>Alkali Metals</source>
+        <translation>Alkalimetaller</translation>
+    </message>
+    <message>
+        <source>Metals</source>
+        <translation>Metaller</translation>
+    </message>
+    <message>
+        <source>Lanthanides</source>
+        <translation>Lantanider</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <translation>Aktinider</translation>
+    </message>
+    <message>
+        <source>Transactinides</source>
+        <translation>Transaktinider</translation>
+    </message>
+</context>
+<context>
+    <name>ChartRules</name>
+    <message>
+        <source>Melting Point</source>
+        <translation>Smältpunkt</translation>
+    </message>
+    <message>
+        <source>Melting Point (K)</source>
+        <translation>Smältpunkt (K)</translation>
+    </message>
+    <message>
+        <source>Melting Point (&apos;C)</source>
+        <translation>Smältpunkt (°C)</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Kokpunkt</translation>
+    </message>
+    <message>
+        <source>Boiling Point (K)</source>
+        <translation>Kokpunkt (K)</translation>
+    </message>
+    <message>
+        <source>Boiling Point (&apos;C)</source>
+        <translation>Kokpunkt (°C)</translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Atomradie</translation>
+    </message>
+    <message>
+        <source>Atomic Radius (pm)</source>
+        <translation>Atomradie (pm)</translation>
+    </message>
+    <message>
+        <source>Atomic Weight</source>
+        <translation>Atommassa</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densitet</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Fusion</source>
+        <translation>Smältentalpi</translation>
+    </message>
+    <message>
+        <source>Enthalphy of Fusion (kJ/mol)</source>
+        <translation>Smältentalpi (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Vaporisation</source>
+        <translation>Ångbildningsentalpi</translation>
+    </message>
+    <message>
+        <source>Enthalphy of Vaporisation (kJ/mol)</source>
+        <translation>Ångbildningsentalpi (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>Ionisation by Element</source>
+        <translation>Jonisering per grundämne</translation>
+    </message>
+    <message>
+        <source>Heat Capacity</source>
+        <translation>Värmekapacitet</translation>
+    </message>
+    <message>
+        <source>Thermal Conductivity</source>
+        <translation>Värmeledningsförmåga</translation>
+    </message>
+    <message>
+        <source>Thermal Expansion</source>
+        <translation>Värmeutvidgning</translation>
+    </message>
+    <message>
+        <source>All (up to 103)</source>
+        <translation>Alla (till och med 103)</translation>
+    </message>
+    <message>
+        <source>Transition Metals</source>
+        <translation>Övergångsmetaller</translation>
+    </message>
+    <message>
+        <source>Alkali Earth Metals</source>
+        <translation>Jordalkalimetaller</translation>
+    </message>
+    <message>
+        <source>Halogens</source>
+        <translation>Halogener</translation>
+    </message>
+    <message>
+        <source>Non-Metals</source>
+        <translation>Icke-metaller</translation>
+    </message>
+    <message>
+        <source>Metals</source>
+        <translation>Metaller</translation>
+    </message>
+    <message>
+        <source>Noble Gases</source>
+        <translation>Ädelgaser</translation>
+    </message>
+    <message>
+        <source>Alkali Metals</source>
+        <translation>Alkalimetaller</translation>
+    </message>
+    <message>
+        <source>Metalloids</source>
+        <translation>Halvmetaller</translation>
+    </message>
+    <message>
+        <source>Lanthanides</source>
+        <translation>Lantanider</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <translation>Aktinider</translation>
+    </message>
+    <message>
+        <source>* Custom</source>
+        <translation>* Eget urval</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>okänt</translation>
+    </message>
+    <message>
+        <source>Element - Atomic Number [Symbol]</source>
+        <translation>Grundämne – atomnummer [beteckning]</translation>
+    </message>
+    <message>
+        <source>Ionisation Energy (kJ/mol)</source>
+        <translation>Joniseringsenergi (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>Joniseringssteg</translation>
+    </message>
+    <message>
+        <source>%1 (%2) %3: %4</source>
+        <translation>%1 (%2) %3: %4</translation>
+    </message>
+    <message>
+        <source>lower</source>
+        <comment>&apos;lower&apos; when a property name is written in lower case inside a sentence, &apos;keep&apos; when it keeps its capitals (German nouns)</comment>
+        <translation>lower</translation>
+    </message>
+    <message>
+        <source>%1 (%2), %3: %4</source>
+        <translation>%1 (%2), %3: %4</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayModes</name>
+    <message>
+        <source>---- Default View ----</source>
+        <translation>---- Standardvy ----</translation>
+    </message>
+    <message>
+        <source>atomic weight</source>
+        <translation>atommassa</translation>
+    </message>
+    <message>
+        <source>Melting Point</source>
+        <translation>Smältpunkt</translation>
+    </message>
+    <message>
+        <source>melting point (K)</source>
+        <translation>smältpunkt (K)</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Kokpunkt</translation>
+    </message>
+    <message>
+        <source>boiling point (K)</source>
+        <translation>kokpunkt (K)</translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Atomradie</translation>
+    </message>
+    <message>
+        <source>picometres</source>
+        <translation>pikometer</translation>
+    </message>
+    <message>
+        <source>atomic radius (pm)</source>
+        <translation>atomradie (pm)</translation>
+    </message>
+    <message>
+        <source>Atomic Weight</source>
+        <translation>Atommassa</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densitet</translation>
+    </message>
+    <message>
+        <source>density (g/cm^3)</source>
+        <translation>densitet (g/cm³)</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Fusion</source>
+        <translation>Smältentalpi</translation>
+    </message>
+    <message>
+        <source>heat of fusion</source>
+        <translation>smältvärme</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Vaporisation</source>
+        <translation>Ångbildningsentalpi</translation>
+    </message>
+    <message>
+        <source>heat of vap&apos;ion</source>
+        <translation>ångbildningsvärme</translation>
+    </message>
+    <message>
+        <source>Heat Capacity</source>
+        <translation>Värmekapacitet</translation>
+    </message>
+    <message>
+        <source>heat capacity</source>
+        <translation>värmekapacitet</translation>
+    </message>
+    <message>
+        <source>Thermal Conductivity</source>
+        <translation>Värmeledningsförmåga</translation>
+    </message>
+    <message>
+        <source>thermal cond.</source>
+        <translation>värmeledning</translation>
+    </message>
+    <message>
+        <source>Thermal Expansion</source>
+        <translation>Värmeutvidgning</translation>
+    </message>
+    <message>
+        <source>thermal expansion</source>
+        <translation>värmeutvidgning</translation>
+    </message>
+</context>
+<context>
+    <name>KeywordSearch</name>
+    <message>
+        <source>No matches found.</source>
+        <translation>Inga träffar hittades.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n matching items.</source>
+        <translation>
+            <numerusform>%n träff hittades.</numerusform>
+            <numerusform>%n träffar hittades.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MediaGallery</name>
+    <message>
+        <source>Image copyright Orvane Inc.</source>
+        <translation>Bild © Orvane Inc.</translation>
+    </message>
+    <message>
+        <source>Image copyright Kesterby</source>
+        <translation>Bild © Kesterby</translation>
+    </message>
+    <message>
+        <source>Image copyright Talmoor</source>
+        <translation>Bild © Talmoor</translation>
+    </message>
+    <message>
+        <source>Image copyright Brindal</source>
+        <translation>Bild © Brindal</translation>
+    </message>
+    <message>
+        <source>Image copyright Ashcombe</source>
+        <translation>Bild © Ashcombe</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n image available.</source>
+        <translation>
+            <numerusform>%n bild tillgänglig.</numerusform>
+            <numerusform>%n bilder tillgängliga.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n images available.</source>
+        <translation>
+            <numerusform>%n bild tillgänglig.</numerusform>
+            <numerusform>%n bilder tillgängliga.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pictures of the media gallery drawn by this program&apos;s build from the Blue Obelisk Data Repository (element, isotope and spectral line data, as packaged in kalzium-data) and the libelemental element data (lattice types).</source>
+        <translation>Bilderna i mediegalleriet ritas när programmet byggs, utifrån Blue Obelisk Data Repository (data om grundämnen, isotoper och spektrallinjer, så som de finns i kalzium-data) och grundämnesdata från libelemental (gittertyper).</translation>
+    </message>
+</context>
+<context>
+    <name>PropertySearch</name>
+    <message>
+        <source>-- choose --</source>
+        <translation>-- välj --</translation>
+    </message>
+    <message>
+        <source>Melting Point</source>
+        <translation>Smältpunkt</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Kokpunkt</translation>
+    </message>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Atomradie</translation>
+    </message>
+    <message>
+        <source>Atomic Weight</source>
+        <translation>Atommassa</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densitet</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Fusion</source>
+        <translation>Smältentalpi</translation>
+    </message>
+    <message>
+        <source>Enthalpy of Vaporisation</source>
+        <translation>Ångbildningsentalpi</translation>
+    </message>
+    <message>
+        <source>Heat Capacity</source>
+        <translation>Värmekapacitet</translation>
+    </message>
+    <message>
+        <source>Thermal Conductivity</source>
+        <translation>Värmeledningsförmåga</translation>
+    </message>
+    <message>
+        <source>Thermal Expansion</source>
+        <translation>Värmeutvidgning</translation>
+    </message>
+    <message>
+        <source>Found no matching elements.</source>
+        <translation>Inga grundämnen matchar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n matching elements.</source>
+        <translation>
+            <numerusform>%n grundämne matchar.</numerusform>
+            <numerusform>%n grundämnen matchar.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RadiusComparison</name>
+    <message>
+        <source>Atomic Radius</source>
+        <translation>Atomradie</translation>
+    </message>
+    <message>
+        <source>Atomic Radius (Bohr)</source>
+        <translation>Atomradie (Bohr)</translation>
+    </message>
+    <message>
+        <source>Covalent Radius</source>
+        <translation>Kovalent radie</translation>
+    </message>
+    <message>
+        <source>Van De Waals</source>
+        <translation>Van der Waals-radie</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>okänd</translation>
+    </message>
+</context>
+<context>
+    <name>SearchGroups</name>
+    <message>
+        <source>Glossary</source>
+        <translation>Ordlista</translation>
+    </message>
+    <message>
+        <source>Biography</source>
+        <translation>Biografier</translation>
+    </message>
+    <message>
+        <source>Isotopes</source>
+        <translation>Isotoper</translation>
+    </message>
+    <message>
+        <source>Compounds</source>
+        <translation>Föreningar</translation>
+    </message>
+    <message>
+        <source>Allotrope</source>
+        <translation>Allotroper</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Grundämnen</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>No matches found</source>
+        <translation>Inga träffar</translation>
+    </message>
+</context>
+<context>
+    <name>TableAccessible</name>
+    <message>
+        <source>Group %1</source>
+        <translation>Grupp %1</translation>
+    </message>
+    <message>
+        <source>Period %1</source>
+        <translation>Period %1</translation>
+    </message>
+</context>
+<context>
+    <name>Temperature</name>
+    <message>
+        <source>%1 K</source>
+        <translation>%1 K</translation>
+    </message>
+    <message>
+        <source>%1 C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>%1 F</source>
+        <translation>%1 °F</translation>
+    </message>
+</context>
+<context>
+    <name>VersionFile</name>
+    <message>
+        <source>No new version is available!</source>
+        <translation>Det finns ingen ny version.</translation>
+    </message>
+    <message>
+        <source>A new version is available!</source>
+        <translation>En ny version finns!</translation>
+    </message>
+    <message>
+        <source>Unable to connect to %1!</source>
+        <translation>Kunde inte ansluta till %1.</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TChartTab</name>
+    <message>
+        <source>X-Axis label</source>
+        <translation>x-axel</translation>
+    </message>
+    <message>
+        <source>Atomic Number</source>
+        <translation>Atomnummer</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Beteckning</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Kelvin</source>
+        <translation>Kelvin</translation>
+    </message>
+    <message>
+        <source>add element to graph</source>
+        <translation>lägg till grundämnet i diagrammet</translation>
+    </message>
+    <message>
+        <source>clear graph</source>
+        <translation>töm diagrammet</translation>
+    </message>
+    <message>
+        <source>show</source>
+        <translation>visa sidan</translation>
+    </message>
+    <message>
+        <source>Graph Display </source>
+        <translation>Diagramtyp</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>stapel</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>linje</translation>
+    </message>
+    <message>
+        <source>area</source>
+        <translation>yta</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TDocumentsTab</name>
+    <message>
+        <source>Document Title</source>
+        <translation>Dokument</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TMediaTab</name>
+    <message>
+        <source>Images by Element</source>
+        <translation>Bilder per grundämne</translation>
+    </message>
+    <message>
+        <source>show</source>
+        <translation>visa sidan</translation>
+    </message>
+    <message>
+        <source>Available Image</source>
+        <translation>Tillgängliga bilder</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TRadiusTab</name>
+    <message>
+        <source>Display Type</source>
+        <translation>Typ av radie</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TSearchTab</name>
+    <message>
+        <source>Expand all</source>
+        <translation>Fäll ut alla</translation>
+    </message>
+    <message>
+        <source>Collapse all</source>
+        <translation>Fäll ihop alla</translation>
+    </message>
+    <message>
+        <source> Keyword Search </source>
+        <translation> Sökning på nyckelord </translation>
+    </message>
+    <message>
+        <source> Element Property Search </source>
+        <translation> Sökning på egenskaper </translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Egenskap</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Villkor</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Värde</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Grundämnen</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TShellTab</name>
+    <message>
+        <source>shell structure</source>
+        <translation>skalstruktur</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TTableSurface</name>
+    <message>
+        <source>Periodic table</source>
+        <translation>Periodiska systemet</translation>
+    </message>
+    <message>
+        <source>Lanthanide Series</source>
+        <translation>Lantanider</translation>
+    </message>
+    <message>
+        <source>Actinide Series</source>
+        <translation>Aktinider</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TTableTab</name>
+    <message>
+        <source>no state data</source>
+        <translation>aggregationstillstånd okänt</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 vid %2</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>okänt</translation>
+    </message>
+    <message>
+        <source>%1, atomic weight %2</source>
+        <translation>%1, atommassa %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Element:</source>
+        <translation>Grundämne:</translation>
+    </message>
+    <message>
+        <source>atomic number</source>
+        <translation>atomnummer</translation>
+    </message>
+    <message>
+        <source>symbol</source>
+        <translation>beteckning</translation>
+    </message>
+    <message>
+        <source>more charts</source>
+        <translation>fler diagram</translation>
+    </message>
+    <message>
+        <source>standard refers to a temperature of 298K at 1 atmosphere pressure</source>
+        <translation>standardförhållanden: 298 K vid trycket 1 atmosfär</translation>
+    </message>
+    <message>
+        <source>drag this slider to see how the state of the elements changes with temperature</source>
+        <translation>dra i reglaget för att se hur grundämnenas aggregationstillstånd ändras med temperaturen</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TfrmAbout</name>
+    <message>
+        <source>contact:</source>
+        <translation>kontakt:</translation>
+    </message>
+    <message>
+        <source>web:</source>
+        <translation>webb:</translation>
+    </message>
+    <message>
+        <source>&amp;ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Image Credits</source>
+        <translation>Källor</translation>
+    </message>
+    <message>
+        <source>Without the permission of these fine fellows and companies this software would be severely lacking. Many thanks to you all.</source>
+        <translation>Utan tillstånd från dessa personer och organisationer vore programmet mycket fattigare. Stort tack!</translation>
+    </message>
+    <message>
+        <source>Free software (GPL 3 or later) from</source>
+        <translation>Fri programvara (GPL 3 eller senare) från</translation>
+    </message>
+    <message>
+        <source>Elements and isotopes: Blue Obelisk Data Repository</source>
+        <translation>Grundämnen och isotoper: Blue Obelisk Data Repository</translation>
+    </message>
+    <message>
+        <source>Element data files as shipped with KDE&apos;s Kalzium</source>
+        <translation>Datafiler om grundämnen från KDE:s Kalzium</translation>
+    </message>
+    <message>
+        <source>Covalent radii: periodictable for Python</source>
+        <translation>Kovalenta radier: periodictable för Python</translation>
+    </message>
+    <message>
+        <source>Element properties and compounds: pymatgen</source>
+        <translation>Egenskaper och föreningar: pymatgen</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TfrmCheckVersion</name>
+    <message>
+        <source>New version check</source>
+        <translation>Sök efter ny version</translation>
+    </message>
+    <message>
+        <source>Installed Version</source>
+        <translation>Installerad</translation>
+    </message>
+    <message>
+        <source>Latest Available</source>
+        <translation>Senaste</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Stäng</translation>
+    </message>
+    <message>
+        <source>&amp;History &gt;&gt;</source>
+        <translation>&amp;Historik &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>History &lt;&lt;</source>
+        <translation>Historik &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>History &gt;&gt;</source>
+        <translation>Historik &gt;&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TfrmMain</name>
+    <message>
+        <source>help</source>
+        <translation>hjälp</translation>
+    </message>
+    <message>
+        <source>&amp;close</source>
+        <translation>&amp;stäng</translation>
+    </message>
+    <message>
+        <source>Energy Levels</source>
+        <translation>Energinivåer</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>tillbaka</translation>
+    </message>
+    <message>
+        <source>table page</source>
+        <translation>tabellsidan</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>stäng</translation>
+    </message>
+    <message>
+        <source>Table View</source>
+        <translation>Tabellvy</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Docs</source>
+        <translation>Dokument</translation>
+    </message>
+</context>
+</TS>
