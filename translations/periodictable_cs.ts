@@ -2,73 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ">
 <context>
-    <name>CaptionLines</name>
-    <message>
-        <source>glossary</source>
-        <translation>slovníček</translation>
-    </message>
-    <message>
-        <source>biography</source>
-        <translation>životopis</translation>
-    </message>
-    <message>
-        <source>&amp;about</source>
-        <translation>&amp;o programu</translation>
-    </message>
-    <message>
-        <source>GO!</source>
-        <translation>Hledat!</translation>
-    </message>
-    <message>
-        <source>back</source>
-        <translation>zpět</translation>
-    </message>
-    <message>
-        <source>physical state of element under standard conditions</source>
-        <translation>skupenství prvku za standardních podmínek</translation>
-    </message>
-    <message>
-        <source>solid</source>
-        <translation>pevné</translation>
-    </message>
-    <message>
-        <source>liquid</source>
-        <translation>kapalné</translation>
-    </message>
-    <message>
-        <source>gas</source>
-        <translation>plynné</translation>
-    </message>
-    <message>
-        <source>synthetic</source>
-        <translation>syntetické</translation>
-    </message>
-    <message>
-        <source>dynamic</source>
-        <translation>dynamicky</translation>
-    </message>
-    <message>
-        <source>display all</source>
-        <translation>zobrazit vše</translation>
-    </message>
-    <message>
-        <source>Display Mode</source>
-        <translation>Režim zobrazení</translation>
-    </message>
-    <message>
-        <source>element lists</source>
-        <translation>seznamy prvků</translation>
-    </message>
-    <message>
-        <source>Search for:</source>
-        <translation>Hledat:</translation>
-    </message>
-    <message>
-        <source>Match all keywords</source>
-        <translation>všechna klíčová slova</translation>
-    </message>
-</context>
-<context>
     <name>Categories</name>
     <message>
         <source>Transition Metals</source>
@@ -635,6 +568,21 @@
         <source>Document Title</source>
         <translation>Dokument</translation>
     </message>
+    <message>
+        <source>Docs</source>
+        <translation>Dokumenty</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TEnergyLevelsPage</name>
+    <message>
+        <source>&amp;close</source>
+        <translation>&amp;zavřít</translation>
+    </message>
+    <message>
+        <source>Energy Levels</source>
+        <translation>Energetické hladiny</translation>
+    </message>
 </context>
 <context>
     <name>pt::TMediaTab</name>
@@ -649,6 +597,17 @@
     <message>
         <source>Available Image</source>
         <translation>Dostupné obrázky</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Média</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TNavigationStrip</name>
+    <message>
+        <source>help</source>
+        <translation>nápověda</translation>
     </message>
 </context>
 <context>
@@ -763,6 +722,25 @@
     </message>
 </context>
 <context>
+    <name>pt::TTableViewPage</name>
+    <message>
+        <source>Table View</source>
+        <translation>Zobrazení tabulky</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>zpět</translation>
+    </message>
+    <message>
+        <source>table page</source>
+        <translation>stránka tabulky</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>zavřít</translation>
+    </message>
+</context>
+<context>
     <name>pt::TfrmAbout</name>
     <message>
         <source>contact:</source>
@@ -846,45 +824,6 @@
     <message>
         <source>History &gt;&gt;</source>
         <translation>Historie &gt;&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>pt::TfrmMain</name>
-    <message>
-        <source>help</source>
-        <translation>nápověda</translation>
-    </message>
-    <message>
-        <source>&amp;close</source>
-        <translation>&amp;zavřít</translation>
-    </message>
-    <message>
-        <source>Energy Levels</source>
-        <translation>Energetické hladiny</translation>
-    </message>
-    <message>
-        <source>back</source>
-        <translation>zpět</translation>
-    </message>
-    <message>
-        <source>table page</source>
-        <translation>stránka tabulky</translation>
-    </message>
-    <message>
-        <source>close</source>
-        <translation>zavřít</translation>
-    </message>
-    <message>
-        <source>Table View</source>
-        <translation>Zobrazení tabulky</translation>
-    </message>
-    <message>
-        <source>Media</source>
-        <translation>Média</translation>
-    </message>
-    <message>
-        <source>Docs</source>
-        <translation>Dokumenty</translation>
     </message>
 </context>
 </TS>

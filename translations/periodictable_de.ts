@@ -2,73 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>CaptionLines</name>
-    <message>
-        <source>glossary</source>
-        <translation>Glossar</translation>
-    </message>
-    <message>
-        <source>biography</source>
-        <translation>Biografie</translation>
-    </message>
-    <message>
-        <source>&amp;about</source>
-        <translation>ü&amp;ber</translation>
-    </message>
-    <message>
-        <source>GO!</source>
-        <translation>Suchen!</translation>
-    </message>
-    <message>
-        <source>back</source>
-        <translation>zurück</translation>
-    </message>
-    <message>
-        <source>physical state of element under standard conditions</source>
-        <translation>Aggregatzustand unter Standardbedingungen</translation>
-    </message>
-    <message>
-        <source>solid</source>
-        <translation>fest</translation>
-    </message>
-    <message>
-        <source>liquid</source>
-        <translation>flüssig</translation>
-    </message>
-    <message>
-        <source>gas</source>
-        <translation>gasförmig</translation>
-    </message>
-    <message>
-        <source>synthetic</source>
-        <translation>synthetisch</translation>
-    </message>
-    <message>
-        <source>dynamic</source>
-        <translation>dynamisch</translation>
-    </message>
-    <message>
-        <source>display all</source>
-        <translation>alle zeigen</translation>
-    </message>
-    <message>
-        <source>Display Mode</source>
-        <translation>Anzeigemodus</translation>
-    </message>
-    <message>
-        <source>element lists</source>
-        <translation>Elementlisten</translation>
-    </message>
-    <message>
-        <source>Search for:</source>
-        <translation>Suchen nach:</translation>
-    </message>
-    <message>
-        <source>Match all keywords</source>
-        <translation>alle Suchwörter</translation>
-    </message>
-</context>
-<context>
     <name>Categories</name>
     <message>
         <source>Transition Metals</source>
@@ -631,6 +564,21 @@
         <source>Document Title</source>
         <translation>Dokument</translation>
     </message>
+    <message>
+        <source>Docs</source>
+        <translation>Dokumente</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TEnergyLevelsPage</name>
+    <message>
+        <source>&amp;close</source>
+        <translation>&amp;schließen</translation>
+    </message>
+    <message>
+        <source>Energy Levels</source>
+        <translation>Energieniveaus</translation>
+    </message>
 </context>
 <context>
     <name>pt::TMediaTab</name>
@@ -645,6 +593,17 @@
     <message>
         <source>Available Image</source>
         <translation>Verfügbare Bilder</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Medien</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TNavigationStrip</name>
+    <message>
+        <source>help</source>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>
@@ -759,6 +718,25 @@
     </message>
 </context>
 <context>
+    <name>pt::TTableViewPage</name>
+    <message>
+        <source>Table View</source>
+        <translation>Tabellenansicht</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>zurück</translation>
+    </message>
+    <message>
+        <source>table page</source>
+        <translation>Tabellenseite</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>schließen</translation>
+    </message>
+</context>
+<context>
     <name>pt::TfrmAbout</name>
     <message>
         <source>contact:</source>
@@ -842,45 +820,6 @@
     <message>
         <source>History &gt;&gt;</source>
         <translation>Versionen &gt;&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>pt::TfrmMain</name>
-    <message>
-        <source>help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>&amp;close</source>
-        <translation>&amp;schließen</translation>
-    </message>
-    <message>
-        <source>Energy Levels</source>
-        <translation>Energieniveaus</translation>
-    </message>
-    <message>
-        <source>back</source>
-        <translation>zurück</translation>
-    </message>
-    <message>
-        <source>table page</source>
-        <translation>Tabellenseite</translation>
-    </message>
-    <message>
-        <source>close</source>
-        <translation>schließen</translation>
-    </message>
-    <message>
-        <source>Table View</source>
-        <translation>Tabellenansicht</translation>
-    </message>
-    <message>
-        <source>Media</source>
-        <translation>Medien</translation>
-    </message>
-    <message>
-        <source>Docs</source>
-        <translation>Dokumente</translation>
     </message>
 </context>
 </TS>

@@ -2,73 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
-    <name>CaptionLines</name>
-    <message>
-        <source>glossary</source>
-        <translation>glosario</translation>
-    </message>
-    <message>
-        <source>biography</source>
-        <translation>biografía</translation>
-    </message>
-    <message>
-        <source>&amp;about</source>
-        <translation>&amp;acerca de</translation>
-    </message>
-    <message>
-        <source>GO!</source>
-        <translation>¡Buscar!</translation>
-    </message>
-    <message>
-        <source>back</source>
-        <translation>volver</translation>
-    </message>
-    <message>
-        <source>physical state of element under standard conditions</source>
-        <translation>estado físico del elemento en condiciones estándar</translation>
-    </message>
-    <message>
-        <source>solid</source>
-        <translation>sólido</translation>
-    </message>
-    <message>
-        <source>liquid</source>
-        <translation>líquido</translation>
-    </message>
-    <message>
-        <source>gas</source>
-        <translation>gaseoso</translation>
-    </message>
-    <message>
-        <source>synthetic</source>
-        <translation>sintético</translation>
-    </message>
-    <message>
-        <source>dynamic</source>
-        <translation>dinámico</translation>
-    </message>
-    <message>
-        <source>display all</source>
-        <translation>mostrar todos</translation>
-    </message>
-    <message>
-        <source>Display Mode</source>
-        <translation>Visualización</translation>
-    </message>
-    <message>
-        <source>element lists</source>
-        <translation>listas</translation>
-    </message>
-    <message>
-        <source>Search for:</source>
-        <translation>Buscar:</translation>
-    </message>
-    <message>
-        <source>Match all keywords</source>
-        <translation>todas las palabras clave</translation>
-    </message>
-</context>
-<context>
     <name>Categories</name>
     <message>
         <source>Transition Metals</source>
@@ -631,6 +564,21 @@
         <source>Document Title</source>
         <translation>Documento</translation>
     </message>
+    <message>
+        <source>Docs</source>
+        <translation>Documentos</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TEnergyLevelsPage</name>
+    <message>
+        <source>&amp;close</source>
+        <translation>&amp;cerrar</translation>
+    </message>
+    <message>
+        <source>Energy Levels</source>
+        <translation>Niveles de energía</translation>
+    </message>
 </context>
 <context>
     <name>pt::TMediaTab</name>
@@ -645,6 +593,17 @@
     <message>
         <source>Available Image</source>
         <translation>Imágenes disponibles</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Multimedia</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TNavigationStrip</name>
+    <message>
+        <source>help</source>
+        <translation>ayuda</translation>
     </message>
 </context>
 <context>
@@ -759,6 +718,25 @@
     </message>
 </context>
 <context>
+    <name>pt::TTableViewPage</name>
+    <message>
+        <source>Table View</source>
+        <translation>Vista de tabla</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>volver</translation>
+    </message>
+    <message>
+        <source>table page</source>
+        <translation>página de la tabla</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>cerrar</translation>
+    </message>
+</context>
+<context>
     <name>pt::TfrmAbout</name>
     <message>
         <source>contact:</source>
@@ -842,45 +820,6 @@
     <message>
         <source>History &gt;&gt;</source>
         <translation>Historial &gt;&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>pt::TfrmMain</name>
-    <message>
-        <source>help</source>
-        <translation>ayuda</translation>
-    </message>
-    <message>
-        <source>&amp;close</source>
-        <translation>&amp;cerrar</translation>
-    </message>
-    <message>
-        <source>Energy Levels</source>
-        <translation>Niveles de energía</translation>
-    </message>
-    <message>
-        <source>back</source>
-        <translation>volver</translation>
-    </message>
-    <message>
-        <source>table page</source>
-        <translation>página de la tabla</translation>
-    </message>
-    <message>
-        <source>close</source>
-        <translation>cerrar</translation>
-    </message>
-    <message>
-        <source>Table View</source>
-        <translation>Vista de tabla</translation>
-    </message>
-    <message>
-        <source>Media</source>
-        <translation>Multimedia</translation>
-    </message>
-    <message>
-        <source>Docs</source>
-        <translation>Documentos</translation>
     </message>
 </context>
 </TS>

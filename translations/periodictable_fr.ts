@@ -2,73 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
-    <name>CaptionLines</name>
-    <message>
-        <source>glossary</source>
-        <translation>glossaire</translation>
-    </message>
-    <message>
-        <source>biography</source>
-        <translation>biographie</translation>
-    </message>
-    <message>
-        <source>&amp;about</source>
-        <translation>à &amp;propos</translation>
-    </message>
-    <message>
-        <source>GO!</source>
-        <translation>Chercher !</translation>
-    </message>
-    <message>
-        <source>back</source>
-        <translation>retour</translation>
-    </message>
-    <message>
-        <source>physical state of element under standard conditions</source>
-        <translation>état physique dans les conditions standard</translation>
-    </message>
-    <message>
-        <source>solid</source>
-        <translation>solide</translation>
-    </message>
-    <message>
-        <source>liquid</source>
-        <translation>liquide</translation>
-    </message>
-    <message>
-        <source>gas</source>
-        <translation>gazeux</translation>
-    </message>
-    <message>
-        <source>synthetic</source>
-        <translation>synthétique</translation>
-    </message>
-    <message>
-        <source>dynamic</source>
-        <translation>dynamique</translation>
-    </message>
-    <message>
-        <source>display all</source>
-        <translation>tout afficher</translation>
-    </message>
-    <message>
-        <source>Display Mode</source>
-        <translation>Mode d&apos;affichage</translation>
-    </message>
-    <message>
-        <source>element lists</source>
-        <translation>listes</translation>
-    </message>
-    <message>
-        <source>Search for:</source>
-        <translation>Rechercher :</translation>
-    </message>
-    <message>
-        <source>Match all keywords</source>
-        <translation>tous les mots-clés</translation>
-    </message>
-</context>
-<context>
     <name>Categories</name>
     <message>
         <source>Transition Metals</source>
@@ -631,6 +564,21 @@
         <source>Document Title</source>
         <translation>Document</translation>
     </message>
+    <message>
+        <source>Docs</source>
+        <translation>Documents</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TEnergyLevelsPage</name>
+    <message>
+        <source>&amp;close</source>
+        <translation>&amp;fermer</translation>
+    </message>
+    <message>
+        <source>Energy Levels</source>
+        <translation>Niveaux d&apos;énergie</translation>
+    </message>
 </context>
 <context>
     <name>pt::TMediaTab</name>
@@ -645,6 +593,17 @@
     <message>
         <source>Available Image</source>
         <translation>Images disponibles</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Médias</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TNavigationStrip</name>
+    <message>
+        <source>help</source>
+        <translation>aide</translation>
     </message>
 </context>
 <context>
@@ -759,6 +718,25 @@
     </message>
 </context>
 <context>
+    <name>pt::TTableViewPage</name>
+    <message>
+        <source>Table View</source>
+        <translation>Vue tableau</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>retour</translation>
+    </message>
+    <message>
+        <source>table page</source>
+        <translation>page du tableau</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>fermer</translation>
+    </message>
+</context>
+<context>
     <name>pt::TfrmAbout</name>
     <message>
         <source>contact:</source>
@@ -842,45 +820,6 @@
     <message>
         <source>History &gt;&gt;</source>
         <translation>Historique &gt;&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>pt::TfrmMain</name>
-    <message>
-        <source>help</source>
-        <translation>aide</translation>
-    </message>
-    <message>
-        <source>&amp;close</source>
-        <translation>&amp;fermer</translation>
-    </message>
-    <message>
-        <source>Energy Levels</source>
-        <translation>Niveaux d&apos;énergie</translation>
-    </message>
-    <message>
-        <source>back</source>
-        <translation>retour</translation>
-    </message>
-    <message>
-        <source>table page</source>
-        <translation>page du tableau</translation>
-    </message>
-    <message>
-        <source>close</source>
-        <translation>fermer</translation>
-    </message>
-    <message>
-        <source>Table View</source>
-        <translation>Vue tableau</translation>
-    </message>
-    <message>
-        <source>Media</source>
-        <translation>Médias</translation>
-    </message>
-    <message>
-        <source>Docs</source>
-        <translation>Documents</translation>
     </message>
 </context>
 </TS>

@@ -2,73 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
-    <name>CaptionLines</name>
-    <message>
-        <source>glossary</source>
-        <translation>glossario</translation>
-    </message>
-    <message>
-        <source>biography</source>
-        <translation>biografia</translation>
-    </message>
-    <message>
-        <source>&amp;about</source>
-        <translation>&amp;informazioni</translation>
-    </message>
-    <message>
-        <source>GO!</source>
-        <translation>Cerca!</translation>
-    </message>
-    <message>
-        <source>back</source>
-        <translation>indietro</translation>
-    </message>
-    <message>
-        <source>physical state of element under standard conditions</source>
-        <translation>stato fisico dell&apos;elemento in condizioni standard</translation>
-    </message>
-    <message>
-        <source>solid</source>
-        <translation>solido</translation>
-    </message>
-    <message>
-        <source>liquid</source>
-        <translation>liquido</translation>
-    </message>
-    <message>
-        <source>gas</source>
-        <translation>gassoso</translation>
-    </message>
-    <message>
-        <source>synthetic</source>
-        <translation>sintetico</translation>
-    </message>
-    <message>
-        <source>dynamic</source>
-        <translation>dinamico</translation>
-    </message>
-    <message>
-        <source>display all</source>
-        <translation>mostra tutti</translation>
-    </message>
-    <message>
-        <source>Display Mode</source>
-        <translation>Visualizzazione</translation>
-    </message>
-    <message>
-        <source>element lists</source>
-        <translation>liste elementi</translation>
-    </message>
-    <message>
-        <source>Search for:</source>
-        <translation>Cerca:</translation>
-    </message>
-    <message>
-        <source>Match all keywords</source>
-        <translation>tutte le parole chiave</translation>
-    </message>
-</context>
-<context>
     <name>Categories</name>
     <message>
         <source>Transition Metals</source>
@@ -631,6 +564,21 @@
         <source>Document Title</source>
         <translation>Documento</translation>
     </message>
+    <message>
+        <source>Docs</source>
+        <translation>Documenti</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TEnergyLevelsPage</name>
+    <message>
+        <source>&amp;close</source>
+        <translation>&amp;chiudi</translation>
+    </message>
+    <message>
+        <source>Energy Levels</source>
+        <translation>Livelli energetici</translation>
+    </message>
 </context>
 <context>
     <name>pt::TMediaTab</name>
@@ -645,6 +593,17 @@
     <message>
         <source>Available Image</source>
         <translation>Immagini disponibili</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Immagini</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TNavigationStrip</name>
+    <message>
+        <source>help</source>
+        <translation>aiuto</translation>
     </message>
 </context>
 <context>
@@ -759,6 +718,25 @@
     </message>
 </context>
 <context>
+    <name>pt::TTableViewPage</name>
+    <message>
+        <source>Table View</source>
+        <translation>Vista tabella</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>indietro</translation>
+    </message>
+    <message>
+        <source>table page</source>
+        <translation>pagina della tavola</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>chiudi</translation>
+    </message>
+</context>
+<context>
     <name>pt::TfrmAbout</name>
     <message>
         <source>contact:</source>
@@ -842,45 +820,6 @@
     <message>
         <source>History &gt;&gt;</source>
         <translation>Versioni &gt;&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>pt::TfrmMain</name>
-    <message>
-        <source>help</source>
-        <translation>aiuto</translation>
-    </message>
-    <message>
-        <source>&amp;close</source>
-        <translation>&amp;chiudi</translation>
-    </message>
-    <message>
-        <source>Energy Levels</source>
-        <translation>Livelli energetici</translation>
-    </message>
-    <message>
-        <source>back</source>
-        <translation>indietro</translation>
-    </message>
-    <message>
-        <source>table page</source>
-        <translation>pagina della tavola</translation>
-    </message>
-    <message>
-        <source>close</source>
-        <translation>chiudi</translation>
-    </message>
-    <message>
-        <source>Table View</source>
-        <translation>Vista tabella</translation>
-    </message>
-    <message>
-        <source>Media</source>
-        <translation>Immagini</translation>
-    </message>
-    <message>
-        <source>Docs</source>
-        <translation>Documenti</translation>
     </message>
 </context>
 </TS>

@@ -2,73 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
-    <name>CaptionLines</name>
-    <message>
-        <source>glossary</source>
-        <translation>woordenlijst</translation>
-    </message>
-    <message>
-        <source>biography</source>
-        <translation>biografie</translation>
-    </message>
-    <message>
-        <source>&amp;about</source>
-        <translation>&amp;over</translation>
-    </message>
-    <message>
-        <source>GO!</source>
-        <translation>Zoek!</translation>
-    </message>
-    <message>
-        <source>back</source>
-        <translation>terug</translation>
-    </message>
-    <message>
-        <source>physical state of element under standard conditions</source>
-        <translation>aggregatietoestand bij standaardomstandigheden</translation>
-    </message>
-    <message>
-        <source>solid</source>
-        <translation>vast</translation>
-    </message>
-    <message>
-        <source>liquid</source>
-        <translation>vloeibaar</translation>
-    </message>
-    <message>
-        <source>gas</source>
-        <translation>gasvormig</translation>
-    </message>
-    <message>
-        <source>synthetic</source>
-        <translation>synthetisch</translation>
-    </message>
-    <message>
-        <source>dynamic</source>
-        <translation>dynamisch</translation>
-    </message>
-    <message>
-        <source>display all</source>
-        <translation>alles tonen</translation>
-    </message>
-    <message>
-        <source>Display Mode</source>
-        <translation>Weergavemodus</translation>
-    </message>
-    <message>
-        <source>element lists</source>
-        <translation>elementlijsten</translation>
-    </message>
-    <message>
-        <source>Search for:</source>
-        <translation>Zoeken naar:</translation>
-    </message>
-    <message>
-        <source>Match all keywords</source>
-        <translation>alle trefwoorden</translation>
-    </message>
-</context>
-<context>
     <name>Categories</name>
     <message>
         <source>Transition Metals</source>
@@ -631,6 +564,21 @@
         <source>Document Title</source>
         <translation>Document</translation>
     </message>
+    <message>
+        <source>Docs</source>
+        <translation>Documenten</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TEnergyLevelsPage</name>
+    <message>
+        <source>&amp;close</source>
+        <translation>&amp;sluiten</translation>
+    </message>
+    <message>
+        <source>Energy Levels</source>
+        <translation>Energieniveaus</translation>
+    </message>
 </context>
 <context>
     <name>pt::TMediaTab</name>
@@ -645,6 +593,17 @@
     <message>
         <source>Available Image</source>
         <translation>Beschikbare afbeeldingen</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Beelden</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TNavigationStrip</name>
+    <message>
+        <source>help</source>
+        <translation>help</translation>
     </message>
 </context>
 <context>
@@ -759,6 +718,25 @@
     </message>
 </context>
 <context>
+    <name>pt::TTableViewPage</name>
+    <message>
+        <source>Table View</source>
+        <translation>Tabelweergave</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>terug</translation>
+    </message>
+    <message>
+        <source>table page</source>
+        <translation>tabelpagina</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>sluiten</translation>
+    </message>
+</context>
+<context>
     <name>pt::TfrmAbout</name>
     <message>
         <source>contact:</source>
@@ -842,45 +820,6 @@
     <message>
         <source>History &gt;&gt;</source>
         <translation>Versies &gt;&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>pt::TfrmMain</name>
-    <message>
-        <source>help</source>
-        <translation>hulp</translation>
-    </message>
-    <message>
-        <source>&amp;close</source>
-        <translation>&amp;sluiten</translation>
-    </message>
-    <message>
-        <source>Energy Levels</source>
-        <translation>Energieniveaus</translation>
-    </message>
-    <message>
-        <source>back</source>
-        <translation>terug</translation>
-    </message>
-    <message>
-        <source>table page</source>
-        <translation>tabelpagina</translation>
-    </message>
-    <message>
-        <source>close</source>
-        <translation>sluiten</translation>
-    </message>
-    <message>
-        <source>Table View</source>
-        <translation>Tabelweergave</translation>
-    </message>
-    <message>
-        <source>Media</source>
-        <translation>Beelden</translation>
-    </message>
-    <message>
-        <source>Docs</source>
-        <translation>Documenten</translation>
     </message>
 </context>
 </TS>

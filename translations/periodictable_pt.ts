@@ -2,73 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
-    <name>CaptionLines</name>
-    <message>
-        <source>glossary</source>
-        <translation>glossário</translation>
-    </message>
-    <message>
-        <source>biography</source>
-        <translation>biografia</translation>
-    </message>
-    <message>
-        <source>&amp;about</source>
-        <translation>&amp;sobre</translation>
-    </message>
-    <message>
-        <source>GO!</source>
-        <translation>Pesquisar!</translation>
-    </message>
-    <message>
-        <source>back</source>
-        <translation>voltar</translation>
-    </message>
-    <message>
-        <source>physical state of element under standard conditions</source>
-        <translation>estado físico do elemento em condições padrão</translation>
-    </message>
-    <message>
-        <source>solid</source>
-        <translation>sólido</translation>
-    </message>
-    <message>
-        <source>liquid</source>
-        <translation>líquido</translation>
-    </message>
-    <message>
-        <source>gas</source>
-        <translation>gasoso</translation>
-    </message>
-    <message>
-        <source>synthetic</source>
-        <translation>sintético</translation>
-    </message>
-    <message>
-        <source>dynamic</source>
-        <translation>dinâmico</translation>
-    </message>
-    <message>
-        <source>display all</source>
-        <translation>mostrar todos</translation>
-    </message>
-    <message>
-        <source>Display Mode</source>
-        <translation>Visualização</translation>
-    </message>
-    <message>
-        <source>element lists</source>
-        <translation>listas</translation>
-    </message>
-    <message>
-        <source>Search for:</source>
-        <translation>Pesquisar:</translation>
-    </message>
-    <message>
-        <source>Match all keywords</source>
-        <translation>todas as palavras-chave</translation>
-    </message>
-</context>
-<context>
     <name>Categories</name>
     <message>
         <source>Transition Metals</source>
@@ -631,6 +564,21 @@
         <source>Document Title</source>
         <translation>Documento</translation>
     </message>
+    <message>
+        <source>Docs</source>
+        <translation>Documentos</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TEnergyLevelsPage</name>
+    <message>
+        <source>&amp;close</source>
+        <translation>&amp;fechar</translation>
+    </message>
+    <message>
+        <source>Energy Levels</source>
+        <translation>Níveis de energia</translation>
+    </message>
 </context>
 <context>
     <name>pt::TMediaTab</name>
@@ -645,6 +593,17 @@
     <message>
         <source>Available Image</source>
         <translation>Imagens disponíveis</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Multimédia</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TNavigationStrip</name>
+    <message>
+        <source>help</source>
+        <translation>ajuda</translation>
     </message>
 </context>
 <context>
@@ -759,6 +718,25 @@
     </message>
 </context>
 <context>
+    <name>pt::TTableViewPage</name>
+    <message>
+        <source>Table View</source>
+        <translation>Vista de tabela</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>voltar</translation>
+    </message>
+    <message>
+        <source>table page</source>
+        <translation>página da tabela</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>fechar</translation>
+    </message>
+</context>
+<context>
     <name>pt::TfrmAbout</name>
     <message>
         <source>contact:</source>
@@ -842,45 +820,6 @@
     <message>
         <source>History &gt;&gt;</source>
         <translation>Histórico &gt;&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>pt::TfrmMain</name>
-    <message>
-        <source>help</source>
-        <translation>ajuda</translation>
-    </message>
-    <message>
-        <source>&amp;close</source>
-        <translation>&amp;fechar</translation>
-    </message>
-    <message>
-        <source>Energy Levels</source>
-        <translation>Níveis de energia</translation>
-    </message>
-    <message>
-        <source>back</source>
-        <translation>voltar</translation>
-    </message>
-    <message>
-        <source>table page</source>
-        <translation>página da tabela</translation>
-    </message>
-    <message>
-        <source>close</source>
-        <translation>fechar</translation>
-    </message>
-    <message>
-        <source>Table View</source>
-        <translation>Vista de tabela</translation>
-    </message>
-    <message>
-        <source>Media</source>
-        <translation>Multimédia</translation>
-    </message>
-    <message>
-        <source>Docs</source>
-        <translation>Documentos</translation>
     </message>
 </context>
 </TS>

@@ -2,73 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv_SE">
 <context>
-    <name>CaptionLines</name>
-    <message>
-        <source>glossary</source>
-        <translation>ordlista</translation>
-    </message>
-    <message>
-        <source>biography</source>
-        <translation>biografi</translation>
-    </message>
-    <message>
-        <source>&amp;about</source>
-        <translation>&amp;om</translation>
-    </message>
-    <message>
-        <source>GO!</source>
-        <translation>Sök!</translation>
-    </message>
-    <message>
-        <source>back</source>
-        <translation>tillbaka</translation>
-    </message>
-    <message>
-        <source>physical state of element under standard conditions</source>
-        <translation>aggregationstillstånd vid standardförhållanden</translation>
-    </message>
-    <message>
-        <source>solid</source>
-        <translation>fast</translation>
-    </message>
-    <message>
-        <source>liquid</source>
-        <translation>flytande</translation>
-    </message>
-    <message>
-        <source>gas</source>
-        <translation>gasformig</translation>
-    </message>
-    <message>
-        <source>synthetic</source>
-        <translation>syntetisk</translation>
-    </message>
-    <message>
-        <source>dynamic</source>
-        <translation>dynamisk</translation>
-    </message>
-    <message>
-        <source>display all</source>
-        <translation>visa alla</translation>
-    </message>
-    <message>
-        <source>Display Mode</source>
-        <translation>Visningsläge</translation>
-    </message>
-    <message>
-        <source>element lists</source>
-        <translation>listor</translation>
-    </message>
-    <message>
-        <source>Search for:</source>
-        <translation>Sök efter:</translation>
-    </message>
-    <message>
-        <source>Match all keywords</source>
-        <translation>alla nyckelord</translation>
-    </message>
-</context>
-<context>
     <name>Categories</name>
     <message>
         <source>Transition Metals</source>
@@ -631,6 +564,21 @@
         <source>Document Title</source>
         <translation>Dokument</translation>
     </message>
+    <message>
+        <source>Docs</source>
+        <translation>Dokument</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TEnergyLevelsPage</name>
+    <message>
+        <source>&amp;close</source>
+        <translation>&amp;stäng</translation>
+    </message>
+    <message>
+        <source>Energy Levels</source>
+        <translation>Energinivåer</translation>
+    </message>
 </context>
 <context>
     <name>pt::TMediaTab</name>
@@ -645,6 +593,17 @@
     <message>
         <source>Available Image</source>
         <translation>Tillgängliga bilder</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Bilder</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TNavigationStrip</name>
+    <message>
+        <source>help</source>
+        <translation>hjälp</translation>
     </message>
 </context>
 <context>
@@ -759,6 +718,25 @@
     </message>
 </context>
 <context>
+    <name>pt::TTableViewPage</name>
+    <message>
+        <source>Table View</source>
+        <translation>Tabellvy</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>tillbaka</translation>
+    </message>
+    <message>
+        <source>table page</source>
+        <translation>tabellsidan</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>stäng</translation>
+    </message>
+</context>
+<context>
     <name>pt::TfrmAbout</name>
     <message>
         <source>contact:</source>
@@ -842,45 +820,6 @@
     <message>
         <source>History &gt;&gt;</source>
         <translation>Historik &gt;&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>pt::TfrmMain</name>
-    <message>
-        <source>help</source>
-        <translation>hjälp</translation>
-    </message>
-    <message>
-        <source>&amp;close</source>
-        <translation>&amp;stäng</translation>
-    </message>
-    <message>
-        <source>Energy Levels</source>
-        <translation>Energinivåer</translation>
-    </message>
-    <message>
-        <source>back</source>
-        <translation>tillbaka</translation>
-    </message>
-    <message>
-        <source>table page</source>
-        <translation>tabellsidan</translation>
-    </message>
-    <message>
-        <source>close</source>
-        <translation>stäng</translation>
-    </message>
-    <message>
-        <source>Table View</source>
-        <translation>Tabellvy</translation>
-    </message>
-    <message>
-        <source>Media</source>
-        <translation>Bilder</translation>
-    </message>
-    <message>
-        <source>Docs</source>
-        <translation>Dokument</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "TTableAccessible.h"
 #include "TableLayout.h"
 #include "TileNavigation.h"
+#include "TypeToFind.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
@@ -16,7 +17,9 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QToolTip>
+#include <algorithm>
 #include <memory>
 
 namespace pt {
@@ -57,6 +60,10 @@ TTableSurface::TTableSurface(const TTileBoard &board, QWidget *parent)
     }
     for (int n = 1; n <= ElementCount; ++n)
         m_tileRegion += TileRect(n);
+    m_typingPause = new QTimer(this);
+    m_typingPause->setSingleShot(true);
+    m_typingPause->setInterval(TypeToFind::PauseMs);
+    connect(m_typingPause, &QTimer::timeout, this, &TTableSurface::EndTyping);
     RetranslateUi();
 }
 
@@ -140,8 +147,10 @@ void TTableSurface::paintEvent(QPaintEvent *event)
         p.fillRect(QRect(r.left() + 1, r.top(), 1, r.height()), Qt::white);
     }
 
-    if (m_board.IsBuilt())
+    if (m_board.IsBuilt()) {
         m_drawing.paintTiles(p, m_board, dirty);
+        paintMarks(p, dirty);
+    }
     paintFocusFrame(p);
 }
 
@@ -157,6 +166,55 @@ void TTableSurface::paintFocusFrame(QPainter &p)
     p.drawRect(r);
     p.setPen(QPen(Qt::black, 1, Qt::DashLine));
     p.drawRect(r);
+}
+
+void TTableSurface::paintMarks(QPainter &p, const QRegion &dirty)
+{
+    // The tiles found by typing get a thick frame in the selection colour
+    // along their outline, inside the tile; the fill and texts stay as
+    // they are, so every colour the table shows keeps its meaning.
+    const QColor mark = palette().color(QPalette::Active, QPalette::Highlight);
+    for (const int n : std::as_const(m_marked)) {
+        const QRect r = m_board.Tile(n).rect;
+        if (!dirty.intersects(r))
+            continue;
+        const QRect inner = r.adjusted(1, 1, -1, -1);
+        p.fillRect(QRect(inner.left(), inner.top(), inner.width(), 3), mark);
+        p.fillRect(QRect(inner.left(), inner.bottom() - 2, inner.width(), 3), mark);
+        p.fillRect(QRect(inner.left(), inner.top(), 3, inner.height()), mark);
+        p.fillRect(QRect(inner.right() - 2, inner.top(), 3, inner.height()), mark);
+    }
+}
+
+bool TTableSurface::typeToFind(const QString &text)
+{
+    if (text.isEmpty() || !std::all_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }))
+        return false;
+    const QList<int> found = TypeToFind::Matches(m_hints, m_typed + text);
+    // A letter that finds nothing more is let go; the marks stay.
+    if (found.isEmpty()) {
+        m_typingPause->start();
+        return true;
+    }
+    m_typed += text;
+    for (const int n : std::as_const(m_marked))
+        update(m_board.Tile(n).rect);
+    m_marked = found;
+    for (const int n : std::as_const(m_marked))
+        update(m_board.Tile(n).rect);
+    m_keyboardFocus = true;
+    SetFocusTile(found.front());
+    m_typingPause->start();
+    return true;
+}
+
+void TTableSurface::EndTyping()
+{
+    m_typingPause->stop();
+    m_typed.clear();
+    for (const int n : std::as_const(m_marked))
+        update(m_board.Tile(n).rect);
+    m_marked.clear();
 }
 
 QString TTableSurface::AccessibleTileName(int n) const
@@ -194,6 +252,19 @@ void TTableSurface::keyPressEvent(QKeyEvent *event)
     using TileNavigation::Step;
     const int from = IsElement(m_focusTile) ? m_focusTile : 1;
     m_keyboardFocus = true;
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (plain && typeToFind(event->text())) {
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && !m_typed.isEmpty()) {
+        EndTyping();
+        event->accept();
+        return;
+    }
+    // Any other key ends the typing; the tile found keeps the focus.
+    if (!m_typed.isEmpty() && event->key() != Qt::Key_Shift)
+        EndTyping();
     switch (event->key()) {
     case Qt::Key_Left:
         SetFocusTile(TileNavigation::Neighbour(from, Step::Left));

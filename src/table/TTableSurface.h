@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+class QTimer;
+
 namespace pt {
 
 /// The drawn part of the periodic-table tab: the 118 tiles, the key tile,
@@ -52,6 +54,13 @@ public:
     /// Does what a left click on tile n does.
     void ActivateTile(int n);
 
+    /// What has been typed on the table so far, and the tiles it marks
+    /// (see TypeToFind); both empty when no typing is under way.
+    const QString &TypedText() const { return m_typed; }
+    const QList<int> &MarkedTiles() const { return m_marked; }
+    /// Ends the typing and takes the marks away.
+    void EndTyping();
+
     /// Sets the series captions and the accessible name in the interface
     /// language.
     void RetranslateUi();
@@ -84,6 +93,9 @@ protected:
 private:
     bool overDecoration(QPoint p) const;
     void paintFocusFrame(QPainter &p);
+    void paintMarks(QPainter &p, const QRegion &dirty);
+    /// Adds text to what was typed; false when it is no letter to find by.
+    bool typeToFind(const QString &text);
 
     const TTileBoard &m_board;
     TTableDrawing m_drawing;
@@ -95,6 +107,9 @@ private:
     // The frame shows only while the keyboard drives the focus.
     bool m_keyboardFocus = false;
     std::function<QString(int)> m_describe;
+    QString m_typed;
+    QList<int> m_marked;
+    QTimer *m_typingPause = nullptr;
 };
 
 } // namespace pt

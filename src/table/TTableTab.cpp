@@ -65,6 +65,9 @@ void TTableTab::RefreshElementNames()
     for (int n = 1; n <= ElementCount; ++n)
         hints[n] = m_db.ElementNames[n];
     m_surface->setHints(hints);
+    // The name on show follows the language at once.
+    if (IsElement(m_namedElement))
+        s1MouseMove(m_namedElement);
 }
 
 void TTableTab::cbDisplayModeChange()
@@ -123,6 +126,7 @@ void TTableTab::selectDisplayMode(int m)
 
 void TTableTab::s1MouseMove(int n)
 {
+    m_namedElement = n;
     lElementName->setText(m_db.ElementNames[n] + QStringLiteral(" (") + QString::fromLatin1(ElementSymbol(n))
                           + QStringLiteral(")"));
     pt::FitCaption(lElementName, pt::CaptionBox(lElementName));
@@ -148,7 +152,11 @@ QString TTableTab::tileDescription(int n) const
     return tr("%1: %2").arg(DisplayModes::Text(DisplayModes::Mode(m).keyCaption), shown);
 }
 
-void TTableTab::tsMainMouseMove() { lElementName->clear(); }
+void TTableTab::tsMainMouseMove()
+{
+    m_namedElement = 0;
+    lElementName->clear();
+}
 
 void TTableTab::tileMouseDown(int n, TilePart part, Qt::MouseButtons held)
 {

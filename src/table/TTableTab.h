@@ -131,6 +131,8 @@ protected:
 private:
 
     TTileBoard m_board;
+    // The element whose name the name box shows (0: none).
+    int m_namedElement = 0;
     TGradient m_gradient{};
     TFlashState m_flash;
     TFittedCaptions m_fitted;

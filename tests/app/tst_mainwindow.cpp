@@ -12,6 +12,7 @@
 #include "model/RunError.h"
 #include "pages/TPageView.h"
 #include "shells/TShellTab.h"
+#include "table/TTableSurface.h"
 #include "table/TTableTab.h"
 
 #include <QAbstractButton>
@@ -68,6 +69,7 @@ private slots:
     void customIni();
     void customIniWithoutDataFolder();
     void languageSwitch();
+    void namesFollowTheLanguage();
     void outOfRangeLanguageShowsEnglish();
     void settingsSurviveRestart();
     void historyKeptAcrossRuns();
@@ -243,6 +245,26 @@ void TestMainWindow::languageSwitch()
     QVERIFY_THROWS_EXCEPTION(IoError, w.LoadLanguageDetails(2));
     QCOMPARE(w.Database().ElementNames[1], QStringLiteral("Wasserstoff"));
     QCOMPARE(shells->item(0)->text(), QStringLiteral("Wasserstoff"));
+}
+
+// Every name on the screen takes the new language at once: the radius
+// captions, the shell title and the name box of the table.
+void TestMainWindow::namesFollowTheLanguage()
+{
+    TfrmMain w(programFolder());
+    emit wbMain(w)->anchorClicked(QUrl(QStringLiteral("atomicradius:1")));
+    emit wbMain(w)->anchorClicked(QUrl(QStringLiteral("electron:1")));
+    auto *surface = control<TTableSurface>(w, "tableSurface");
+    surface->SetFocusTile(1);
+    const auto names = [&w] {
+        return QStringList{control<QLabel>(w, "lAtomicRadiusA")->text().section(QLatin1Char(' '), 0, 0),
+                           control<QLabel>(w, "lElectronShellName")->text(), tableTab(w)->elementNameCaption()};
+    };
+    QCOMPARE(names(), (QStringList{"Hydrogen", "Hydrogen (H)", "Hydrogen (H)"}));
+    w.LoadLanguageDetails(3);
+    QCOMPARE(names(), (QStringList{"Wasserstoff", "Wasserstoff (H)", "Wasserstoff (H)"}));
+    w.LoadLanguageDetails(0);
+    QCOMPARE(names(), (QStringList{"Hydrogen", "Hydrogen (H)", "Hydrogen (H)"}));
 }
 
 void TestMainWindow::outOfRangeLanguageShowsEnglish()

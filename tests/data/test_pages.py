@@ -69,6 +69,22 @@ class GeneratorTest(unittest.TestCase):
         technetium = a[os.path.join("data", "elements", "43.htm")].decode("utf-8")
         self.assertIn("technetium-98 (4.2 × 10<sup>6</sup> y)", technetium)
 
+    def test_help_pages_lead_on_in_their_own_language(self):
+        sys.path.insert(0, os.path.join(REPO, "tools", "gen"))
+        from build_data_folder import copy_page
+        bars = {"uk": "Start page", "nl": "Startpagina", "fr": "Accueil", "de": "Startseite", "it": "Pagina iniziale",
+                "pt": "Página inicial", "es": "Inicio", "sw": "Startsida", "cz": "Úvodní stránka"}
+        static = os.path.join(REPO, "data", "static")
+        for code, start in bars.items():
+            for folder, page in (("help", "temp.htm"), ("xhelp", "helpindex.htm")):
+                out = os.path.join(self.tmp, folder + code + page)
+                copy_page(os.path.join(static, folder, code, page), out, "../../")
+                with open(out, encoding="utf-8") as f:
+                    bar = f.read().split("<body>", 1)[1].split("</p>", 1)[0]
+                self.assertIn('<a href="../../idx_main.htm">%s</a>' % start, bar, (folder, code))
+                if code != "uk":
+                    self.assertNotIn("Start page", bar, (folder, code))
+
     def test_malformed_table_stops_the_run(self):
         repo = os.path.join(self.tmp, "repo")
         shutil.copytree(os.path.join(REPO, "data", "facts"), os.path.join(repo, "data", "facts"))

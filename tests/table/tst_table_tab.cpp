@@ -11,9 +11,11 @@
 #include "table/DisplayModes.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QScreen>
@@ -70,6 +72,9 @@ private slots:
     void keyboard_data();
     void keyboard();
     void enterOpensThePage();
+    void typeToFind_data();
+    void typeToFind();
+    void typingEnds();
     void accessibleTiles();
 
 private:
@@ -614,6 +619,93 @@ void TestTableTab::enterOpensThePage()
     QTest::keyClick(surface, Qt::Key_Space);
     QCOMPARE(spy.count(), 2);
     QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("data\\elements\\26.htm"));
+}
+
+// Typing on the table finds tiles by the name in the current language or
+// by the symbol: names are "n=Name" entries set over the fixture's.
+void TestTableTab::typeToFind_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QList<int>>("marked");
+    QTest::addColumn<int>("focused");
+    const QStringList french{"26=Fer", "100=Fermium", "9=Fluor", "79=Or", "13=Aluminium"};
+    QTest::newRow("French, fe") << french << "fe" << QList<int>{26, 100} << 26;
+    QTest::newRow("French, FE") << french << "FE" << QList<int>{26, 100} << 26;
+    QTest::newRow("French, ferm") << french << "ferm" << QList<int>{100} << 100;
+    QTest::newRow("French, f") << french << "f" << QList<int>{9, 26, 87, 100, 114} << 9; // Fr and Fl by symbol
+    QTest::newRow("French, au: the symbol of Or") << french << "au" << QList<int>{79} << 79;
+    QTest::newRow("French, a letter that finds nothing more") << french << "fex" << QList<int>{26, 100} << 26;
+    QTest::newRow("German, ei") << QStringList{"26=Eisen", "99=Einsteinium", "3=Lithium"} << "ei" << QList<int>{26, 99}
+                                << 26;
+    QTest::newRow("Czech, typed without accent") << QStringList{QString::fromUtf8("26=Železo")} << "zel" << QList<int>{26}
+                                                 << 26;
+    QTest::newRow("Czech, typed with accent") << QStringList{QString::fromUtf8("26=Železo")} << QString::fromUtf8("žel")
+                                              << QList<int>{26} << 26;
+    QTest::newRow("a digit finds nothing") << french << "2" << QList<int>{} << 0;
+}
+
+void TestTableTab::typeToFind()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, keys);
+    QFETCH(QList<int>, marked);
+    QFETCH(int, focused);
+    const auto restore = qScopeGuard([this] { m_db = TableFixture(); });
+    for (const QString &entry : names)
+        m_db.ElementNames[entry.section(QLatin1Char('='), 0, 0).toInt()] = entry.section(QLatin1Char('='), 1);
+    m_tab->RefreshElementNames();
+    auto *surface = child<TTableSurface>("tableSurface");
+    surface->setFocus(Qt::TabFocusReason);
+    const int before = surface->FocusTile();
+    for (const QChar c : keys) {
+        // Sent as the text a keyboard layout makes, accented letters too.
+        const int key = c.unicode() < 128 ? c.toUpper().unicode() : int(Qt::Key_unknown);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(surface, &press);
+    }
+    QCOMPARE(surface->MarkedTiles(), marked);
+    QCOMPARE(surface->FocusTile(), focused ? focused : before);
+    if (marked.isEmpty())
+        return;
+    // The mark is drawn along the tile's outline; the fill in the middle
+    // keeps its colour, and the first tile found names itself.
+    const QImage shot = m_tab->grab().toImage();
+    const QRect tile = TileRect(marked.front());
+    QCOMPARE(shot.pixelColor(tile.left() + 1, tile.center().y()), surface->palette().color(QPalette::Highlight));
+    QCOMPARE(shot.pixelColor(tile.left() + 5, tile.center().y()), m_tab->tileBackground(marked.front()));
+    QVERIFY(m_tab->elementNameCaption().startsWith(m_db.ElementNames[focused]));
+}
+
+void TestTableTab::typingEnds()
+{
+    const auto restore = qScopeGuard([this] { m_db = TableFixture(); });
+    m_db.ElementNames[26] = QStringLiteral("Fer");
+    m_db.ElementNames[100] = QStringLiteral("Fermium");
+    m_tab->RefreshElementNames();
+    auto *surface = child<TTableSurface>("tableSurface");
+    surface->setFocus(Qt::TabFocusReason);
+    QSignalSpy opened(m_tab.get(), &TTableTab::openPage);
+
+    // Escape ends the typing; the next letters start afresh.
+    QTest::keyClicks(surface, QStringLiteral("fer"));
+    QCOMPARE(surface->MarkedTiles(), (QList<int>{26, 100}));
+    QTest::keyClick(surface, Qt::Key_Escape);
+    QVERIFY(surface->MarkedTiles().isEmpty());
+    QVERIFY(surface->TypedText().isEmpty());
+    QTest::keyClicks(surface, QStringLiteral("ferm"));
+    QCOMPARE(surface->FocusTile(), 100);
+
+    // A pause of about a second ends it too.
+    QTRY_VERIFY_WITH_TIMEOUT(surface->MarkedTiles().isEmpty(), 3000);
+    QTest::keyClicks(surface, QStringLiteral("fe"));
+    QCOMPARE(surface->FocusTile(), 26);
+
+    // Enter opens the page of the tile found.
+    QTest::keyClick(surface, Qt::Key_Return);
+    QCOMPARE(opened.count(), 1);
+    QCOMPARE(opened.at(0).at(0).toString(), QStringLiteral("data\\elements\\26.htm"));
+    QVERIFY(surface->MarkedTiles().isEmpty());
 }
 
 // What assistive technology reads: a table of 118 named cells, each

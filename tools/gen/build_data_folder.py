@@ -105,7 +105,8 @@ def copy_page(src, dst, prefix, link=None):
     if link:
         head, body = text.split("<body>", 1)
         text = head + "<body>" + link(body)
-    text = text.replace("<body>", "<body>\n" + nav_bar(prefix), 1)
+    lang = re.search(r'<html[^>]*\blang="([a-zA-Z]+)', text)
+    text = text.replace("<body>", "<body>\n" + nav_bar(prefix, lang.group(1).lower() if lang else "en"), 1)
     with open(dst, "w", encoding="utf-8", newline="") as f:
         f.write(text)
 

@@ -77,16 +77,27 @@ def page(title, body, prefix):
     ])
 
 
-def nav_bar(prefix):
-    links = [
-        ("idx_main.htm", "Start page"),
-        ("idx_tableview.htm", "Periodic table"),
-        ("idx_byan.htm", "Elements by number"),
-        ("idx_byname.htm", "Elements by name"),
-        ("idx_glossary.htm", "Glossary"),
-    ]
+NAV_PAGES = ["idx_main.htm", "idx_tableview.htm", "idx_byan.htm", "idx_byname.htm", "idx_glossary.htm"]
+# The bar's captions in the language of the page (its <html lang>); the pages
+# it leads to are the same for every language.
+NAV_CAPTIONS = {
+    "en": ["Start page", "Periodic table", "Elements by number", "Elements by name", "Glossary"],
+    "nl": ["Startpagina", "Periodiek systeem", "Elementen op nummer", "Elementen op naam", "Woordenlijst"],
+    "fr": ["Accueil", "Tableau périodique", "Éléments par numéro", "Éléments par nom", "Glossaire"],
+    "de": ["Startseite", "Periodensystem", "Elemente nach Ordnungszahl", "Elemente nach Name", "Glossar"],
+    "it": ["Pagina iniziale", "Tavola periodica", "Elementi per numero", "Elementi per nome", "Glossario"],
+    "pt": ["Página inicial", "Tabela periódica", "Elementos por número", "Elementos por nome", "Glossário"],
+    "es": ["Inicio", "Tabla periódica", "Elementos por número", "Elementos por nombre", "Glosario"],
+    "sv": ["Startsida", "Periodiska systemet", "Grundämnen efter nummer", "Grundämnen efter namn", "Ordlista"],
+    "cs": ["Úvodní stránka", "Periodická tabulka", "Prvky podle čísla", "Prvky podle názvu", "Slovníček"],
+}
+
+
+def nav_bar(prefix, lang="en"):
+    """The navigation bar of a page, in the page's language (English for any other)."""
+    captions = NAV_CAPTIONS.get(lang, NAV_CAPTIONS["en"])
     return '<p class="small">%s</p>' % " | ".join(
-        '<a href="%s%s">%s</a>' % (prefix, href, text) for href, text in links)
+        '<a href="%s%s">%s</a>' % (prefix, href, text) for href, text in zip(NAV_PAGES, captions))
 
 
 def load_terms(repo):

@@ -1,0 +1,252 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every visible text of the main window, the more-charts panel, the about
+// box and the version dialog reads in the language chosen: walked in each
+// of the eight translated languages on the real data folder, a text that
+// is still the English one fails, unless it is a symbol, a number, a unit,
+// a proper name, an element name of that language or content the data
+// folder keeps in English. English itself shows the source texts.
+#include "about/TfrmAbout.h"
+#include "about/TfrmCheckVersion.h"
+#include "app/TfrmMain.h"
+#include "i18n/Languages.h"
+#include "i18n/UiTranslation.h"
+#include "widgets/ErrorBox.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMap>
+#include <QMenu>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace pt;
+
+namespace {
+
+// One text on the screen: where it is, and what it says.
+using TextMap = QMap<QString, QString>;
+
+QString where(const QObject *o)
+{
+    QStringList path;
+    for (const QObject *p = o; p; p = p->parent())
+        path.prepend(p->objectName().isEmpty() ? QString::fromLatin1(p->metaObject()->className()) : p->objectName());
+    return path.join(QLatin1Char('/'));
+}
+
+// Shown unless itself or a widget above it is hidden; the pages of tab
+// widgets count as shown, since a click shows them.
+bool shown(const QWidget *w, const QWidget *root)
+{
+    for (const QWidget *p = w; p && p != root; p = p->parentWidget())
+        if (p->isHidden() && !qobject_cast<const QStackedWidget *>(p->parentWidget()))
+            return false;
+    return true;
+}
+
+// Content of the data folder, not of the program: the media catalogue's
+// titles and texts and the document titles are written in English only.
+bool dataContent(const QWidget *w)
+{
+    static const QStringList names{"cmMAI", "lMText", "cbDocTitle", "lIVDate", "lIVVersion", "lDate", "lVersion"};
+    for (const QWidget *p = w; p; p = p->parentWidget())
+        if (names.contains(p->objectName()))
+            return true;
+    return false;
+}
+
+void collect(const QWidget *root, TextMap &texts)
+{
+    const auto add = [&texts](const QObject *o, const char *kind, const QString &text) {
+        if (!text.trimmed().isEmpty())
+            texts.insert(where(o) + QLatin1Char('#') + QLatin1String(kind), text);
+    };
+    QList<const QWidget *> widgets{root};
+    for (const QWidget *w : root->findChildren<QWidget *>())
+        widgets.append(w);
+    for (const QWidget *w : std::as_const(widgets)) {
+        if (!shown(w, root) || dataContent(w))
+            continue;
+        add(w, "tooltip", w->toolTip());
+        if (w->isWindow())
+            add(w, "title", w->windowTitle());
+        if (auto *l = qobject_cast<const QLabel *>(w))
+            add(w, "text", l->text());
+        else if (auto *b = qobject_cast<const QAbstractButton *>(w))
+            add(w, "text", b->text());
+        else if (auto *g = qobject_cast<const QGroupBox *>(w))
+            add(w, "title", g->title());
+        else if (auto *c = qobject_cast<const QComboBox *>(w)) {
+            for (int i = 0; i < c->count(); ++i)
+                add(w, qPrintable(QStringLiteral("item%1").arg(i)), c->itemText(i));
+        } else if (auto *bar = qobject_cast<const QTabBar *>(w)) {
+            for (int i = 0; i < bar->count(); ++i)
+                add(w, qPrintable(QStringLiteral("tab%1").arg(i)), bar->tabText(i));
+        } else if (auto *list = qobject_cast<const QListWidget *>(w)) {
+            for (int i = 0; i < list->count(); ++i)
+                add(w, qPrintable(QStringLiteral("item%1").arg(i)), list->item(i)->text());
+        }
+    }
+    for (const QMenu *menu : root->findChildren<QMenu *>())
+        for (const QAction *a : menu->actions())
+            add(a, "text", a->text());
+}
+
+// Texts that read the same in every language.
+bool sameEverywhere(const QString &text)
+{
+    // Numbers with a symbol or a unit: "3800K", "0pm", "g/mol^-1",
+    // "-273 C"; the two temperature scales are named after people.
+    static const QStringList units{"",    "K",    "C",     "F",    "pm",   "gmol", "gcm",    "KJmol",
+                                   "JmolK", "WmK", "ummK", "Kelvin", "Celsius"};
+    QString letters;
+    for (const QChar c : text)
+        if (c.isLetter())
+            letters.append(c);
+    static const QRegularExpression symbol(QStringLiteral("^[A-Z][a-z]?$"));
+    return units.contains(letters) || symbol.match(letters).hasMatch();
+}
+
+// Proper names: the language names, the program's name, web addresses.
+bool properName(const QString &text)
+{
+    for (int i = 0; i < LanguageCount; ++i)
+        if (text == LanguageName(i))
+            return true;
+    return text.startsWith(QLatin1String("Quenlor Periodic Table")) || text == QLatin1String("Periodic Table") || text.contains(QLatin1String(".org"))
+           || text.contains(QLatin1String(".io")) || text.contains(QLatin1String("github.com"))
+           || text.contains(QLatin1String("kde.org"));
+}
+
+// Words that are the same in English and a language, by language index.
+const QMap<int, QStringList> &sameWords()
+{
+    static const QMap<int, QStringList> words = {
+        {1, {"Element:", "contact:", "help", "Help"}},
+        {2, {"Pause", "Transactinides", "Version", "Date"}},
+        {3, {"Element:", "Pause", "Version"}},
+        {7, {"Version"}},
+    };
+    return words;
+}
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void everyTextTranslated_data();
+    void everyTextTranslated();
+    void englishKeepsItsTexts();
+
+private:
+    TextMap walk(int language);
+
+    std::unique_ptr<QTemporaryDir> m_program;
+    std::unique_ptr<QTemporaryDir> m_config;
+    std::unique_ptr<TfrmMain> m_window;
+    TextMap m_english;
+    QStringList m_boxes;
+};
+
+void TestTranslations::initTestCase()
+{
+    if (!QFileInfo::exists(QStringLiteral(PT_DATA_ROOT "/data/language/text_fr.txt")))
+        QSKIP("the build has not laid out the data folder");
+    QVERIFY2(QFileInfo::exists(UiTranslation::Folder() + QStringLiteral("/periodictable_fr.qm")),
+             qPrintable(UiTranslation::Folder()));
+    m_config = std::make_unique<QTemporaryDir>();
+    TfrmMain::SetSettingsPathOverride(m_config->filePath(QStringLiteral("zorv.ini")));
+    ErrorBox::SetTestHook([this](const QString &text) { m_boxes.append(text); });
+    m_program = std::make_unique<QTemporaryDir>();
+    const QDir program(m_program->path());
+    QVERIFY(QFile::link(QStringLiteral(PT_DATA_ROOT "/data"), program.filePath(QStringLiteral("data"))));
+    if (QFileInfo::exists(QStringLiteral(PT_DATA_ROOT "/media")))
+        QVERIFY(QFile::link(QStringLiteral(PT_DATA_ROOT "/media"), program.filePath(QStringLiteral("media"))));
+    m_window = std::make_unique<TfrmMain>(m_program->path() + QLatin1Char('/'));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    // The temperature panel and the more-charts panel are on the screen too.
+    m_window->findChild<QAbstractButton *>(QStringLiteral("sbDynamic"))->click();
+    m_window->findChild<QAbstractButton *>(QStringLiteral("BitBtn1"))->click();
+    m_english = walk(LanguageEnglish);
+    QVERIFY(m_english.size() > 300);
+}
+
+void TestTranslations::cleanupTestCase()
+{
+    m_window.reset();
+    UiTranslation::Install(LanguageEnglish);
+    ErrorBox::SetTestHook(nullptr);
+}
+
+TextMap TestTranslations::walk(int language)
+{
+    m_window->LoadLanguageDetails(language);
+    TextMap texts;
+    collect(m_window.get(), texts);
+    ShowAboutBox(m_window.get());
+    auto *about = m_window->findChild<TfrmAbout *>();
+    collect(about, texts);
+    about->close();
+    // The version dialog is made for each check, in the language then on.
+    QPointer<TfrmCheckVersion> check = new TfrmCheckVersion(m_window.get());
+    collect(check, texts);
+    delete check;
+    return texts;
+}
+
+void TestTranslations::everyTextTranslated_data()
+{
+    QTest::addColumn<int>("language");
+    for (int language = 1; language < LanguageCount; ++language)
+        QTest::newRow(qPrintable(LanguageCode(language))) << language;
+}
+
+void TestTranslations::everyTextTranslated()
+{
+    QFETCH(int, language);
+    const TextMap texts = walk(language);
+    QStringList names;
+    for (int n = 1; n <= ElementCount; ++n)
+        names.append(m_window->Database().ElementNames[n]);
+    QStringList untranslated;
+    for (auto it = m_english.cbegin(); it != m_english.cend(); ++it) {
+        const QString now = texts.value(it.key());
+        if (now != it.value() || sameEverywhere(now) || properName(now) || names.contains(now.trimmed())
+            || sameWords().value(language).contains(now))
+            continue;
+        untranslated << it.key() + QStringLiteral(": ") + now;
+    }
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
+    QCOMPARE(m_boxes, QStringList());
+}
+
+void TestTranslations::englishKeepsItsTexts()
+{
+    // Back from another language, English shows the very texts it showed
+    // at first.
+    const TextMap czech = walk(8);
+    QCOMPARE(walk(LanguageEnglish), m_english);
+    // The temperature reads "-273 C" in English and "-273 °C" elsewhere.
+    const QString celsius = m_english.keys().filter(QStringLiteral("/lTempC#text")).value(0);
+    QVERIFY(!celsius.isEmpty());
+    QCOMPARE(m_english.value(celsius), QStringLiteral("-273 C"));
+    QCOMPARE(czech.value(celsius), QString::fromUtf8("-273 °C"));
+}
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
