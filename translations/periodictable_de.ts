@@ -702,11 +702,11 @@
     </message>
     <message>
         <source>symbol</source>
-        <translation>Elementsymbol</translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>more charts</source>
-        <translation>weitere Diagramme</translation>
+        <translation>Diagramme</translation>
     </message>
     <message>
         <source>standard refers to a temperature of 298K at 1 atmosphere pressure</source>

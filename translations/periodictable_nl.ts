@@ -706,7 +706,7 @@
     </message>
     <message>
         <source>more charts</source>
-        <translation>meer grafieken</translation>
+        <translation>grafieken</translation>
     </message>
     <message>
         <source>standard refers to a temperature of 298K at 1 atmosphere pressure</source>

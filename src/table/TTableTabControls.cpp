@@ -174,6 +174,7 @@ void TTableTab::buildDisplayModeBox()
     ConnectGuarded(cbDisplayMode, &QComboBox::activated, this, [this] { cbDisplayModeChange(); });
     BitBtn1 = named(new QPushButton(tr("more charts"), gbDM), "BitBtn1");
     BitBtn1->setGeometry(190, 18, 78, 26);
+    pt::SetCaptionBox(BitBtn1, BitBtn1->width());
     ConnectGuarded(BitBtn1, &QPushButton::clicked, this, [this] { emit moreChartsClicked(); });
 
     iScale = named(new QLabel(this), "iScale");
@@ -353,6 +354,7 @@ void TTableTab::RetranslateUi()
     for (int m = 0; m < DisplayModes::Count; ++m)
         cbDisplayMode->setItemText(m, DisplayModes::Text(DisplayModes::Mode(m).itemText));
     BitBtn1->setText(tr("more charts"));
+    pt::FitCaption(BitBtn1, pt::CaptionBox(BitBtn1));
     Label1->setToolTip(tr("standard refers to a temperature of 298K at 1 atmosphere pressure"));
     tbTemperature->setToolTip(tr("drag this slider to see how the state of the elements changes with temperature"));
     showTemperatureTexts();

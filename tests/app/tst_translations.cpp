@@ -134,7 +134,7 @@ const QMap<int, QStringList> &sameWords()
     static const QMap<int, QStringList> words = {
         {1, {"Element:", "contact:", "help", "Help"}},
         {2, {"Pause", "Transactinides", "Version", "Date"}},
-        {3, {"Element:", "Pause", "Version"}},
+        {3, {"Element:", "Pause", "Version", "Symbol"}},
         {7, {"Version"}},
     };
     return words;
