@@ -694,7 +694,7 @@
     </message>
     <message>
         <source>Element:</source>
-        <translation>Grundämne:</translation>
+        <translation>Namn:</translation>
     </message>
     <message>
         <source>atomic number</source>

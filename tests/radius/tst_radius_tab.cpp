@@ -180,7 +180,7 @@ void TestRadiusTab::languageReloadKeepsTheAtoms()
     m_db.ElementNames[1] = QStringLiteral("Waterstof");
     m_tab->RefreshElementNames();
     QCOMPARE(child<QListWidget>("lbAtomicRadiusA")->currentRow(), -1);
-    QCOMPARE(caption("lAtomicRadiusA"), QStringLiteral("Hydrogen (25 pm)"));
+    QCOMPARE(caption("lAtomicRadiusA"), QStringLiteral("Waterstof (25 pm)")); // the name follows at once
     child<QComboBox>("cbAtomicRadiusType")->setCurrentIndex(3);
     QCOMPARE(m_tab->ElementA(), 1);
     QCOMPARE(m_tab->ElementB(), 8);
