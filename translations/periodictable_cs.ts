@@ -467,6 +467,59 @@
     </message>
 </context>
 <context>
+    <name>TChartValues</name>
+    <message>
+        <source>Atomic number</source>
+        <translation>Protonové číslo</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Značka</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>Stupeň ionizace</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Hodnota</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Jednotka</translation>
+    </message>
+</context>
+<context>
+    <name>TExportFile</name>
+    <message>
+        <source>The file &quot;%1&quot; could not be saved: %2</source>
+        <translation>Soubor „%1“ nelze uložit: %2</translation>
+    </message>
+    <message>
+        <source>no file name was given.</source>
+        <translation>nebyl zadán název souboru.</translation>
+    </message>
+    <message>
+        <source>a folder of that name exists.</source>
+        <translation>složka s tímto názvem již existuje.</translation>
+    </message>
+    <message>
+        <source>the content could not be written.</source>
+        <translation>obsah nebylo možné zapsat.</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureExport</name>
+    <message>
+        <source>The picture of %1 x %2 pixels is too large to be made.</source>
+        <translation>Obrázek o rozměrech %1 × %2 pixelů je příliš velký.</translation>
+    </message>
+</context>
+<context>
     <name>TableAccessible</name>
     <message>
         <source>Group %1</source>
@@ -475,6 +528,17 @@
     <message>
         <source>Period %1</source>
         <translation>Perioda %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableDrawing</name>
+    <message>
+        <source>Lanthanide Series</source>
+        <translation>Lanthanoidy</translation>
+    </message>
+    <message>
+        <source>Actinide Series</source>
+        <translation>Aktinoidy</translation>
     </message>
 </context>
 <context>
@@ -505,6 +569,56 @@
     <message>
         <source>Unable to connect to %1!</source>
         <translation>Nelze se připojit k %1.</translation>
+    </message>
+</context>
+<context>
+    <name>pt::CommandLine</name>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>neznámý přepínač „%1“</translation>
+    </message>
+    <message>
+        <source>one element at a time: &apos;%1&apos; and &apos;%2&apos;</source>
+        <translation>jen jeden prvek najednou: „%1“ a „%2“</translation>
+    </message>
+    <message>
+        <source>Usage: periodictable [ELEMENT]
+An interactive periodic table of the elements.
+
+ELEMENT opens that element&apos;s page at start: its name, its symbol
+or its atomic number (iron, Fe or 26).
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+</source>
+        <translation>Použití: periodictable [PRVEK]
+Interaktivní periodická tabulka prvků.
+
+PRVEK otevře při spuštění stránku daného prvku: jeho název, značku
+nebo protonové číslo (železo, Fe nebo 26).
+
+  -h, --help     zobrazí tuto nápovědu a skončí
+  -v, --version  zobrazí verzi a skončí
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;periodictable --help&apos; for more information.
+</source>
+        <translation>Více informací: periodictable --help
+</translation>
+    </message>
+    <message>
+        <source>no element is called &apos;%1&apos;</source>
+        <translation>žádný prvek se nejmenuje „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TASLink</name>
+    <message>
+        <source>This desktop has no program that opens the address
+%1</source>
+        <translation>V tomto prostředí není program, který by otevřel adresu
+%1</translation>
     </message>
 </context>
 <context>
@@ -561,6 +675,42 @@
         <source>area</source>
         <translation>plošný</translation>
     </message>
+    <message>
+        <source>&amp;Save Chart As...</source>
+        <translation>&amp;Uložit graf jako...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Values</source>
+        <translation>&amp;Kopírovat hodnoty</translation>
+    </message>
+    <message>
+        <source>&amp;Print Chart...</source>
+        <translation>&amp;Tisknout graf...</translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <translation>Obrázek PNG</translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation>Kresba SVG</translation>
+    </message>
+    <message>
+        <source>Values, comma-separated</source>
+        <translation>Hodnoty oddělené čárkami</translation>
+    </message>
+    <message>
+        <source>Save the Chart</source>
+        <translation>Uložit graf</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>graf</translation>
+    </message>
+    <message>
+        <source>The chart could not be printed.</source>
+        <translation>Graf nelze vytisknout.</translation>
+    </message>
 </context>
 <context>
     <name>pt::TDocumentsTab</name>
@@ -608,6 +758,72 @@
     <message>
         <source>help</source>
         <translation>nápověda</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TPageView</name>
+    <message>
+        <source>&amp;Print Page...</source>
+        <translation>&amp;Tisknout stránku...</translation>
+    </message>
+    <message>
+        <source>Save Page as P&amp;DF...</source>
+        <translation>Uložit stránku jako P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>stranka</translation>
+    </message>
+    <message>
+        <source>Save the Page as PDF</source>
+        <translation>Uložit stránku jako PDF</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>Dokument PDF</translation>
+    </message>
+    <message>
+        <source>The page could not be printed.</source>
+        <translation>Stránku nelze vytisknout.</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TPictureSizeDialog</name>
+    <message>
+        <source>Picture size</source>
+        <translation>Velikost obrázku</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>Šíř&amp;ka:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Výška:</translation>
+    </message>
+    <message>
+        <source>Paper size</source>
+        <translation>Velikost papíru</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Na šířku</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Na výšku</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Papír:</translation>
+    </message>
+    <message>
+        <source>&amp;Orientation:</source>
+        <translation>&amp;Orientace:</translation>
     </message>
 </context>
 <context>
@@ -665,14 +881,6 @@
         <source>Periodic table</source>
         <translation>Periodická tabulka</translation>
     </message>
-    <message>
-        <source>Lanthanide Series</source>
-        <translation>Lanthanoidy</translation>
-    </message>
-    <message>
-        <source>Actinide Series</source>
-        <translation>Aktinoidy</translation>
-    </message>
 </context>
 <context>
     <name>pt::TTableTab</name>
@@ -719,6 +927,54 @@
     <message>
         <source>drag this slider to see how the state of the elements changes with temperature</source>
         <translation>posuňte jezdcem a uvidíte, jak se skupenství prvků mění s teplotou</translation>
+    </message>
+    <message>
+        <source>&amp;Save Table As...</source>
+        <translation>&amp;Uložit tabulku jako...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Table...</source>
+        <translation>&amp;Tisknout tabulku...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Table as Picture</source>
+        <translation>&amp;Kopírovat tabulku jako obrázek</translation>
+    </message>
+    <message>
+        <source>Periodic Table of the Elements: states of matter at %1 (%2, %3)</source>
+        <translation>Periodická tabulka prvků: skupenství při %1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>Periodic Table of the Elements</source>
+        <translation>Periodická tabulka prvků</translation>
+    </message>
+    <message>
+        <source>Periodic Table of the Elements: %1</source>
+        <translation>Periodická tabulka prvků: %1</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>Dokument PDF</translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation>Kresba SVG</translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <translation>Obrázek PNG</translation>
+    </message>
+    <message>
+        <source>Save the Periodic Table</source>
+        <translation>Uložit periodickou tabulku</translation>
+    </message>
+    <message>
+        <source>periodic-table</source>
+        <translation>periodicka-tabulka</translation>
+    </message>
+    <message>
+        <source>The table could not be printed.</source>
+        <translation>Tabulku nelze vytisknout.</translation>
     </message>
 </context>
 <context>
@@ -824,6 +1080,10 @@
     <message>
         <source>History &gt;&gt;</source>
         <translation>Historie &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>The program&apos;s network part is missing!</source>
+        <translation>Chybí síťová část programu.</translation>
     </message>
 </context>
 </TS>

@@ -463,6 +463,59 @@
     </message>
 </context>
 <context>
+    <name>TChartValues</name>
+    <message>
+        <source>Atomic number</source>
+        <translation>Número atómico</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Símbolo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>Etapa de ionización</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+</context>
+<context>
+    <name>TExportFile</name>
+    <message>
+        <source>The file &quot;%1&quot; could not be saved: %2</source>
+        <translation>No se pudo guardar el archivo &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>no file name was given.</source>
+        <translation>no se indicó ningún nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>a folder of that name exists.</source>
+        <translation>ya existe una carpeta con ese nombre.</translation>
+    </message>
+    <message>
+        <source>the content could not be written.</source>
+        <translation>no se pudo escribir el contenido.</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureExport</name>
+    <message>
+        <source>The picture of %1 x %2 pixels is too large to be made.</source>
+        <translation>Una imagen de %1 × %2 píxeles es demasiado grande para crearla.</translation>
+    </message>
+</context>
+<context>
     <name>TableAccessible</name>
     <message>
         <source>Group %1</source>
@@ -471,6 +524,17 @@
     <message>
         <source>Period %1</source>
         <translation>Periodo %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableDrawing</name>
+    <message>
+        <source>Lanthanide Series</source>
+        <translation>Lantánidos</translation>
+    </message>
+    <message>
+        <source>Actinide Series</source>
+        <translation>Actínidos</translation>
     </message>
 </context>
 <context>
@@ -501,6 +565,56 @@
     <message>
         <source>Unable to connect to %1!</source>
         <translation>No se puede conectar con %1.</translation>
+    </message>
+</context>
+<context>
+    <name>pt::CommandLine</name>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>one element at a time: &apos;%1&apos; and &apos;%2&apos;</source>
+        <translation>un elemento cada vez: &apos;%1&apos; y &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: periodictable [ELEMENT]
+An interactive periodic table of the elements.
+
+ELEMENT opens that element&apos;s page at start: its name, its symbol
+or its atomic number (iron, Fe or 26).
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+</source>
+        <translation>Uso: periodictable [ELEMENTO]
+Una tabla periódica de los elementos interactiva.
+
+ELEMENTO abre al iniciar la página de ese elemento: su nombre, su símbolo
+o su número atómico (hierro, Fe o 26).
+
+  -h, --help     muestra esta ayuda y sale
+  -v, --version  muestra la versión y sale
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;periodictable --help&apos; for more information.
+</source>
+        <translation>Pruebe &apos;periodictable --help&apos; para más información.
+</translation>
+    </message>
+    <message>
+        <source>no element is called &apos;%1&apos;</source>
+        <translation>ningún elemento se llama &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TASLink</name>
+    <message>
+        <source>This desktop has no program that opens the address
+%1</source>
+        <translation>Este escritorio no tiene ningún programa que abra la dirección
+%1</translation>
     </message>
 </context>
 <context>
@@ -557,6 +671,42 @@
         <source>area</source>
         <translation>área</translation>
     </message>
+    <message>
+        <source>&amp;Save Chart As...</source>
+        <translation>&amp;Guardar el gráfico como...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Values</source>
+        <translation>&amp;Copiar los valores</translation>
+    </message>
+    <message>
+        <source>&amp;Print Chart...</source>
+        <translation>&amp;Imprimir el gráfico...</translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <translation>Imagen PNG</translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation>Dibujo SVG</translation>
+    </message>
+    <message>
+        <source>Values, comma-separated</source>
+        <translation>Valores separados por comas</translation>
+    </message>
+    <message>
+        <source>Save the Chart</source>
+        <translation>Guardar el gráfico</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>grafico</translation>
+    </message>
+    <message>
+        <source>The chart could not be printed.</source>
+        <translation>No se pudo imprimir el gráfico.</translation>
+    </message>
 </context>
 <context>
     <name>pt::TDocumentsTab</name>
@@ -604,6 +754,72 @@
     <message>
         <source>help</source>
         <translation>ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TPageView</name>
+    <message>
+        <source>&amp;Print Page...</source>
+        <translation>&amp;Imprimir la página...</translation>
+    </message>
+    <message>
+        <source>Save Page as P&amp;DF...</source>
+        <translation>Guardar la página como P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>pagina</translation>
+    </message>
+    <message>
+        <source>Save the Page as PDF</source>
+        <translation>Guardar la página como PDF</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>Documento PDF</translation>
+    </message>
+    <message>
+        <source>The page could not be printed.</source>
+        <translation>No se pudo imprimir la página.</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TPictureSizeDialog</name>
+    <message>
+        <source>Picture size</source>
+        <translation>Tamaño de la imagen</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Ancho:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Alto:</translation>
+    </message>
+    <message>
+        <source>Paper size</source>
+        <translation>Tamaño del papel</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Papel:</translation>
+    </message>
+    <message>
+        <source>&amp;Orientation:</source>
+        <translation>&amp;Orientación:</translation>
     </message>
 </context>
 <context>
@@ -661,14 +877,6 @@
         <source>Periodic table</source>
         <translation>Tabla periódica</translation>
     </message>
-    <message>
-        <source>Lanthanide Series</source>
-        <translation>Lantánidos</translation>
-    </message>
-    <message>
-        <source>Actinide Series</source>
-        <translation>Actínidos</translation>
-    </message>
 </context>
 <context>
     <name>pt::TTableTab</name>
@@ -715,6 +923,54 @@
     <message>
         <source>drag this slider to see how the state of the elements changes with temperature</source>
         <translation>arrastre el control deslizante para ver cómo cambia el estado de los elementos con la temperatura</translation>
+    </message>
+    <message>
+        <source>&amp;Save Table As...</source>
+        <translation>&amp;Guardar la tabla como...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Table...</source>
+        <translation>&amp;Imprimir la tabla...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Table as Picture</source>
+        <translation>&amp;Copiar la tabla como imagen</translation>
+    </message>
+    <message>
+        <source>Periodic Table of the Elements: states of matter at %1 (%2, %3)</source>
+        <translation>Tabla periódica de los elementos: estados de la materia a %1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>Periodic Table of the Elements</source>
+        <translation>Tabla periódica de los elementos</translation>
+    </message>
+    <message>
+        <source>Periodic Table of the Elements: %1</source>
+        <translation>Tabla periódica de los elementos: %1</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>Documento PDF</translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation>Dibujo SVG</translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <translation>Imagen PNG</translation>
+    </message>
+    <message>
+        <source>Save the Periodic Table</source>
+        <translation>Guardar la tabla periódica</translation>
+    </message>
+    <message>
+        <source>periodic-table</source>
+        <translation>tabla-periodica</translation>
+    </message>
+    <message>
+        <source>The table could not be printed.</source>
+        <translation>No se pudo imprimir la tabla.</translation>
     </message>
 </context>
 <context>
@@ -820,6 +1076,10 @@
     <message>
         <source>History &gt;&gt;</source>
         <translation>Historial &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>The program&apos;s network part is missing!</source>
+        <translation>Falta la parte de red del programa.</translation>
     </message>
 </context>
 </TS>

@@ -463,6 +463,59 @@
     </message>
 </context>
 <context>
+    <name>TChartValues</name>
+    <message>
+        <source>Atomic number</source>
+        <translation>Numéro atomique</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>Étape d&apos;ionisation</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+</context>
+<context>
+    <name>TExportFile</name>
+    <message>
+        <source>The file &quot;%1&quot; could not be saved: %2</source>
+        <translation>Impossible d&apos;enregistrer le fichier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>no file name was given.</source>
+        <translation>aucun nom de fichier n&apos;a été indiqué.</translation>
+    </message>
+    <message>
+        <source>a folder of that name exists.</source>
+        <translation>un dossier porte déjà ce nom.</translation>
+    </message>
+    <message>
+        <source>the content could not be written.</source>
+        <translation>le contenu n&apos;a pas pu être écrit.</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureExport</name>
+    <message>
+        <source>The picture of %1 x %2 pixels is too large to be made.</source>
+        <translation>Une image de %1 × %2 pixels est trop grande pour être créée.</translation>
+    </message>
+</context>
+<context>
     <name>TableAccessible</name>
     <message>
         <source>Group %1</source>
@@ -471,6 +524,17 @@
     <message>
         <source>Period %1</source>
         <translation>Période %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableDrawing</name>
+    <message>
+        <source>Lanthanide Series</source>
+        <translation>Lanthanoïdes</translation>
+    </message>
+    <message>
+        <source>Actinide Series</source>
+        <translation>Actinoïdes</translation>
     </message>
 </context>
 <context>
@@ -501,6 +565,56 @@
     <message>
         <source>Unable to connect to %1!</source>
         <translation>Impossible de se connecter à %1.</translation>
+    </message>
+</context>
+<context>
+    <name>pt::CommandLine</name>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>one element at a time: &apos;%1&apos; and &apos;%2&apos;</source>
+        <translation>un seul élément à la fois : « %1 » et « %2 »</translation>
+    </message>
+    <message>
+        <source>Usage: periodictable [ELEMENT]
+An interactive periodic table of the elements.
+
+ELEMENT opens that element&apos;s page at start: its name, its symbol
+or its atomic number (iron, Fe or 26).
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+</source>
+        <translation>Utilisation : periodictable [ÉLÉMENT]
+Un tableau périodique des éléments interactif.
+
+ÉLÉMENT ouvre la page de cet élément au démarrage : son nom, son symbole
+ou son numéro atomique (fer, Fe ou 26).
+
+  -h, --help     affiche cette aide et quitte
+  -v, --version  affiche la version et quitte
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;periodictable --help&apos; for more information.
+</source>
+        <translation>Essayez « periodictable --help » pour en savoir plus.
+</translation>
+    </message>
+    <message>
+        <source>no element is called &apos;%1&apos;</source>
+        <translation>aucun élément ne s&apos;appelle « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TASLink</name>
+    <message>
+        <source>This desktop has no program that opens the address
+%1</source>
+        <translation>Aucun programme de ce bureau ne sait ouvrir l&apos;adresse
+%1</translation>
     </message>
 </context>
 <context>
@@ -557,6 +671,42 @@
         <source>area</source>
         <translation>aire</translation>
     </message>
+    <message>
+        <source>&amp;Save Chart As...</source>
+        <translation>&amp;Enregistrer le graphique sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Values</source>
+        <translation>&amp;Copier les valeurs</translation>
+    </message>
+    <message>
+        <source>&amp;Print Chart...</source>
+        <translation>&amp;Imprimer le graphique...</translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <translation>Image PNG</translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation>Dessin SVG</translation>
+    </message>
+    <message>
+        <source>Values, comma-separated</source>
+        <translation>Valeurs séparées par des virgules</translation>
+    </message>
+    <message>
+        <source>Save the Chart</source>
+        <translation>Enregistrer le graphique</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>graphique</translation>
+    </message>
+    <message>
+        <source>The chart could not be printed.</source>
+        <translation>Le graphique n&apos;a pas pu être imprimé.</translation>
+    </message>
 </context>
 <context>
     <name>pt::TDocumentsTab</name>
@@ -604,6 +754,72 @@
     <message>
         <source>help</source>
         <translation>aide</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TPageView</name>
+    <message>
+        <source>&amp;Print Page...</source>
+        <translation>&amp;Imprimer la page...</translation>
+    </message>
+    <message>
+        <source>Save Page as P&amp;DF...</source>
+        <translation>Enregistrer la page en P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>page</translation>
+    </message>
+    <message>
+        <source>Save the Page as PDF</source>
+        <translation>Enregistrer la page en PDF</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>Document PDF</translation>
+    </message>
+    <message>
+        <source>The page could not be printed.</source>
+        <translation>La page n&apos;a pas pu être imprimée.</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TPictureSizeDialog</name>
+    <message>
+        <source>Picture size</source>
+        <translation>Taille de l&apos;image</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Largeur :</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Hauteur :</translation>
+    </message>
+    <message>
+        <source>Paper size</source>
+        <translation>Format du papier</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Papier :</translation>
+    </message>
+    <message>
+        <source>&amp;Orientation:</source>
+        <translation>&amp;Orientation :</translation>
     </message>
 </context>
 <context>
@@ -661,14 +877,6 @@
         <source>Periodic table</source>
         <translation>Tableau périodique</translation>
     </message>
-    <message>
-        <source>Lanthanide Series</source>
-        <translation>Lanthanoïdes</translation>
-    </message>
-    <message>
-        <source>Actinide Series</source>
-        <translation>Actinoïdes</translation>
-    </message>
 </context>
 <context>
     <name>pt::TTableTab</name>
@@ -715,6 +923,54 @@
     <message>
         <source>drag this slider to see how the state of the elements changes with temperature</source>
         <translation>faites glisser le curseur pour voir comment l&apos;état des éléments change avec la température</translation>
+    </message>
+    <message>
+        <source>&amp;Save Table As...</source>
+        <translation>&amp;Enregistrer le tableau sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Table...</source>
+        <translation>&amp;Imprimer le tableau...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Table as Picture</source>
+        <translation>&amp;Copier le tableau comme image</translation>
+    </message>
+    <message>
+        <source>Periodic Table of the Elements: states of matter at %1 (%2, %3)</source>
+        <translation>Tableau périodique des éléments : états de la matière à %1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>Periodic Table of the Elements</source>
+        <translation>Tableau périodique des éléments</translation>
+    </message>
+    <message>
+        <source>Periodic Table of the Elements: %1</source>
+        <translation>Tableau périodique des éléments : %1</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>Document PDF</translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation>Dessin SVG</translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <translation>Image PNG</translation>
+    </message>
+    <message>
+        <source>Save the Periodic Table</source>
+        <translation>Enregistrer le tableau périodique</translation>
+    </message>
+    <message>
+        <source>periodic-table</source>
+        <translation>tableau-periodique</translation>
+    </message>
+    <message>
+        <source>The table could not be printed.</source>
+        <translation>Le tableau n&apos;a pas pu être imprimé.</translation>
     </message>
 </context>
 <context>
@@ -820,6 +1076,10 @@
     <message>
         <source>History &gt;&gt;</source>
         <translation>Historique &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>The program&apos;s network part is missing!</source>
+        <translation>La partie réseau du programme est absente.</translation>
     </message>
 </context>
 </TS>

@@ -463,6 +463,59 @@
     </message>
 </context>
 <context>
+    <name>TChartValues</name>
+    <message>
+        <source>Atomic number</source>
+        <translation>Numero atomico</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Simbolo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>Stadio di ionizzazione</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unità</translation>
+    </message>
+</context>
+<context>
+    <name>TExportFile</name>
+    <message>
+        <source>The file &quot;%1&quot; could not be saved: %2</source>
+        <translation>Impossibile salvare il file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>no file name was given.</source>
+        <translation>non è stato indicato alcun nome di file.</translation>
+    </message>
+    <message>
+        <source>a folder of that name exists.</source>
+        <translation>esiste già una cartella con questo nome.</translation>
+    </message>
+    <message>
+        <source>the content could not be written.</source>
+        <translation>non è stato possibile scrivere il contenuto.</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureExport</name>
+    <message>
+        <source>The picture of %1 x %2 pixels is too large to be made.</source>
+        <translation>Un&apos;immagine di %1 × %2 pixel è troppo grande per essere creata.</translation>
+    </message>
+</context>
+<context>
     <name>TableAccessible</name>
     <message>
         <source>Group %1</source>
@@ -471,6 +524,17 @@
     <message>
         <source>Period %1</source>
         <translation>Periodo %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableDrawing</name>
+    <message>
+        <source>Lanthanide Series</source>
+        <translation>Lantanidi</translation>
+    </message>
+    <message>
+        <source>Actinide Series</source>
+        <translation>Attinidi</translation>
     </message>
 </context>
 <context>
@@ -501,6 +565,56 @@
     <message>
         <source>Unable to connect to %1!</source>
         <translation>Impossibile connettersi a %1.</translation>
+    </message>
+</context>
+<context>
+    <name>pt::CommandLine</name>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opzione sconosciuta &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>one element at a time: &apos;%1&apos; and &apos;%2&apos;</source>
+        <translation>un elemento alla volta: &apos;%1&apos; e &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: periodictable [ELEMENT]
+An interactive periodic table of the elements.
+
+ELEMENT opens that element&apos;s page at start: its name, its symbol
+or its atomic number (iron, Fe or 26).
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+</source>
+        <translation>Uso: periodictable [ELEMENTO]
+Una tavola periodica degli elementi interattiva.
+
+ELEMENTO apre all&apos;avvio la pagina di quell&apos;elemento: il nome, il simbolo
+o il numero atomico (ferro, Fe o 26).
+
+  -h, --help     mostra questo aiuto ed esce
+  -v, --version  mostra la versione ed esce
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;periodictable --help&apos; for more information.
+</source>
+        <translation>Provare &apos;periodictable --help&apos; per maggiori informazioni.
+</translation>
+    </message>
+    <message>
+        <source>no element is called &apos;%1&apos;</source>
+        <translation>nessun elemento si chiama &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TASLink</name>
+    <message>
+        <source>This desktop has no program that opens the address
+%1</source>
+        <translation>Su questo desktop nessun programma apre l&apos;indirizzo
+%1</translation>
     </message>
 </context>
 <context>
@@ -557,6 +671,42 @@
         <source>area</source>
         <translation>ad area</translation>
     </message>
+    <message>
+        <source>&amp;Save Chart As...</source>
+        <translation>&amp;Salva il grafico come...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Values</source>
+        <translation>&amp;Copia i valori</translation>
+    </message>
+    <message>
+        <source>&amp;Print Chart...</source>
+        <translation>S&amp;tampa il grafico...</translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <translation>Immagine PNG</translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation>Disegno SVG</translation>
+    </message>
+    <message>
+        <source>Values, comma-separated</source>
+        <translation>Valori separati da virgole</translation>
+    </message>
+    <message>
+        <source>Save the Chart</source>
+        <translation>Salva il grafico</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>grafico</translation>
+    </message>
+    <message>
+        <source>The chart could not be printed.</source>
+        <translation>Non è stato possibile stampare il grafico.</translation>
+    </message>
 </context>
 <context>
     <name>pt::TDocumentsTab</name>
@@ -604,6 +754,72 @@
     <message>
         <source>help</source>
         <translation>aiuto</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TPageView</name>
+    <message>
+        <source>&amp;Print Page...</source>
+        <translation>S&amp;tampa la pagina...</translation>
+    </message>
+    <message>
+        <source>Save Page as P&amp;DF...</source>
+        <translation>Salva la pagina come P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>pagina</translation>
+    </message>
+    <message>
+        <source>Save the Page as PDF</source>
+        <translation>Salva la pagina come PDF</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>Documento PDF</translation>
+    </message>
+    <message>
+        <source>The page could not be printed.</source>
+        <translation>Non è stato possibile stampare la pagina.</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TPictureSizeDialog</name>
+    <message>
+        <source>Picture size</source>
+        <translation>Dimensioni dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Larghezza:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Altezza:</translation>
+    </message>
+    <message>
+        <source>Paper size</source>
+        <translation>Formato della carta</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Orizzontale</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Verticale</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Carta:</translation>
+    </message>
+    <message>
+        <source>&amp;Orientation:</source>
+        <translation>&amp;Orientamento:</translation>
     </message>
 </context>
 <context>
@@ -661,14 +877,6 @@
         <source>Periodic table</source>
         <translation>Tavola periodica</translation>
     </message>
-    <message>
-        <source>Lanthanide Series</source>
-        <translation>Lantanidi</translation>
-    </message>
-    <message>
-        <source>Actinide Series</source>
-        <translation>Attinidi</translation>
-    </message>
 </context>
 <context>
     <name>pt::TTableTab</name>
@@ -715,6 +923,54 @@
     <message>
         <source>drag this slider to see how the state of the elements changes with temperature</source>
         <translation>trascina il cursore per vedere come cambia lo stato degli elementi con la temperatura</translation>
+    </message>
+    <message>
+        <source>&amp;Save Table As...</source>
+        <translation>&amp;Salva la tavola come...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Table...</source>
+        <translation>S&amp;tampa la tavola...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Table as Picture</source>
+        <translation>&amp;Copia la tavola come immagine</translation>
+    </message>
+    <message>
+        <source>Periodic Table of the Elements: states of matter at %1 (%2, %3)</source>
+        <translation>Tavola periodica degli elementi: stati della materia a %1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>Periodic Table of the Elements</source>
+        <translation>Tavola periodica degli elementi</translation>
+    </message>
+    <message>
+        <source>Periodic Table of the Elements: %1</source>
+        <translation>Tavola periodica degli elementi: %1</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>Documento PDF</translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation>Disegno SVG</translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <translation>Immagine PNG</translation>
+    </message>
+    <message>
+        <source>Save the Periodic Table</source>
+        <translation>Salva la tavola periodica</translation>
+    </message>
+    <message>
+        <source>periodic-table</source>
+        <translation>tavola-periodica</translation>
+    </message>
+    <message>
+        <source>The table could not be printed.</source>
+        <translation>Non è stato possibile stampare la tavola.</translation>
     </message>
 </context>
 <context>
@@ -820,6 +1076,10 @@
     <message>
         <source>History &gt;&gt;</source>
         <translation>Versioni &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>The program&apos;s network part is missing!</source>
+        <translation>Manca la parte di rete del programma.</translation>
     </message>
 </context>
 </TS>

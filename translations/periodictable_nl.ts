@@ -463,6 +463,59 @@
     </message>
 </context>
 <context>
+    <name>TChartValues</name>
+    <message>
+        <source>Atomic number</source>
+        <translation>Atoomnummer</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbool</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>Ionisatiestap</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Waarde</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Eenheid</translation>
+    </message>
+</context>
+<context>
+    <name>TExportFile</name>
+    <message>
+        <source>The file &quot;%1&quot; could not be saved: %2</source>
+        <translation>Het bestand &quot;%1&quot; kon niet worden opgeslagen: %2</translation>
+    </message>
+    <message>
+        <source>no file name was given.</source>
+        <translation>er is geen bestandsnaam opgegeven.</translation>
+    </message>
+    <message>
+        <source>a folder of that name exists.</source>
+        <translation>er bestaat al een map met die naam.</translation>
+    </message>
+    <message>
+        <source>the content could not be written.</source>
+        <translation>de inhoud kon niet worden weggeschreven.</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureExport</name>
+    <message>
+        <source>The picture of %1 x %2 pixels is too large to be made.</source>
+        <translation>Een afbeelding van %1 × %2 pixels is te groot om te maken.</translation>
+    </message>
+</context>
+<context>
     <name>TableAccessible</name>
     <message>
         <source>Group %1</source>
@@ -471,6 +524,17 @@
     <message>
         <source>Period %1</source>
         <translation>Periode %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableDrawing</name>
+    <message>
+        <source>Lanthanide Series</source>
+        <translation>Lanthaniden</translation>
+    </message>
+    <message>
+        <source>Actinide Series</source>
+        <translation>Actiniden</translation>
     </message>
 </context>
 <context>
@@ -501,6 +565,56 @@
     <message>
         <source>Unable to connect to %1!</source>
         <translation>Kan geen verbinding maken met %1.</translation>
+    </message>
+</context>
+<context>
+    <name>pt::CommandLine</name>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>onbekende optie &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>one element at a time: &apos;%1&apos; and &apos;%2&apos;</source>
+        <translation>één element tegelijk: &apos;%1&apos; en &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: periodictable [ELEMENT]
+An interactive periodic table of the elements.
+
+ELEMENT opens that element&apos;s page at start: its name, its symbol
+or its atomic number (iron, Fe or 26).
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+</source>
+        <translation>Gebruik: periodictable [ELEMENT]
+Een interactief periodiek systeem der elementen.
+
+ELEMENT opent bij het starten de pagina van dat element: de naam, het
+symbool of het atoomnummer (ijzer, Fe of 26).
+
+  -h, --help     deze hulp tonen en afsluiten
+  -v, --version  de versie tonen en afsluiten
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;periodictable --help&apos; for more information.
+</source>
+        <translation>Probeer &apos;periodictable --help&apos; voor meer informatie.
+</translation>
+    </message>
+    <message>
+        <source>no element is called &apos;%1&apos;</source>
+        <translation>geen element heet &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TASLink</name>
+    <message>
+        <source>This desktop has no program that opens the address
+%1</source>
+        <translation>Op deze computer is geen programma dat dit adres opent:
+%1</translation>
     </message>
 </context>
 <context>
@@ -557,6 +671,42 @@
         <source>area</source>
         <translation>vlak</translation>
     </message>
+    <message>
+        <source>&amp;Save Chart As...</source>
+        <translation>Grafiek op&amp;slaan als...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Values</source>
+        <translation>Waarden &amp;kopiëren</translation>
+    </message>
+    <message>
+        <source>&amp;Print Chart...</source>
+        <translation>Grafiek af&amp;drukken...</translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <translation>PNG-afbeelding</translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation>SVG-tekening</translation>
+    </message>
+    <message>
+        <source>Values, comma-separated</source>
+        <translation>Waarden, door komma&apos;s gescheiden</translation>
+    </message>
+    <message>
+        <source>Save the Chart</source>
+        <translation>Grafiek opslaan</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>grafiek</translation>
+    </message>
+    <message>
+        <source>The chart could not be printed.</source>
+        <translation>De grafiek kon niet worden afgedrukt.</translation>
+    </message>
 </context>
 <context>
     <name>pt::TDocumentsTab</name>
@@ -604,6 +754,72 @@
     <message>
         <source>help</source>
         <translation>help</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TPageView</name>
+    <message>
+        <source>&amp;Print Page...</source>
+        <translation>Pagina af&amp;drukken...</translation>
+    </message>
+    <message>
+        <source>Save Page as P&amp;DF...</source>
+        <translation>Pagina als P&amp;DF opslaan...</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>pagina</translation>
+    </message>
+    <message>
+        <source>Save the Page as PDF</source>
+        <translation>Pagina als PDF opslaan</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF-document</translation>
+    </message>
+    <message>
+        <source>The page could not be printed.</source>
+        <translation>De pagina kon niet worden afgedrukt.</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TPictureSizeDialog</name>
+    <message>
+        <source>Picture size</source>
+        <translation>Afbeeldingsgrootte</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Breedte:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Hoogte:</translation>
+    </message>
+    <message>
+        <source>Paper size</source>
+        <translation>Papierformaat</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Liggend</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Staand</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Papier:</translation>
+    </message>
+    <message>
+        <source>&amp;Orientation:</source>
+        <translation>&amp;Stand:</translation>
     </message>
 </context>
 <context>
@@ -661,14 +877,6 @@
         <source>Periodic table</source>
         <translation>Periodiek systeem</translation>
     </message>
-    <message>
-        <source>Lanthanide Series</source>
-        <translation>Lanthaniden</translation>
-    </message>
-    <message>
-        <source>Actinide Series</source>
-        <translation>Actiniden</translation>
-    </message>
 </context>
 <context>
     <name>pt::TTableTab</name>
@@ -715,6 +923,54 @@
     <message>
         <source>drag this slider to see how the state of the elements changes with temperature</source>
         <translation>versleep de schuifregelaar om te zien hoe de toestand van de elementen met de temperatuur verandert</translation>
+    </message>
+    <message>
+        <source>&amp;Save Table As...</source>
+        <translation>Tabel op&amp;slaan als...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Table...</source>
+        <translation>Tabel af&amp;drukken...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Table as Picture</source>
+        <translation>Tabel als afbeelding &amp;kopiëren</translation>
+    </message>
+    <message>
+        <source>Periodic Table of the Elements: states of matter at %1 (%2, %3)</source>
+        <translation>Periodiek systeem der elementen: aggregatietoestanden bij %1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>Periodic Table of the Elements</source>
+        <translation>Periodiek systeem der elementen</translation>
+    </message>
+    <message>
+        <source>Periodic Table of the Elements: %1</source>
+        <translation>Periodiek systeem der elementen: %1</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF-document</translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation>SVG-tekening</translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <translation>PNG-afbeelding</translation>
+    </message>
+    <message>
+        <source>Save the Periodic Table</source>
+        <translation>Periodiek systeem opslaan</translation>
+    </message>
+    <message>
+        <source>periodic-table</source>
+        <translation>periodiek-systeem</translation>
+    </message>
+    <message>
+        <source>The table could not be printed.</source>
+        <translation>De tabel kon niet worden afgedrukt.</translation>
     </message>
 </context>
 <context>
@@ -820,6 +1076,10 @@
     <message>
         <source>History &gt;&gt;</source>
         <translation>Versies &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>The program&apos;s network part is missing!</source>
+        <translation>Het netwerkdeel van het programma ontbreekt.</translation>
     </message>
 </context>
 </TS>

@@ -463,6 +463,59 @@
     </message>
 </context>
 <context>
+    <name>TChartValues</name>
+    <message>
+        <source>Atomic number</source>
+        <translation>Número atómico</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Símbolo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>Etapa de ionização</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidade</translation>
+    </message>
+</context>
+<context>
+    <name>TExportFile</name>
+    <message>
+        <source>The file &quot;%1&quot; could not be saved: %2</source>
+        <translation>Não foi possível guardar o ficheiro &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>no file name was given.</source>
+        <translation>não foi indicado nenhum nome de ficheiro.</translation>
+    </message>
+    <message>
+        <source>a folder of that name exists.</source>
+        <translation>já existe uma pasta com esse nome.</translation>
+    </message>
+    <message>
+        <source>the content could not be written.</source>
+        <translation>não foi possível escrever o conteúdo.</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureExport</name>
+    <message>
+        <source>The picture of %1 x %2 pixels is too large to be made.</source>
+        <translation>Uma imagem de %1 × %2 píxeis é demasiado grande para ser criada.</translation>
+    </message>
+</context>
+<context>
     <name>TableAccessible</name>
     <message>
         <source>Group %1</source>
@@ -471,6 +524,17 @@
     <message>
         <source>Period %1</source>
         <translation>Período %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableDrawing</name>
+    <message>
+        <source>Lanthanide Series</source>
+        <translation>Lantanídeos</translation>
+    </message>
+    <message>
+        <source>Actinide Series</source>
+        <translation>Actinídeos</translation>
     </message>
 </context>
 <context>
@@ -501,6 +565,56 @@
     <message>
         <source>Unable to connect to %1!</source>
         <translation>Não foi possível ligar a %1.</translation>
+    </message>
+</context>
+<context>
+    <name>pt::CommandLine</name>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opção desconhecida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>one element at a time: &apos;%1&apos; and &apos;%2&apos;</source>
+        <translation>um elemento de cada vez: &apos;%1&apos; e &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: periodictable [ELEMENT]
+An interactive periodic table of the elements.
+
+ELEMENT opens that element&apos;s page at start: its name, its symbol
+or its atomic number (iron, Fe or 26).
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+</source>
+        <translation>Utilização: periodictable [ELEMENTO]
+Uma tabela periódica dos elementos interativa.
+
+ELEMENTO abre no arranque a página desse elemento: o nome, o símbolo
+ou o número atómico (ferro, Fe ou 26).
+
+  -h, --help     mostra esta ajuda e sai
+  -v, --version  mostra a versão e sai
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;periodictable --help&apos; for more information.
+</source>
+        <translation>Experimente &apos;periodictable --help&apos; para mais informações.
+</translation>
+    </message>
+    <message>
+        <source>no element is called &apos;%1&apos;</source>
+        <translation>nenhum elemento se chama &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TASLink</name>
+    <message>
+        <source>This desktop has no program that opens the address
+%1</source>
+        <translation>Este ambiente de trabalho não tem nenhum programa que abra o endereço
+%1</translation>
     </message>
 </context>
 <context>
@@ -557,6 +671,42 @@
         <source>area</source>
         <translation>área</translation>
     </message>
+    <message>
+        <source>&amp;Save Chart As...</source>
+        <translation>&amp;Guardar o gráfico como...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Values</source>
+        <translation>&amp;Copiar os valores</translation>
+    </message>
+    <message>
+        <source>&amp;Print Chart...</source>
+        <translation>&amp;Imprimir o gráfico...</translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <translation>Imagem PNG</translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation>Desenho SVG</translation>
+    </message>
+    <message>
+        <source>Values, comma-separated</source>
+        <translation>Valores separados por vírgulas</translation>
+    </message>
+    <message>
+        <source>Save the Chart</source>
+        <translation>Guardar o gráfico</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>grafico</translation>
+    </message>
+    <message>
+        <source>The chart could not be printed.</source>
+        <translation>Não foi possível imprimir o gráfico.</translation>
+    </message>
 </context>
 <context>
     <name>pt::TDocumentsTab</name>
@@ -604,6 +754,72 @@
     <message>
         <source>help</source>
         <translation>ajuda</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TPageView</name>
+    <message>
+        <source>&amp;Print Page...</source>
+        <translation>&amp;Imprimir a página...</translation>
+    </message>
+    <message>
+        <source>Save Page as P&amp;DF...</source>
+        <translation>Guardar a página como P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>pagina</translation>
+    </message>
+    <message>
+        <source>Save the Page as PDF</source>
+        <translation>Guardar a página como PDF</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>Documento PDF</translation>
+    </message>
+    <message>
+        <source>The page could not be printed.</source>
+        <translation>Não foi possível imprimir a página.</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TPictureSizeDialog</name>
+    <message>
+        <source>Picture size</source>
+        <translation>Tamanho da imagem</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Largura:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Altura:</translation>
+    </message>
+    <message>
+        <source>Paper size</source>
+        <translation>Tamanho do papel</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Papel:</translation>
+    </message>
+    <message>
+        <source>&amp;Orientation:</source>
+        <translation>&amp;Orientação:</translation>
     </message>
 </context>
 <context>
@@ -661,14 +877,6 @@
         <source>Periodic table</source>
         <translation>Tabela periódica</translation>
     </message>
-    <message>
-        <source>Lanthanide Series</source>
-        <translation>Lantanídeos</translation>
-    </message>
-    <message>
-        <source>Actinide Series</source>
-        <translation>Actinídeos</translation>
-    </message>
 </context>
 <context>
     <name>pt::TTableTab</name>
@@ -715,6 +923,54 @@
     <message>
         <source>drag this slider to see how the state of the elements changes with temperature</source>
         <translation>arraste o cursor para ver como o estado dos elementos muda com a temperatura</translation>
+    </message>
+    <message>
+        <source>&amp;Save Table As...</source>
+        <translation>&amp;Guardar a tabela como...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Table...</source>
+        <translation>&amp;Imprimir a tabela...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Table as Picture</source>
+        <translation>&amp;Copiar a tabela como imagem</translation>
+    </message>
+    <message>
+        <source>Periodic Table of the Elements: states of matter at %1 (%2, %3)</source>
+        <translation>Tabela periódica dos elementos: estados físicos a %1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>Periodic Table of the Elements</source>
+        <translation>Tabela periódica dos elementos</translation>
+    </message>
+    <message>
+        <source>Periodic Table of the Elements: %1</source>
+        <translation>Tabela periódica dos elementos: %1</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>Documento PDF</translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation>Desenho SVG</translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <translation>Imagem PNG</translation>
+    </message>
+    <message>
+        <source>Save the Periodic Table</source>
+        <translation>Guardar a tabela periódica</translation>
+    </message>
+    <message>
+        <source>periodic-table</source>
+        <translation>tabela-periodica</translation>
+    </message>
+    <message>
+        <source>The table could not be printed.</source>
+        <translation>Não foi possível imprimir a tabela.</translation>
     </message>
 </context>
 <context>
@@ -820,6 +1076,10 @@
     <message>
         <source>History &gt;&gt;</source>
         <translation>Histórico &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>The program&apos;s network part is missing!</source>
+        <translation>Falta a parte de rede do programa.</translation>
     </message>
 </context>
 </TS>

@@ -463,6 +463,59 @@
     </message>
 </context>
 <context>
+    <name>TChartValues</name>
+    <message>
+        <source>Atomic number</source>
+        <translation>Atomnummer</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Beteckning</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>Joniseringssteg</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Värde</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Enhet</translation>
+    </message>
+</context>
+<context>
+    <name>TExportFile</name>
+    <message>
+        <source>The file &quot;%1&quot; could not be saved: %2</source>
+        <translation>Filen &quot;%1&quot; kunde inte sparas: %2</translation>
+    </message>
+    <message>
+        <source>no file name was given.</source>
+        <translation>inget filnamn angavs.</translation>
+    </message>
+    <message>
+        <source>a folder of that name exists.</source>
+        <translation>det finns redan en mapp med det namnet.</translation>
+    </message>
+    <message>
+        <source>the content could not be written.</source>
+        <translation>innehållet kunde inte skrivas.</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureExport</name>
+    <message>
+        <source>The picture of %1 x %2 pixels is too large to be made.</source>
+        <translation>En bild på %1 × %2 pixlar är för stor för att skapas.</translation>
+    </message>
+</context>
+<context>
     <name>TableAccessible</name>
     <message>
         <source>Group %1</source>
@@ -471,6 +524,17 @@
     <message>
         <source>Period %1</source>
         <translation>Period %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableDrawing</name>
+    <message>
+        <source>Lanthanide Series</source>
+        <translation>Lantanider</translation>
+    </message>
+    <message>
+        <source>Actinide Series</source>
+        <translation>Aktinider</translation>
     </message>
 </context>
 <context>
@@ -501,6 +565,56 @@
     <message>
         <source>Unable to connect to %1!</source>
         <translation>Kunde inte ansluta till %1.</translation>
+    </message>
+</context>
+<context>
+    <name>pt::CommandLine</name>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>okänd flagga &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>one element at a time: &apos;%1&apos; and &apos;%2&apos;</source>
+        <translation>ett grundämne i taget: &apos;%1&apos; och &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: periodictable [ELEMENT]
+An interactive periodic table of the elements.
+
+ELEMENT opens that element&apos;s page at start: its name, its symbol
+or its atomic number (iron, Fe or 26).
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+</source>
+        <translation>Användning: periodictable [GRUNDÄMNE]
+Ett interaktivt periodiskt system.
+
+GRUNDÄMNE öppnar grundämnets sida vid start: namnet, den kemiska
+beteckningen eller atomnumret (järn, Fe eller 26).
+
+  -h, --help     visa den här hjälpen och avsluta
+  -v, --version  visa versionen och avsluta
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;periodictable --help&apos; for more information.
+</source>
+        <translation>Prova &apos;periodictable --help&apos; för mer information.
+</translation>
+    </message>
+    <message>
+        <source>no element is called &apos;%1&apos;</source>
+        <translation>inget grundämne heter &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TASLink</name>
+    <message>
+        <source>This desktop has no program that opens the address
+%1</source>
+        <translation>Det finns inget program på skrivbordet som öppnar adressen
+%1</translation>
     </message>
 </context>
 <context>
@@ -557,6 +671,42 @@
         <source>area</source>
         <translation>yta</translation>
     </message>
+    <message>
+        <source>&amp;Save Chart As...</source>
+        <translation>S&amp;para diagrammet som...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Values</source>
+        <translation>&amp;Kopiera värdena</translation>
+    </message>
+    <message>
+        <source>&amp;Print Chart...</source>
+        <translation>&amp;Skriv ut diagrammet...</translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <translation>PNG-bild</translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation>SVG-teckning</translation>
+    </message>
+    <message>
+        <source>Values, comma-separated</source>
+        <translation>Värden, kommaseparerade</translation>
+    </message>
+    <message>
+        <source>Save the Chart</source>
+        <translation>Spara diagrammet</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>diagram</translation>
+    </message>
+    <message>
+        <source>The chart could not be printed.</source>
+        <translation>Diagrammet kunde inte skrivas ut.</translation>
+    </message>
 </context>
 <context>
     <name>pt::TDocumentsTab</name>
@@ -604,6 +754,72 @@
     <message>
         <source>help</source>
         <translation>hjälp</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TPageView</name>
+    <message>
+        <source>&amp;Print Page...</source>
+        <translation>&amp;Skriv ut sidan...</translation>
+    </message>
+    <message>
+        <source>Save Page as P&amp;DF...</source>
+        <translation>Spara sidan som P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>sida</translation>
+    </message>
+    <message>
+        <source>Save the Page as PDF</source>
+        <translation>Spara sidan som PDF</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF-dokument</translation>
+    </message>
+    <message>
+        <source>The page could not be printed.</source>
+        <translation>Sidan kunde inte skrivas ut.</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TPictureSizeDialog</name>
+    <message>
+        <source>Picture size</source>
+        <translation>Bildstorlek</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Bredd:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höjd:</translation>
+    </message>
+    <message>
+        <source>Paper size</source>
+        <translation>Pappersstorlek</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Liggande</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Stående</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Papper:</translation>
+    </message>
+    <message>
+        <source>&amp;Orientation:</source>
+        <translation>&amp;Orientering:</translation>
     </message>
 </context>
 <context>
@@ -661,14 +877,6 @@
         <source>Periodic table</source>
         <translation>Periodiska systemet</translation>
     </message>
-    <message>
-        <source>Lanthanide Series</source>
-        <translation>Lantanider</translation>
-    </message>
-    <message>
-        <source>Actinide Series</source>
-        <translation>Aktinider</translation>
-    </message>
 </context>
 <context>
     <name>pt::TTableTab</name>
@@ -715,6 +923,54 @@
     <message>
         <source>drag this slider to see how the state of the elements changes with temperature</source>
         <translation>dra i reglaget för att se hur grundämnenas aggregationstillstånd ändras med temperaturen</translation>
+    </message>
+    <message>
+        <source>&amp;Save Table As...</source>
+        <translation>S&amp;para tabellen som...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Table...</source>
+        <translation>&amp;Skriv ut tabellen...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Table as Picture</source>
+        <translation>&amp;Kopiera tabellen som bild</translation>
+    </message>
+    <message>
+        <source>Periodic Table of the Elements: states of matter at %1 (%2, %3)</source>
+        <translation>Periodiska systemet: aggregationstillstånd vid %1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>Periodic Table of the Elements</source>
+        <translation>Periodiska systemet</translation>
+    </message>
+    <message>
+        <source>Periodic Table of the Elements: %1</source>
+        <translation>Periodiska systemet: %1</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF-dokument</translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation>SVG-teckning</translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <translation>PNG-bild</translation>
+    </message>
+    <message>
+        <source>Save the Periodic Table</source>
+        <translation>Spara det periodiska systemet</translation>
+    </message>
+    <message>
+        <source>periodic-table</source>
+        <translation>periodiska-systemet</translation>
+    </message>
+    <message>
+        <source>The table could not be printed.</source>
+        <translation>Tabellen kunde inte skrivas ut.</translation>
     </message>
 </context>
 <context>
@@ -820,6 +1076,10 @@
     <message>
         <source>History &gt;&gt;</source>
         <translation>Historik &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>The program&apos;s network part is missing!</source>
+        <translation>Programmets nätverksdel saknas.</translation>
     </message>
 </context>
 </TS>
