@@ -45,6 +45,10 @@ void TChartTab::buildExportActions()
 
 void TChartTab::showChartMenu(const QPoint &at)
 {
+    // In the language now on, whichever it was when the actions were made.
+    m_saveAction->setText(tr("&Save Chart As..."));
+    m_copyAction->setText(tr("&Copy Values"));
+    m_printAction->setText(tr("&Print Chart..."));
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("chartMenu"));
     menu.addAction(m_saveAction);

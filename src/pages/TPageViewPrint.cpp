@@ -37,6 +37,9 @@ void TPageView::buildPrintActions()
 
 void TPageView::contextMenuEvent(QContextMenuEvent *event)
 {
+    // In the language now on, whichever it was when the actions were made.
+    m_printAction->setText(tr("&Print Page..."));
+    m_savePdfAction->setText(tr("Save Page as P&DF..."));
     QMenu *menu = createStandardContextMenu(event->pos());
     menu->setObjectName(QStringLiteral("pageMenu"));
     menu->addSeparator();

@@ -63,6 +63,10 @@ void TTableTab::contextMenuEvent(QContextMenuEvent *event)
 {
     // Tiles never get here: the surface keeps their right presses, which
     // open the element's page.
+    // In the language now on, whichever it was when the actions were made.
+    m_saveAction->setText(tr("&Save Table As..."));
+    m_printAction->setText(tr("&Print Table..."));
+    m_copyAction->setText(tr("&Copy Table as Picture"));
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("tableMenu"));
     menu.addAction(m_saveAction);
