@@ -292,6 +292,17 @@
     </message>
 </context>
 <context>
+    <name>Formula</name>
+    <message>
+        <source>%1 has no known atomic weight (at %2)</source>
+        <translation>%1 nemá známou atomovou hmotnost (na pozici %2)</translation>
+    </message>
+    <message>
+        <source>%1-%2 is not a known isotope (at %3)</source>
+        <translation>%1-%2 není známý izotop (na pozici %3)</translation>
+    </message>
+</context>
+<context>
     <name>KeywordSearch</name>
     <message>
         <source>No matches found.</source>
@@ -347,6 +358,13 @@
     <message>
         <source>Pictures of the media gallery drawn by this program&apos;s build from the Blue Obelisk Data Repository (element, isotope and spectral line data, as packaged in kalzium-data) and the libelemental element data (lattice types).</source>
         <translation>Obrázky galerie kreslí sestavení programu z databáze Blue Obelisk Data Repository (údaje o prvcích, izotopech a spektrálních čarách, jak je obsahuje balíček kalzium-data) a z údajů knihovny libelemental (typy krystalových mřížek).</translation>
+    </message>
+</context>
+<context>
+    <name>Nuclides</name>
+    <message>
+        <source>The isotope table has no Z or mass_number column</source>
+        <translation>Tabulce izotopů chybí sloupec Z nebo mass_number</translation>
     </message>
 </context>
 <context>
@@ -613,6 +631,191 @@ nebo protonové číslo (železo, Fe nebo 26).
     </message>
 </context>
 <context>
+    <name>pt::NuclideColours</name>
+    <message>
+        <source>stable</source>
+        <translation>stabilní</translation>
+    </message>
+    <message>
+        <source>β−</source>
+        <translation>β−</translation>
+    </message>
+    <message>
+        <source>β+ / EC</source>
+        <translation>β+ / EZ</translation>
+    </message>
+    <message>
+        <source>α</source>
+        <translation>α</translation>
+    </message>
+    <message>
+        <source>fission</source>
+        <translation>štěpení</translation>
+    </message>
+    <message>
+        <source>proton</source>
+        <translation>proton</translation>
+    </message>
+    <message>
+        <source>neutron</source>
+        <translation>neutron</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>jiné</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>neznámá</translation>
+    </message>
+    <message>
+        <source>1 ns</source>
+        <translation>1 ns</translation>
+    </message>
+    <message>
+        <source>1 µs</source>
+        <translation>1 µs</translation>
+    </message>
+    <message>
+        <source>1 ms</source>
+        <translation>1 ms</translation>
+    </message>
+    <message>
+        <source>1 s</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 h</translation>
+    </message>
+    <message>
+        <source>1 y</source>
+        <translation>1 rok</translation>
+    </message>
+    <message>
+        <source>1000 y</source>
+        <translation>1000 let</translation>
+    </message>
+    <message>
+        <source>1 million y</source>
+        <translation>1 milion let</translation>
+    </message>
+    <message>
+        <source>1 billion y</source>
+        <translation>1 miliarda let</translation>
+    </message>
+</context>
+<context>
+    <name>pt::NuclideText</name>
+    <message>
+        <source>stable</source>
+        <translation>stabilní</translation>
+    </message>
+    <message>
+        <source>half-life unknown</source>
+        <translation>poločas rozpadu neznámý</translation>
+    </message>
+    <message>
+        <source>half-life %1</source>
+        <translation>poločas rozpadu %1</translation>
+    </message>
+    <message>
+        <source>%1 protons, %2 neutrons</source>
+        <translation>%1 protonů, %2 neutronů</translation>
+    </message>
+    <message>
+        <source>Decay: %1</source>
+        <translation>Rozpad: %1</translation>
+    </message>
+    <message>
+        <source>Abundance: %1</source>
+        <translation>Zastoupení: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pt::Reader</name>
+    <message>
+        <source>More than 1,000,000,000 atoms (at %1)</source>
+        <translation>Více než 1 000 000 000 atomů (na pozici %1)</translation>
+    </message>
+    <message>
+        <source>A count past 1,000,000,000 (at %1)</source>
+        <translation>Počet nad 1 000 000 000 (na pozici %1)</translation>
+    </message>
+    <message>
+        <source>A count of 0 (at %1)</source>
+        <translation>Počet 0 (na pozici %1)</translation>
+    </message>
+    <message>
+        <source>%1 is not an element (at %2); symbols begin with a capital letter</source>
+        <translation>%1 není prvek (na pozici %2); značky začínají velkým písmenem</translation>
+    </message>
+    <message>
+        <source>%1 is not an element (at %2)</source>
+        <translation>%1 není prvek (na pozici %2)</translation>
+    </message>
+    <message>
+        <source>An isotope is written with its mass number and symbol, as [13C] (at %1)</source>
+        <translation>Izotop se píše s nukleonovým číslem a značkou, například [13C] (na pozici %1)</translation>
+    </message>
+    <message>
+        <source>%1 is not a possible mass number (at %2)</source>
+        <translation>%1 není možné nukleonové číslo (na pozici %2)</translation>
+    </message>
+    <message>
+        <source>A charge has one sign (at %1)</source>
+        <translation>Náboj má jedno znaménko (na pozici %1)</translation>
+    </message>
+    <message>
+        <source>A charge ends with + or - (at %1)</source>
+        <translation>Náboj končí znaménkem + nebo - (na pozici %1)</translation>
+    </message>
+    <message>
+        <source>Nothing may follow the charge (at %1)</source>
+        <translation>Za nábojem už nesmí nic následovat (na pozici %1)</translation>
+    </message>
+    <message>
+        <source>A charge is written as 2- or --, not both (at %1)</source>
+        <translation>Náboj se píše 2- nebo --, ne obojí (na pozici %1)</translation>
+    </message>
+    <message>
+        <source>A charge of 1 to 999 (at %1)</source>
+        <translation>Náboj od 1 do 999 (na pozici %1)</translation>
+    </message>
+    <message>
+        <source>%1 at %2 has no opening bracket</source>
+        <translation>%1 na pozici %2 nemá otevírací závorku</translation>
+    </message>
+    <message>
+        <source>%1 at %2 does not close %3 at %4</source>
+        <translation>%1 na pozici %2 neuzavírá %3 na pozici %4</translation>
+    </message>
+    <message>
+        <source>Empty brackets (at %1)</source>
+        <translation>Prázdné závorky (na pozici %1)</translation>
+    </message>
+    <message>
+        <source>A count follows an element or a bracket (at %1)</source>
+        <translation>Počet následuje za prvkem nebo závorkou (na pozici %1)</translation>
+    </message>
+    <message>
+        <source>%1 does not belong in a formula (at %2)</source>
+        <translation>%1 do vzorce nepatří (na pozici %2)</translation>
+    </message>
+    <message>
+        <source>%1 at %2 is not closed</source>
+        <translation>%1 na pozici %2 není uzavřena</translation>
+    </message>
+    <message>
+        <source>A formula is missing (at %1)</source>
+        <translation>Chybí vzorec (na pozici %1)</translation>
+    </message>
+    <message>
+        <source>A formula of at most 500 characters (at %1)</source>
+        <translation>Vzorec nejvýše o 500 znacích (na pozici %1)</translation>
+    </message>
+</context>
+<context>
     <name>pt::TASLink</name>
     <message>
         <source>This desktop has no program that opens the address
@@ -754,10 +957,174 @@ nebo protonové číslo (železo, Fe nebo 26).
     </message>
 </context>
 <context>
+    <name>pt::TMolarMassPage</name>
+    <message>
+        <source>Molar Mass</source>
+        <translation>Molární hmotnost</translation>
+    </message>
+    <message>
+        <source>Place of the fault</source>
+        <translation>Místo chyby</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Řádky</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Sloupce</translation>
+    </message>
+    <message>
+        <source>&amp;Formula:</source>
+        <translation>&amp;Vzorec:</translation>
+    </message>
+    <message>
+        <source>for example CuSO4·5H2O</source>
+        <translation>například CuSO4·5H2O</translation>
+    </message>
+    <message>
+        <source>Formula</source>
+        <translation>Vzorec</translation>
+    </message>
+    <message>
+        <source>Symbols are case-sensitive (Co is cobalt, CO carbon monoxide). Write groups in brackets, as in Ca(OH)2 or K4[Fe(CN)6]; hydrates with ·, * or . as in CuSO4·5H2O; a coefficient in front, as in 2H2O; isotopes as [13C] or D; a charge at the end, as in SO4^2- or NH4+.</source>
+        <translation>Záleží na velikosti písmen (Co je kobalt, CO oxid uhelnatý). Skupiny pište do závorek, například Ca(OH)2 nebo K4[Fe(CN)6]; hydráty s ·, * nebo ., například CuSO4·5H2O; koeficient na začátek, například 2H2O; izotopy jako [13C] nebo D; náboj na konec, například SO4^2- nebo NH4+.</translation>
+    </message>
+    <message>
+        <source>Molar mass</source>
+        <translation>Molární hmotnost</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Prvky</translation>
+    </message>
+    <message>
+        <source>Atoms</source>
+        <translation>Atomů</translation>
+    </message>
+    <message>
+        <source>Atomic weight</source>
+        <translation>Atomová hmotnost</translation>
+    </message>
+    <message>
+        <source>Mass (g/mol)</source>
+        <translation>Hmotnost (g/mol)</translation>
+    </message>
+    <message>
+        <source>Mass %</source>
+        <translation>Hmotnostní %</translation>
+    </message>
+    <message>
+        <source>Composition</source>
+        <translation>Složení</translation>
+    </message>
+    <message>
+        <source>%1 g/mol</source>
+        <translation>%1 g/mol</translation>
+    </message>
+    <message>
+        <source>Charge %1 (the electrons&apos; mass is left out)</source>
+        <translation>Náboj %1 (hmotnost elektronů se nezapočítává)</translation>
+    </message>
+    <message>
+        <source>Open the page of %1</source>
+        <translation>Otevřít stránku prvku %1</translation>
+    </message>
+    <message>
+        <source>* No standard atomic weight: the mass number of the element&apos;s longest-lived isotope is used, shown in brackets.</source>
+        <translation>* Bez standardní atomové hmotnosti: použije se nukleonové číslo nejstabilnějšího izotopu prvku, uvedené v závorkách.</translation>
+    </message>
+</context>
+<context>
     <name>pt::TNavigationStrip</name>
     <message>
         <source>help</source>
         <translation>nápověda</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TNuclideChart</name>
+    <message>
+        <source>Chart of the nuclides</source>
+        <translation>Nuklidová mapa</translation>
+    </message>
+    <message>
+        <source>Neutron</source>
+        <translation>Neutron</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TNuclideLegend</name>
+    <message>
+        <source>Legend</source>
+        <translation>Legenda</translation>
+    </message>
+    <message>
+        <source>half-life unknown</source>
+        <translation>poločas rozpadu neznámý</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TNuclidePage</name>
+    <message>
+        <source>Nuclides</source>
+        <translation>Nuklidy</translation>
+    </message>
+    <message>
+        <source>&amp;Colour by:</source>
+        <translation>&amp;Barva podle:</translation>
+    </message>
+    <message>
+        <source>main decay mode</source>
+        <translation>hlavní způsob rozpadu</translation>
+    </message>
+    <message>
+        <source>half-life</source>
+        <translation>poločas rozpadu</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Zoom in (+)</source>
+        <translation>Přiblížit (+)</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Přiblížit</translation>
+    </message>
+    <message>
+        <source>−</source>
+        <translation>−</translation>
+    </message>
+    <message>
+        <source>Zoom out (-)</source>
+        <translation>Oddálit (-)</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Oddálit</translation>
+    </message>
+    <message>
+        <source>Whole chart</source>
+        <translation>Celá mapa</translation>
+    </message>
+    <message>
+        <source>Show the whole chart (0)</source>
+        <translation>Zobrazit celou mapu (0)</translation>
+    </message>
+    <message>
+        <source>Neutrons across, protons up; lines mark the magic numbers. Wheel or + and - zoom, drag or Ctrl+arrows pan, arrows move between nuclides, Enter or a click opens the isotopes.</source>
+        <translation>Neutrony vodorovně, protony svisle; čáry značí magická čísla. Kolečko nebo + a - přibližuje, tažení nebo Ctrl+šipky posouvá, šipky přecházejí mezi nuklidy, Enter nebo kliknutí otevře izotopy.</translation>
+    </message>
+    <message>
+        <source>Chart of the nuclides</source>
+        <translation>Nuklidová mapa</translation>
+    </message>
+    <message>
+        <source>The isotope table cannot be read: %1 %2</source>
+        <translation>Tabulku izotopů nelze načíst: %1 %2</translation>
     </message>
 </context>
 <context>

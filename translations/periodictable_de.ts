@@ -292,6 +292,17 @@
     </message>
 </context>
 <context>
+    <name>Formula</name>
+    <message>
+        <source>%1 has no known atomic weight (at %2)</source>
+        <translation>%1 hat keine bekannte Atommasse (an Stelle %2)</translation>
+    </message>
+    <message>
+        <source>%1-%2 is not a known isotope (at %3)</source>
+        <translation>%1-%2 ist kein bekanntes Isotop (an Stelle %3)</translation>
+    </message>
+</context>
+<context>
     <name>KeywordSearch</name>
     <message>
         <source>No matches found.</source>
@@ -344,6 +355,13 @@
     <message>
         <source>Pictures of the media gallery drawn by this program&apos;s build from the Blue Obelisk Data Repository (element, isotope and spectral line data, as packaged in kalzium-data) and the libelemental element data (lattice types).</source>
         <translation>Die Bilder der Mediengalerie zeichnet der Build dieses Programms aus dem Blue Obelisk Data Repository (Daten zu Elementen, Isotopen und Spektrallinien, wie in kalzium-data enthalten) und den Elementdaten von libelemental (Gittertypen).</translation>
+    </message>
+</context>
+<context>
+    <name>Nuclides</name>
+    <message>
+        <source>The isotope table has no Z or mass_number column</source>
+        <translation>Der Isotopentabelle fehlt die Spalte Z oder mass_number</translation>
     </message>
 </context>
 <context>
@@ -609,6 +627,191 @@ oder seine Ordnungszahl (Eisen, Fe oder 26).
     </message>
 </context>
 <context>
+    <name>pt::NuclideColours</name>
+    <message>
+        <source>stable</source>
+        <translation>stabil</translation>
+    </message>
+    <message>
+        <source>β−</source>
+        <translation>β−</translation>
+    </message>
+    <message>
+        <source>β+ / EC</source>
+        <translation>β+ / EC</translation>
+    </message>
+    <message>
+        <source>α</source>
+        <translation>α</translation>
+    </message>
+    <message>
+        <source>fission</source>
+        <translation>Spaltung</translation>
+    </message>
+    <message>
+        <source>proton</source>
+        <translation>Proton</translation>
+    </message>
+    <message>
+        <source>neutron</source>
+        <translation>Neutron</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>andere</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>1 ns</source>
+        <translation>1 ns</translation>
+    </message>
+    <message>
+        <source>1 µs</source>
+        <translation>1 µs</translation>
+    </message>
+    <message>
+        <source>1 ms</source>
+        <translation>1 ms</translation>
+    </message>
+    <message>
+        <source>1 s</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 h</translation>
+    </message>
+    <message>
+        <source>1 y</source>
+        <translation>1 a</translation>
+    </message>
+    <message>
+        <source>1000 y</source>
+        <translation>1000 a</translation>
+    </message>
+    <message>
+        <source>1 million y</source>
+        <translation>1 Mio. a</translation>
+    </message>
+    <message>
+        <source>1 billion y</source>
+        <translation>1 Mrd. a</translation>
+    </message>
+</context>
+<context>
+    <name>pt::NuclideText</name>
+    <message>
+        <source>stable</source>
+        <translation>stabil</translation>
+    </message>
+    <message>
+        <source>half-life unknown</source>
+        <translation>Halbwertszeit unbekannt</translation>
+    </message>
+    <message>
+        <source>half-life %1</source>
+        <translation>Halbwertszeit %1</translation>
+    </message>
+    <message>
+        <source>%1 protons, %2 neutrons</source>
+        <translation>%1 Protonen, %2 Neutronen</translation>
+    </message>
+    <message>
+        <source>Decay: %1</source>
+        <translation>Zerfall: %1</translation>
+    </message>
+    <message>
+        <source>Abundance: %1</source>
+        <translation>Häufigkeit: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pt::Reader</name>
+    <message>
+        <source>More than 1,000,000,000 atoms (at %1)</source>
+        <translation>Mehr als 1.000.000.000 Atome (an Stelle %1)</translation>
+    </message>
+    <message>
+        <source>A count past 1,000,000,000 (at %1)</source>
+        <translation>Eine Anzahl über 1.000.000.000 (an Stelle %1)</translation>
+    </message>
+    <message>
+        <source>A count of 0 (at %1)</source>
+        <translation>Eine Anzahl von 0 (an Stelle %1)</translation>
+    </message>
+    <message>
+        <source>%1 is not an element (at %2); symbols begin with a capital letter</source>
+        <translation>%1 ist kein Element (an Stelle %2); Symbole beginnen mit einem Großbuchstaben</translation>
+    </message>
+    <message>
+        <source>%1 is not an element (at %2)</source>
+        <translation>%1 ist kein Element (an Stelle %2)</translation>
+    </message>
+    <message>
+        <source>An isotope is written with its mass number and symbol, as [13C] (at %1)</source>
+        <translation>Ein Isotop schreibt man mit Massenzahl und Symbol, etwa [13C] (an Stelle %1)</translation>
+    </message>
+    <message>
+        <source>%1 is not a possible mass number (at %2)</source>
+        <translation>%1 ist keine mögliche Massenzahl (an Stelle %2)</translation>
+    </message>
+    <message>
+        <source>A charge has one sign (at %1)</source>
+        <translation>Eine Ladung hat ein Vorzeichen (an Stelle %1)</translation>
+    </message>
+    <message>
+        <source>A charge ends with + or - (at %1)</source>
+        <translation>Eine Ladung endet mit + oder - (an Stelle %1)</translation>
+    </message>
+    <message>
+        <source>Nothing may follow the charge (at %1)</source>
+        <translation>Nach der Ladung darf nichts mehr folgen (an Stelle %1)</translation>
+    </message>
+    <message>
+        <source>A charge is written as 2- or --, not both (at %1)</source>
+        <translation>Eine Ladung schreibt man 2- oder --, nicht beides (an Stelle %1)</translation>
+    </message>
+    <message>
+        <source>A charge of 1 to 999 (at %1)</source>
+        <translation>Eine Ladung von 1 bis 999 (an Stelle %1)</translation>
+    </message>
+    <message>
+        <source>%1 at %2 has no opening bracket</source>
+        <translation>%1 an Stelle %2 fehlt die öffnende Klammer</translation>
+    </message>
+    <message>
+        <source>%1 at %2 does not close %3 at %4</source>
+        <translation>%1 an Stelle %2 schließt nicht %3 an Stelle %4</translation>
+    </message>
+    <message>
+        <source>Empty brackets (at %1)</source>
+        <translation>Leere Klammern (an Stelle %1)</translation>
+    </message>
+    <message>
+        <source>A count follows an element or a bracket (at %1)</source>
+        <translation>Eine Anzahl folgt auf ein Element oder eine Klammer (an Stelle %1)</translation>
+    </message>
+    <message>
+        <source>%1 does not belong in a formula (at %2)</source>
+        <translation>%1 gehört nicht in eine Formel (an Stelle %2)</translation>
+    </message>
+    <message>
+        <source>%1 at %2 is not closed</source>
+        <translation>%1 an Stelle %2 wird nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>A formula is missing (at %1)</source>
+        <translation>Es fehlt eine Formel (an Stelle %1)</translation>
+    </message>
+    <message>
+        <source>A formula of at most 500 characters (at %1)</source>
+        <translation>Eine Formel von höchstens 500 Zeichen (an Stelle %1)</translation>
+    </message>
+</context>
+<context>
     <name>pt::TASLink</name>
     <message>
         <source>This desktop has no program that opens the address
@@ -750,10 +953,174 @@ oder seine Ordnungszahl (Eisen, Fe oder 26).
     </message>
 </context>
 <context>
+    <name>pt::TMolarMassPage</name>
+    <message>
+        <source>Molar Mass</source>
+        <translation>Molare Masse</translation>
+    </message>
+    <message>
+        <source>Place of the fault</source>
+        <translation>Stelle des Fehlers</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Zeilen</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>&amp;Formula:</source>
+        <translation>&amp;Formel:</translation>
+    </message>
+    <message>
+        <source>for example CuSO4·5H2O</source>
+        <translation>zum Beispiel CuSO4·5H2O</translation>
+    </message>
+    <message>
+        <source>Formula</source>
+        <translation>Formel</translation>
+    </message>
+    <message>
+        <source>Symbols are case-sensitive (Co is cobalt, CO carbon monoxide). Write groups in brackets, as in Ca(OH)2 or K4[Fe(CN)6]; hydrates with ·, * or . as in CuSO4·5H2O; a coefficient in front, as in 2H2O; isotopes as [13C] or D; a charge at the end, as in SO4^2- or NH4+.</source>
+        <translation>Groß- und Kleinschreibung zählt (Co ist Cobalt, CO Kohlenmonoxid). Gruppen in Klammern, etwa Ca(OH)2 oder K4[Fe(CN)6]; Hydrate mit ·, * oder ., etwa CuSO4·5H2O; ein Faktor vorn, etwa 2H2O; Isotope als [13C] oder D; eine Ladung am Ende, etwa SO4^2- oder NH4+.</translation>
+    </message>
+    <message>
+        <source>Molar mass</source>
+        <translation>Molare Masse</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elemente</translation>
+    </message>
+    <message>
+        <source>Atoms</source>
+        <translation>Atome</translation>
+    </message>
+    <message>
+        <source>Atomic weight</source>
+        <translation>Atommasse</translation>
+    </message>
+    <message>
+        <source>Mass (g/mol)</source>
+        <translation>Masse (g/mol)</translation>
+    </message>
+    <message>
+        <source>Mass %</source>
+        <translation>Massen-%</translation>
+    </message>
+    <message>
+        <source>Composition</source>
+        <translation>Zusammensetzung</translation>
+    </message>
+    <message>
+        <source>%1 g/mol</source>
+        <translation>%1 g/mol</translation>
+    </message>
+    <message>
+        <source>Charge %1 (the electrons&apos; mass is left out)</source>
+        <translation>Ladung %1 (die Masse der Elektronen bleibt unberücksichtigt)</translation>
+    </message>
+    <message>
+        <source>Open the page of %1</source>
+        <translation>Seite von %1 öffnen</translation>
+    </message>
+    <message>
+        <source>* No standard atomic weight: the mass number of the element&apos;s longest-lived isotope is used, shown in brackets.</source>
+        <translation>* Keine Standard-Atommasse: Verwendet wird die Massenzahl des langlebigsten Isotops des Elements, in Klammern angegeben.</translation>
+    </message>
+</context>
+<context>
     <name>pt::TNavigationStrip</name>
     <message>
         <source>help</source>
         <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TNuclideChart</name>
+    <message>
+        <source>Chart of the nuclides</source>
+        <translation>Nuklidkarte</translation>
+    </message>
+    <message>
+        <source>Neutron</source>
+        <translation>Neutron</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TNuclideLegend</name>
+    <message>
+        <source>Legend</source>
+        <translation>Legende</translation>
+    </message>
+    <message>
+        <source>half-life unknown</source>
+        <translation>Halbwertszeit unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TNuclidePage</name>
+    <message>
+        <source>Nuclides</source>
+        <translation>Nuklide</translation>
+    </message>
+    <message>
+        <source>&amp;Colour by:</source>
+        <translation>&amp;Farbe nach:</translation>
+    </message>
+    <message>
+        <source>main decay mode</source>
+        <translation>Hauptzerfallsart</translation>
+    </message>
+    <message>
+        <source>half-life</source>
+        <translation>Halbwertszeit</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Zoom in (+)</source>
+        <translation>Vergrößern (+)</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>−</source>
+        <translation>−</translation>
+    </message>
+    <message>
+        <source>Zoom out (-)</source>
+        <translation>Verkleinern (-)</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Whole chart</source>
+        <translation>Ganze Karte</translation>
+    </message>
+    <message>
+        <source>Show the whole chart (0)</source>
+        <translation>Ganze Karte zeigen (0)</translation>
+    </message>
+    <message>
+        <source>Neutrons across, protons up; lines mark the magic numbers. Wheel or + and - zoom, drag or Ctrl+arrows pan, arrows move between nuclides, Enter or a click opens the isotopes.</source>
+        <translation>Neutronen nach rechts, Protonen nach oben; Linien markieren die magischen Zahlen. Mausrad oder + und - zoomen, Ziehen oder Strg+Pfeile verschieben, Pfeile wandern von Nuklid zu Nuklid, Eingabe oder ein Klick öffnet die Isotope.</translation>
+    </message>
+    <message>
+        <source>Chart of the nuclides</source>
+        <translation>Nuklidkarte</translation>
+    </message>
+    <message>
+        <source>The isotope table cannot be read: %1 %2</source>
+        <translation>Die Isotopentabelle kann nicht gelesen werden: %1 %2</translation>
     </message>
 </context>
 <context>

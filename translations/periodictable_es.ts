@@ -292,6 +292,17 @@
     </message>
 </context>
 <context>
+    <name>Formula</name>
+    <message>
+        <source>%1 has no known atomic weight (at %2)</source>
+        <translation>%1 no tiene masa atómica conocida (en la posición %2)</translation>
+    </message>
+    <message>
+        <source>%1-%2 is not a known isotope (at %3)</source>
+        <translation>%1-%2 no es un isótopo conocido (en la posición %3)</translation>
+    </message>
+</context>
+<context>
     <name>KeywordSearch</name>
     <message>
         <source>No matches found.</source>
@@ -344,6 +355,13 @@
     <message>
         <source>Pictures of the media gallery drawn by this program&apos;s build from the Blue Obelisk Data Repository (element, isotope and spectral line data, as packaged in kalzium-data) and the libelemental element data (lattice types).</source>
         <translation>Las imágenes de la galería se dibujan al compilar el programa a partir del Blue Obelisk Data Repository (datos de elementos, isótopos y líneas espectrales, tal como se distribuyen en kalzium-data) y de los datos de libelemental (tipos de red cristalina).</translation>
+    </message>
+</context>
+<context>
+    <name>Nuclides</name>
+    <message>
+        <source>The isotope table has no Z or mass_number column</source>
+        <translation>A la tabla de isótopos le falta la columna Z o mass_number</translation>
     </message>
 </context>
 <context>
@@ -609,6 +627,191 @@ o su número atómico (hierro, Fe o 26).
     </message>
 </context>
 <context>
+    <name>pt::NuclideColours</name>
+    <message>
+        <source>stable</source>
+        <translation>estable</translation>
+    </message>
+    <message>
+        <source>β−</source>
+        <translation>β−</translation>
+    </message>
+    <message>
+        <source>β+ / EC</source>
+        <translation>β+ / CE</translation>
+    </message>
+    <message>
+        <source>α</source>
+        <translation>α</translation>
+    </message>
+    <message>
+        <source>fission</source>
+        <translation>fisión</translation>
+    </message>
+    <message>
+        <source>proton</source>
+        <translation>protón</translation>
+    </message>
+    <message>
+        <source>neutron</source>
+        <translation>neutrón</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>otro</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>1 ns</source>
+        <translation>1 ns</translation>
+    </message>
+    <message>
+        <source>1 µs</source>
+        <translation>1 µs</translation>
+    </message>
+    <message>
+        <source>1 ms</source>
+        <translation>1 ms</translation>
+    </message>
+    <message>
+        <source>1 s</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 h</translation>
+    </message>
+    <message>
+        <source>1 y</source>
+        <translation>1 a</translation>
+    </message>
+    <message>
+        <source>1000 y</source>
+        <translation>1000 a</translation>
+    </message>
+    <message>
+        <source>1 million y</source>
+        <translation>1 millón de a</translation>
+    </message>
+    <message>
+        <source>1 billion y</source>
+        <translation>1000 millones de a</translation>
+    </message>
+</context>
+<context>
+    <name>pt::NuclideText</name>
+    <message>
+        <source>stable</source>
+        <translation>estable</translation>
+    </message>
+    <message>
+        <source>half-life unknown</source>
+        <translation>semivida desconocida</translation>
+    </message>
+    <message>
+        <source>half-life %1</source>
+        <translation>semivida %1</translation>
+    </message>
+    <message>
+        <source>%1 protons, %2 neutrons</source>
+        <translation>%1 protones, %2 neutrones</translation>
+    </message>
+    <message>
+        <source>Decay: %1</source>
+        <translation>Desintegración: %1</translation>
+    </message>
+    <message>
+        <source>Abundance: %1</source>
+        <translation>Abundancia: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pt::Reader</name>
+    <message>
+        <source>More than 1,000,000,000 atoms (at %1)</source>
+        <translation>Más de 1.000.000.000 de átomos (en la posición %1)</translation>
+    </message>
+    <message>
+        <source>A count past 1,000,000,000 (at %1)</source>
+        <translation>Un número por encima de 1.000.000.000 (en la posición %1)</translation>
+    </message>
+    <message>
+        <source>A count of 0 (at %1)</source>
+        <translation>Un número igual a 0 (en la posición %1)</translation>
+    </message>
+    <message>
+        <source>%1 is not an element (at %2); symbols begin with a capital letter</source>
+        <translation>%1 no es un elemento (en la posición %2); los símbolos empiezan por mayúscula</translation>
+    </message>
+    <message>
+        <source>%1 is not an element (at %2)</source>
+        <translation>%1 no es un elemento (en la posición %2)</translation>
+    </message>
+    <message>
+        <source>An isotope is written with its mass number and symbol, as [13C] (at %1)</source>
+        <translation>Un isótopo se escribe con su número másico y su símbolo, como [13C] (en la posición %1)</translation>
+    </message>
+    <message>
+        <source>%1 is not a possible mass number (at %2)</source>
+        <translation>%1 no es un número másico posible (en la posición %2)</translation>
+    </message>
+    <message>
+        <source>A charge has one sign (at %1)</source>
+        <translation>Una carga tiene un solo signo (en la posición %1)</translation>
+    </message>
+    <message>
+        <source>A charge ends with + or - (at %1)</source>
+        <translation>Una carga termina en + o - (en la posición %1)</translation>
+    </message>
+    <message>
+        <source>Nothing may follow the charge (at %1)</source>
+        <translation>Nada puede seguir a la carga (en la posición %1)</translation>
+    </message>
+    <message>
+        <source>A charge is written as 2- or --, not both (at %1)</source>
+        <translation>Una carga se escribe 2- o --, no ambas cosas (en la posición %1)</translation>
+    </message>
+    <message>
+        <source>A charge of 1 to 999 (at %1)</source>
+        <translation>Una carga de 1 a 999 (en la posición %1)</translation>
+    </message>
+    <message>
+        <source>%1 at %2 has no opening bracket</source>
+        <translation>%1 en la posición %2 no tiene paréntesis de apertura</translation>
+    </message>
+    <message>
+        <source>%1 at %2 does not close %3 at %4</source>
+        <translation>%1 en la posición %2 no cierra %3 de la posición %4</translation>
+    </message>
+    <message>
+        <source>Empty brackets (at %1)</source>
+        <translation>Paréntesis vacíos (en la posición %1)</translation>
+    </message>
+    <message>
+        <source>A count follows an element or a bracket (at %1)</source>
+        <translation>Un número sigue a un elemento o a un paréntesis (en la posición %1)</translation>
+    </message>
+    <message>
+        <source>%1 does not belong in a formula (at %2)</source>
+        <translation>%1 no cabe en una fórmula (en la posición %2)</translation>
+    </message>
+    <message>
+        <source>%1 at %2 is not closed</source>
+        <translation>%1 en la posición %2 no se cierra</translation>
+    </message>
+    <message>
+        <source>A formula is missing (at %1)</source>
+        <translation>Falta una fórmula (en la posición %1)</translation>
+    </message>
+    <message>
+        <source>A formula of at most 500 characters (at %1)</source>
+        <translation>Una fórmula de 500 caracteres como máximo (en la posición %1)</translation>
+    </message>
+</context>
+<context>
     <name>pt::TASLink</name>
     <message>
         <source>This desktop has no program that opens the address
@@ -750,10 +953,174 @@ o su número atómico (hierro, Fe o 26).
     </message>
 </context>
 <context>
+    <name>pt::TMolarMassPage</name>
+    <message>
+        <source>Molar Mass</source>
+        <translation>Masa molar</translation>
+    </message>
+    <message>
+        <source>Place of the fault</source>
+        <translation>Lugar del error</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Filas</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <source>&amp;Formula:</source>
+        <translation>&amp;Fórmula:</translation>
+    </message>
+    <message>
+        <source>for example CuSO4·5H2O</source>
+        <translation>por ejemplo CuSO4·5H2O</translation>
+    </message>
+    <message>
+        <source>Formula</source>
+        <translation>Fórmula</translation>
+    </message>
+    <message>
+        <source>Symbols are case-sensitive (Co is cobalt, CO carbon monoxide). Write groups in brackets, as in Ca(OH)2 or K4[Fe(CN)6]; hydrates with ·, * or . as in CuSO4·5H2O; a coefficient in front, as in 2H2O; isotopes as [13C] or D; a charge at the end, as in SO4^2- or NH4+.</source>
+        <translation>Mayúsculas y minúsculas cuentan (Co es el cobalto, CO el monóxido de carbono). Escriba los grupos entre paréntesis, como Ca(OH)2 o K4[Fe(CN)6]; los hidratos con ·, * o ., como CuSO4·5H2O; un coeficiente delante, como 2H2O; los isótopos como [13C] o D; una carga al final, como SO4^2- o NH4+.</translation>
+    </message>
+    <message>
+        <source>Molar mass</source>
+        <translation>Masa molar</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elementos</translation>
+    </message>
+    <message>
+        <source>Atoms</source>
+        <translation>Átomos</translation>
+    </message>
+    <message>
+        <source>Atomic weight</source>
+        <translation>Masa atómica</translation>
+    </message>
+    <message>
+        <source>Mass (g/mol)</source>
+        <translation>Masa (g/mol)</translation>
+    </message>
+    <message>
+        <source>Mass %</source>
+        <translation>% en masa</translation>
+    </message>
+    <message>
+        <source>Composition</source>
+        <translation>Composición</translation>
+    </message>
+    <message>
+        <source>%1 g/mol</source>
+        <translation>%1 g/mol</translation>
+    </message>
+    <message>
+        <source>Charge %1 (the electrons&apos; mass is left out)</source>
+        <translation>Carga %1 (no se cuenta la masa de los electrones)</translation>
+    </message>
+    <message>
+        <source>Open the page of %1</source>
+        <translation>Abrir la página de %1</translation>
+    </message>
+    <message>
+        <source>* No standard atomic weight: the mass number of the element&apos;s longest-lived isotope is used, shown in brackets.</source>
+        <translation>* Sin masa atómica estándar: se usa el número másico del isótopo más longevo del elemento, indicado entre corchetes.</translation>
+    </message>
+</context>
+<context>
     <name>pt::TNavigationStrip</name>
     <message>
         <source>help</source>
         <translation>ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TNuclideChart</name>
+    <message>
+        <source>Chart of the nuclides</source>
+        <translation>Tabla de nucleidos</translation>
+    </message>
+    <message>
+        <source>Neutron</source>
+        <translation>Neutrón</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TNuclideLegend</name>
+    <message>
+        <source>Legend</source>
+        <translation>Leyenda</translation>
+    </message>
+    <message>
+        <source>half-life unknown</source>
+        <translation>semivida desconocida</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TNuclidePage</name>
+    <message>
+        <source>Nuclides</source>
+        <translation>Nucleidos</translation>
+    </message>
+    <message>
+        <source>&amp;Colour by:</source>
+        <translation>&amp;Color según:</translation>
+    </message>
+    <message>
+        <source>main decay mode</source>
+        <translation>modo de desintegración principal</translation>
+    </message>
+    <message>
+        <source>half-life</source>
+        <translation>semivida</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Zoom in (+)</source>
+        <translation>Ampliar (+)</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>−</source>
+        <translation>−</translation>
+    </message>
+    <message>
+        <source>Zoom out (-)</source>
+        <translation>Reducir (-)</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Reducir</translation>
+    </message>
+    <message>
+        <source>Whole chart</source>
+        <translation>Tabla completa</translation>
+    </message>
+    <message>
+        <source>Show the whole chart (0)</source>
+        <translation>Mostrar toda la tabla (0)</translation>
+    </message>
+    <message>
+        <source>Neutrons across, protons up; lines mark the magic numbers. Wheel or + and - zoom, drag or Ctrl+arrows pan, arrows move between nuclides, Enter or a click opens the isotopes.</source>
+        <translation>Neutrones en horizontal, protones en vertical; las líneas marcan los números mágicos. Rueda o + y - para ampliar, arrastrar o Ctrl+flechas para desplazar, flechas para pasar de un nucleido a otro, Intro o un clic abre los isótopos.</translation>
+    </message>
+    <message>
+        <source>Chart of the nuclides</source>
+        <translation>Tabla de nucleidos</translation>
+    </message>
+    <message>
+        <source>The isotope table cannot be read: %1 %2</source>
+        <translation>No se puede leer la tabla de isótopos: %1 %2</translation>
     </message>
 </context>
 <context>

@@ -292,6 +292,17 @@
     </message>
 </context>
 <context>
+    <name>Formula</name>
+    <message>
+        <source>%1 has no known atomic weight (at %2)</source>
+        <translation>%1 n&apos;a pas de masse atomique connue (en %2)</translation>
+    </message>
+    <message>
+        <source>%1-%2 is not a known isotope (at %3)</source>
+        <translation>%1-%2 n&apos;est pas un isotope connu (en %3)</translation>
+    </message>
+</context>
+<context>
     <name>KeywordSearch</name>
     <message>
         <source>No matches found.</source>
@@ -344,6 +355,13 @@
     <message>
         <source>Pictures of the media gallery drawn by this program&apos;s build from the Blue Obelisk Data Repository (element, isotope and spectral line data, as packaged in kalzium-data) and the libelemental element data (lattice types).</source>
         <translation>Les images de la galerie sont dessinées lors de la compilation du programme à partir du Blue Obelisk Data Repository (données sur les éléments, les isotopes et les raies spectrales, telles que fournies par kalzium-data) et des données de libelemental (types de réseaux cristallins).</translation>
+    </message>
+</context>
+<context>
+    <name>Nuclides</name>
+    <message>
+        <source>The isotope table has no Z or mass_number column</source>
+        <translation>La table des isotopes n&apos;a pas de colonne Z ou mass_number</translation>
     </message>
 </context>
 <context>
@@ -609,6 +627,191 @@ ou son numéro atomique (fer, Fe ou 26).
     </message>
 </context>
 <context>
+    <name>pt::NuclideColours</name>
+    <message>
+        <source>stable</source>
+        <translation>stable</translation>
+    </message>
+    <message>
+        <source>β−</source>
+        <translation>β−</translation>
+    </message>
+    <message>
+        <source>β+ / EC</source>
+        <translation>β+ / CE</translation>
+    </message>
+    <message>
+        <source>α</source>
+        <translation>α</translation>
+    </message>
+    <message>
+        <source>fission</source>
+        <translation>fission</translation>
+    </message>
+    <message>
+        <source>proton</source>
+        <translation>proton</translation>
+    </message>
+    <message>
+        <source>neutron</source>
+        <translation>neutron</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>autre</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>1 ns</source>
+        <translation>1 ns</translation>
+    </message>
+    <message>
+        <source>1 µs</source>
+        <translation>1 µs</translation>
+    </message>
+    <message>
+        <source>1 ms</source>
+        <translation>1 ms</translation>
+    </message>
+    <message>
+        <source>1 s</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 h</translation>
+    </message>
+    <message>
+        <source>1 y</source>
+        <translation>1 a</translation>
+    </message>
+    <message>
+        <source>1000 y</source>
+        <translation>1000 a</translation>
+    </message>
+    <message>
+        <source>1 million y</source>
+        <translation>1 million d’a</translation>
+    </message>
+    <message>
+        <source>1 billion y</source>
+        <translation>1 milliard d’a</translation>
+    </message>
+</context>
+<context>
+    <name>pt::NuclideText</name>
+    <message>
+        <source>stable</source>
+        <translation>stable</translation>
+    </message>
+    <message>
+        <source>half-life unknown</source>
+        <translation>demi-vie inconnue</translation>
+    </message>
+    <message>
+        <source>half-life %1</source>
+        <translation>demi-vie %1</translation>
+    </message>
+    <message>
+        <source>%1 protons, %2 neutrons</source>
+        <translation>%1 protons, %2 neutrons</translation>
+    </message>
+    <message>
+        <source>Decay: %1</source>
+        <translation>Désintégration : %1</translation>
+    </message>
+    <message>
+        <source>Abundance: %1</source>
+        <translation>Abondance : %1</translation>
+    </message>
+</context>
+<context>
+    <name>pt::Reader</name>
+    <message>
+        <source>More than 1,000,000,000 atoms (at %1)</source>
+        <translation>Plus de 1 000 000 000 atomes (en %1)</translation>
+    </message>
+    <message>
+        <source>A count past 1,000,000,000 (at %1)</source>
+        <translation>Un nombre au-delà de 1 000 000 000 (en %1)</translation>
+    </message>
+    <message>
+        <source>A count of 0 (at %1)</source>
+        <translation>Un nombre de 0 (en %1)</translation>
+    </message>
+    <message>
+        <source>%1 is not an element (at %2); symbols begin with a capital letter</source>
+        <translation>%1 n’est pas un élément (en %2) ; les symboles commencent par une majuscule</translation>
+    </message>
+    <message>
+        <source>%1 is not an element (at %2)</source>
+        <translation>%1 n’est pas un élément (en %2)</translation>
+    </message>
+    <message>
+        <source>An isotope is written with its mass number and symbol, as [13C] (at %1)</source>
+        <translation>Un isotope s’écrit avec son nombre de masse et son symbole, comme [13C] (en %1)</translation>
+    </message>
+    <message>
+        <source>%1 is not a possible mass number (at %2)</source>
+        <translation>%1 n’est pas un nombre de masse possible (en %2)</translation>
+    </message>
+    <message>
+        <source>A charge has one sign (at %1)</source>
+        <translation>Une charge n’a qu’un signe (en %1)</translation>
+    </message>
+    <message>
+        <source>A charge ends with + or - (at %1)</source>
+        <translation>Une charge se termine par + ou - (en %1)</translation>
+    </message>
+    <message>
+        <source>Nothing may follow the charge (at %1)</source>
+        <translation>Rien ne peut suivre la charge (en %1)</translation>
+    </message>
+    <message>
+        <source>A charge is written as 2- or --, not both (at %1)</source>
+        <translation>Une charge s’écrit 2- ou --, pas les deux (en %1)</translation>
+    </message>
+    <message>
+        <source>A charge of 1 to 999 (at %1)</source>
+        <translation>Une charge de 1 à 999 (en %1)</translation>
+    </message>
+    <message>
+        <source>%1 at %2 has no opening bracket</source>
+        <translation>%1 en %2 n’a pas de parenthèse ouvrante</translation>
+    </message>
+    <message>
+        <source>%1 at %2 does not close %3 at %4</source>
+        <translation>%1 en %2 ne ferme pas %3 en %4</translation>
+    </message>
+    <message>
+        <source>Empty brackets (at %1)</source>
+        <translation>Parenthèses vides (en %1)</translation>
+    </message>
+    <message>
+        <source>A count follows an element or a bracket (at %1)</source>
+        <translation>Un nombre suit un élément ou une parenthèse (en %1)</translation>
+    </message>
+    <message>
+        <source>%1 does not belong in a formula (at %2)</source>
+        <translation>%1 n’a pas sa place dans une formule (en %2)</translation>
+    </message>
+    <message>
+        <source>%1 at %2 is not closed</source>
+        <translation>%1 en %2 n’est pas fermée</translation>
+    </message>
+    <message>
+        <source>A formula is missing (at %1)</source>
+        <translation>Il manque une formule (en %1)</translation>
+    </message>
+    <message>
+        <source>A formula of at most 500 characters (at %1)</source>
+        <translation>Une formule de 500 caractères au plus (en %1)</translation>
+    </message>
+</context>
+<context>
     <name>pt::TASLink</name>
     <message>
         <source>This desktop has no program that opens the address
@@ -750,10 +953,174 @@ ou son numéro atomique (fer, Fe ou 26).
     </message>
 </context>
 <context>
+    <name>pt::TMolarMassPage</name>
+    <message>
+        <source>Molar Mass</source>
+        <translation>Masse molaire</translation>
+    </message>
+    <message>
+        <source>Place of the fault</source>
+        <translation>Endroit de l&apos;erreur</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <source>&amp;Formula:</source>
+        <translation>&amp;Formule :</translation>
+    </message>
+    <message>
+        <source>for example CuSO4·5H2O</source>
+        <translation>par exemple CuSO4·5H2O</translation>
+    </message>
+    <message>
+        <source>Formula</source>
+        <translation>Formule</translation>
+    </message>
+    <message>
+        <source>Symbols are case-sensitive (Co is cobalt, CO carbon monoxide). Write groups in brackets, as in Ca(OH)2 or K4[Fe(CN)6]; hydrates with ·, * or . as in CuSO4·5H2O; a coefficient in front, as in 2H2O; isotopes as [13C] or D; a charge at the end, as in SO4^2- or NH4+.</source>
+        <translation>Les majuscules comptent (Co est le cobalt, CO le monoxyde de carbone). Mettez les groupes entre parenthèses, comme Ca(OH)2 ou K4[Fe(CN)6] ; les hydrates avec ·, * ou ., comme CuSO4·5H2O ; un coefficient devant, comme 2H2O ; les isotopes sous la forme [13C] ou D ; une charge à la fin, comme SO4^2- ou NH4+.</translation>
+    </message>
+    <message>
+        <source>Molar mass</source>
+        <translation>Masse molaire</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Éléments</translation>
+    </message>
+    <message>
+        <source>Atoms</source>
+        <translation>Atomes</translation>
+    </message>
+    <message>
+        <source>Atomic weight</source>
+        <translation>Masse atomique</translation>
+    </message>
+    <message>
+        <source>Mass (g/mol)</source>
+        <translation>Masse (g/mol)</translation>
+    </message>
+    <message>
+        <source>Mass %</source>
+        <translation>% en masse</translation>
+    </message>
+    <message>
+        <source>Composition</source>
+        <translation>Composition</translation>
+    </message>
+    <message>
+        <source>%1 g/mol</source>
+        <translation>%1 g/mol</translation>
+    </message>
+    <message>
+        <source>Charge %1 (the electrons&apos; mass is left out)</source>
+        <translation>Charge %1 (la masse des électrons est négligée)</translation>
+    </message>
+    <message>
+        <source>Open the page of %1</source>
+        <translation>Ouvrir la page de %1</translation>
+    </message>
+    <message>
+        <source>* No standard atomic weight: the mass number of the element&apos;s longest-lived isotope is used, shown in brackets.</source>
+        <translation>* Pas de masse atomique standard : on prend le nombre de masse de l’isotope le plus stable de l’élément, indiqué entre crochets.</translation>
+    </message>
+</context>
+<context>
     <name>pt::TNavigationStrip</name>
     <message>
         <source>help</source>
         <translation>aide</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TNuclideChart</name>
+    <message>
+        <source>Chart of the nuclides</source>
+        <translation>Carte des nucléides</translation>
+    </message>
+    <message>
+        <source>Neutron</source>
+        <translation>Neutron</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TNuclideLegend</name>
+    <message>
+        <source>Legend</source>
+        <translation>Légende</translation>
+    </message>
+    <message>
+        <source>half-life unknown</source>
+        <translation>demi-vie inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TNuclidePage</name>
+    <message>
+        <source>Nuclides</source>
+        <translation>Nucléides</translation>
+    </message>
+    <message>
+        <source>&amp;Colour by:</source>
+        <translation>&amp;Couleur selon :</translation>
+    </message>
+    <message>
+        <source>main decay mode</source>
+        <translation>mode de désintégration principal</translation>
+    </message>
+    <message>
+        <source>half-life</source>
+        <translation>demi-vie</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Zoom in (+)</source>
+        <translation>Zoom avant (+)</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>−</source>
+        <translation>−</translation>
+    </message>
+    <message>
+        <source>Zoom out (-)</source>
+        <translation>Zoom arrière (-)</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Whole chart</source>
+        <translation>Toute la carte</translation>
+    </message>
+    <message>
+        <source>Show the whole chart (0)</source>
+        <translation>Afficher toute la carte (0)</translation>
+    </message>
+    <message>
+        <source>Neutrons across, protons up; lines mark the magic numbers. Wheel or + and - zoom, drag or Ctrl+arrows pan, arrows move between nuclides, Enter or a click opens the isotopes.</source>
+        <translation>Neutrons en abscisse, protons en ordonnée ; les lignes marquent les nombres magiques. Molette ou + et - pour zoomer, glisser ou Ctrl+flèches pour déplacer, flèches pour passer d’un nucléide à l’autre, Entrée ou un clic pour ouvrir les isotopes.</translation>
+    </message>
+    <message>
+        <source>Chart of the nuclides</source>
+        <translation>Carte des nucléides</translation>
+    </message>
+    <message>
+        <source>The isotope table cannot be read: %1 %2</source>
+        <translation>Impossible de lire la table des isotopes : %1 %2</translation>
     </message>
 </context>
 <context>

@@ -292,6 +292,17 @@
     </message>
 </context>
 <context>
+    <name>Formula</name>
+    <message>
+        <source>%1 has no known atomic weight (at %2)</source>
+        <translation>%1 non ha una massa atomica nota (alla posizione %2)</translation>
+    </message>
+    <message>
+        <source>%1-%2 is not a known isotope (at %3)</source>
+        <translation>%1-%2 non è un isotopo noto (alla posizione %3)</translation>
+    </message>
+</context>
+<context>
     <name>KeywordSearch</name>
     <message>
         <source>No matches found.</source>
@@ -344,6 +355,13 @@
     <message>
         <source>Pictures of the media gallery drawn by this program&apos;s build from the Blue Obelisk Data Repository (element, isotope and spectral line data, as packaged in kalzium-data) and the libelemental element data (lattice types).</source>
         <translation>Le immagini della galleria sono disegnate durante la compilazione del programma a partire dal Blue Obelisk Data Repository (dati su elementi, isotopi e righe spettrali, come distribuiti in kalzium-data) e dai dati di libelemental (tipi di reticolo).</translation>
+    </message>
+</context>
+<context>
+    <name>Nuclides</name>
+    <message>
+        <source>The isotope table has no Z or mass_number column</source>
+        <translation>Nella tabella degli isotopi manca la colonna Z o mass_number</translation>
     </message>
 </context>
 <context>
@@ -609,6 +627,191 @@ o il numero atomico (ferro, Fe o 26).
     </message>
 </context>
 <context>
+    <name>pt::NuclideColours</name>
+    <message>
+        <source>stable</source>
+        <translation>stabile</translation>
+    </message>
+    <message>
+        <source>β−</source>
+        <translation>β−</translation>
+    </message>
+    <message>
+        <source>β+ / EC</source>
+        <translation>β+ / CE</translation>
+    </message>
+    <message>
+        <source>α</source>
+        <translation>α</translation>
+    </message>
+    <message>
+        <source>fission</source>
+        <translation>fissione</translation>
+    </message>
+    <message>
+        <source>proton</source>
+        <translation>protone</translation>
+    </message>
+    <message>
+        <source>neutron</source>
+        <translation>neutrone</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>altro</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>non noto</translation>
+    </message>
+    <message>
+        <source>1 ns</source>
+        <translation>1 ns</translation>
+    </message>
+    <message>
+        <source>1 µs</source>
+        <translation>1 µs</translation>
+    </message>
+    <message>
+        <source>1 ms</source>
+        <translation>1 ms</translation>
+    </message>
+    <message>
+        <source>1 s</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 h</translation>
+    </message>
+    <message>
+        <source>1 y</source>
+        <translation>1 a</translation>
+    </message>
+    <message>
+        <source>1000 y</source>
+        <translation>1000 a</translation>
+    </message>
+    <message>
+        <source>1 million y</source>
+        <translation>1 milione di a</translation>
+    </message>
+    <message>
+        <source>1 billion y</source>
+        <translation>1 miliardo di a</translation>
+    </message>
+</context>
+<context>
+    <name>pt::NuclideText</name>
+    <message>
+        <source>stable</source>
+        <translation>stabile</translation>
+    </message>
+    <message>
+        <source>half-life unknown</source>
+        <translation>emivita non nota</translation>
+    </message>
+    <message>
+        <source>half-life %1</source>
+        <translation>emivita %1</translation>
+    </message>
+    <message>
+        <source>%1 protons, %2 neutrons</source>
+        <translation>%1 protoni, %2 neutroni</translation>
+    </message>
+    <message>
+        <source>Decay: %1</source>
+        <translation>Decadimento: %1</translation>
+    </message>
+    <message>
+        <source>Abundance: %1</source>
+        <translation>Abbondanza: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pt::Reader</name>
+    <message>
+        <source>More than 1,000,000,000 atoms (at %1)</source>
+        <translation>Più di 1.000.000.000 di atomi (alla posizione %1)</translation>
+    </message>
+    <message>
+        <source>A count past 1,000,000,000 (at %1)</source>
+        <translation>Un numero oltre 1.000.000.000 (alla posizione %1)</translation>
+    </message>
+    <message>
+        <source>A count of 0 (at %1)</source>
+        <translation>Un numero pari a 0 (alla posizione %1)</translation>
+    </message>
+    <message>
+        <source>%1 is not an element (at %2); symbols begin with a capital letter</source>
+        <translation>%1 non è un elemento (alla posizione %2); i simboli iniziano con una maiuscola</translation>
+    </message>
+    <message>
+        <source>%1 is not an element (at %2)</source>
+        <translation>%1 non è un elemento (alla posizione %2)</translation>
+    </message>
+    <message>
+        <source>An isotope is written with its mass number and symbol, as [13C] (at %1)</source>
+        <translation>Un isotopo si scrive con numero di massa e simbolo, come [13C] (alla posizione %1)</translation>
+    </message>
+    <message>
+        <source>%1 is not a possible mass number (at %2)</source>
+        <translation>%1 non è un numero di massa possibile (alla posizione %2)</translation>
+    </message>
+    <message>
+        <source>A charge has one sign (at %1)</source>
+        <translation>Una carica ha un solo segno (alla posizione %1)</translation>
+    </message>
+    <message>
+        <source>A charge ends with + or - (at %1)</source>
+        <translation>Una carica termina con + o - (alla posizione %1)</translation>
+    </message>
+    <message>
+        <source>Nothing may follow the charge (at %1)</source>
+        <translation>Dopo la carica non può seguire nulla (alla posizione %1)</translation>
+    </message>
+    <message>
+        <source>A charge is written as 2- or --, not both (at %1)</source>
+        <translation>Una carica si scrive 2- o --, non entrambi (alla posizione %1)</translation>
+    </message>
+    <message>
+        <source>A charge of 1 to 999 (at %1)</source>
+        <translation>Una carica da 1 a 999 (alla posizione %1)</translation>
+    </message>
+    <message>
+        <source>%1 at %2 has no opening bracket</source>
+        <translation>%1 alla posizione %2 non ha una parentesi di apertura</translation>
+    </message>
+    <message>
+        <source>%1 at %2 does not close %3 at %4</source>
+        <translation>%1 alla posizione %2 non chiude %3 alla posizione %4</translation>
+    </message>
+    <message>
+        <source>Empty brackets (at %1)</source>
+        <translation>Parentesi vuote (alla posizione %1)</translation>
+    </message>
+    <message>
+        <source>A count follows an element or a bracket (at %1)</source>
+        <translation>Un numero segue un elemento o una parentesi (alla posizione %1)</translation>
+    </message>
+    <message>
+        <source>%1 does not belong in a formula (at %2)</source>
+        <translation>%1 non può stare in una formula (alla posizione %2)</translation>
+    </message>
+    <message>
+        <source>%1 at %2 is not closed</source>
+        <translation>%1 alla posizione %2 non è chiusa</translation>
+    </message>
+    <message>
+        <source>A formula is missing (at %1)</source>
+        <translation>Manca una formula (alla posizione %1)</translation>
+    </message>
+    <message>
+        <source>A formula of at most 500 characters (at %1)</source>
+        <translation>Una formula di al massimo 500 caratteri (alla posizione %1)</translation>
+    </message>
+</context>
+<context>
     <name>pt::TASLink</name>
     <message>
         <source>This desktop has no program that opens the address
@@ -750,10 +953,174 @@ o il numero atomico (ferro, Fe o 26).
     </message>
 </context>
 <context>
+    <name>pt::TMolarMassPage</name>
+    <message>
+        <source>Molar Mass</source>
+        <translation>Massa molare</translation>
+    </message>
+    <message>
+        <source>Place of the fault</source>
+        <translation>Posizione dell&apos;errore</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Righe</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colonne</translation>
+    </message>
+    <message>
+        <source>&amp;Formula:</source>
+        <translation>&amp;Formula:</translation>
+    </message>
+    <message>
+        <source>for example CuSO4·5H2O</source>
+        <translation>per esempio CuSO4·5H2O</translation>
+    </message>
+    <message>
+        <source>Formula</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Symbols are case-sensitive (Co is cobalt, CO carbon monoxide). Write groups in brackets, as in Ca(OH)2 or K4[Fe(CN)6]; hydrates with ·, * or . as in CuSO4·5H2O; a coefficient in front, as in 2H2O; isotopes as [13C] or D; a charge at the end, as in SO4^2- or NH4+.</source>
+        <translation>Maiuscole e minuscole contano (Co è il cobalto, CO il monossido di carbonio). Scrivete i gruppi tra parentesi, come Ca(OH)2 o K4[Fe(CN)6]; gli idrati con ·, * o ., come CuSO4·5H2O; un coefficiente davanti, come 2H2O; gli isotopi come [13C] o D; una carica alla fine, come SO4^2- o NH4+.</translation>
+    </message>
+    <message>
+        <source>Molar mass</source>
+        <translation>Massa molare</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elementi</translation>
+    </message>
+    <message>
+        <source>Atoms</source>
+        <translation>Atomi</translation>
+    </message>
+    <message>
+        <source>Atomic weight</source>
+        <translation>Massa atomica</translation>
+    </message>
+    <message>
+        <source>Mass (g/mol)</source>
+        <translation>Massa (g/mol)</translation>
+    </message>
+    <message>
+        <source>Mass %</source>
+        <translation>% in massa</translation>
+    </message>
+    <message>
+        <source>Composition</source>
+        <translation>Composizione</translation>
+    </message>
+    <message>
+        <source>%1 g/mol</source>
+        <translation>%1 g/mol</translation>
+    </message>
+    <message>
+        <source>Charge %1 (the electrons&apos; mass is left out)</source>
+        <translation>Carica %1 (la massa degli elettroni è trascurata)</translation>
+    </message>
+    <message>
+        <source>Open the page of %1</source>
+        <translation>Apri la pagina di %1</translation>
+    </message>
+    <message>
+        <source>* No standard atomic weight: the mass number of the element&apos;s longest-lived isotope is used, shown in brackets.</source>
+        <translation>* Nessuna massa atomica standard: si usa il numero di massa dell&apos;isotopo più longevo dell&apos;elemento, indicato tra parentesi.</translation>
+    </message>
+</context>
+<context>
     <name>pt::TNavigationStrip</name>
     <message>
         <source>help</source>
         <translation>aiuto</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TNuclideChart</name>
+    <message>
+        <source>Chart of the nuclides</source>
+        <translation>Carta dei nuclidi</translation>
+    </message>
+    <message>
+        <source>Neutron</source>
+        <translation>Neutrone</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TNuclideLegend</name>
+    <message>
+        <source>Legend</source>
+        <translation>Legenda</translation>
+    </message>
+    <message>
+        <source>half-life unknown</source>
+        <translation>emivita non nota</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TNuclidePage</name>
+    <message>
+        <source>Nuclides</source>
+        <translation>Nuclidi</translation>
+    </message>
+    <message>
+        <source>&amp;Colour by:</source>
+        <translation>&amp;Colore per:</translation>
+    </message>
+    <message>
+        <source>main decay mode</source>
+        <translation>modo di decadimento principale</translation>
+    </message>
+    <message>
+        <source>half-life</source>
+        <translation>emivita</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Zoom in (+)</source>
+        <translation>Ingrandisci (+)</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>−</source>
+        <translation>−</translation>
+    </message>
+    <message>
+        <source>Zoom out (-)</source>
+        <translation>Riduci (-)</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>Whole chart</source>
+        <translation>Tutta la carta</translation>
+    </message>
+    <message>
+        <source>Show the whole chart (0)</source>
+        <translation>Mostra tutta la carta (0)</translation>
+    </message>
+    <message>
+        <source>Neutrons across, protons up; lines mark the magic numbers. Wheel or + and - zoom, drag or Ctrl+arrows pan, arrows move between nuclides, Enter or a click opens the isotopes.</source>
+        <translation>Neutroni in orizzontale, protoni in verticale; le linee segnano i numeri magici. Rotellina o + e - per lo zoom, trascinamento o Ctrl+frecce per spostarsi, frecce per passare da un nuclide all’altro, Invio o un clic apre gli isotopi.</translation>
+    </message>
+    <message>
+        <source>Chart of the nuclides</source>
+        <translation>Carta dei nuclidi</translation>
+    </message>
+    <message>
+        <source>The isotope table cannot be read: %1 %2</source>
+        <translation>Impossibile leggere la tabella degli isotopi: %1 %2</translation>
     </message>
 </context>
 <context>

@@ -292,6 +292,17 @@
     </message>
 </context>
 <context>
+    <name>Formula</name>
+    <message>
+        <source>%1 has no known atomic weight (at %2)</source>
+        <translation>%1 heeft geen bekende atoommassa (op %2)</translation>
+    </message>
+    <message>
+        <source>%1-%2 is not a known isotope (at %3)</source>
+        <translation>%1-%2 is geen bekende isotoop (op %3)</translation>
+    </message>
+</context>
+<context>
     <name>KeywordSearch</name>
     <message>
         <source>No matches found.</source>
@@ -344,6 +355,13 @@
     <message>
         <source>Pictures of the media gallery drawn by this program&apos;s build from the Blue Obelisk Data Repository (element, isotope and spectral line data, as packaged in kalzium-data) and the libelemental element data (lattice types).</source>
         <translation>De afbeeldingen van de mediagalerij worden bij het bouwen van dit programma getekend uit de Blue Obelisk Data Repository (gegevens over elementen, isotopen en spectraallijnen, zoals verpakt in kalzium-data) en de elementgegevens van libelemental (roostertypen).</translation>
+    </message>
+</context>
+<context>
+    <name>Nuclides</name>
+    <message>
+        <source>The isotope table has no Z or mass_number column</source>
+        <translation>De isotopentabel heeft geen kolom Z of mass_number</translation>
     </message>
 </context>
 <context>
@@ -609,6 +627,191 @@ symbool of het atoomnummer (ijzer, Fe of 26).
     </message>
 </context>
 <context>
+    <name>pt::NuclideColours</name>
+    <message>
+        <source>stable</source>
+        <translation>stabiel</translation>
+    </message>
+    <message>
+        <source>β−</source>
+        <translation>β−</translation>
+    </message>
+    <message>
+        <source>β+ / EC</source>
+        <translation>β+ / EV</translation>
+    </message>
+    <message>
+        <source>α</source>
+        <translation>α</translation>
+    </message>
+    <message>
+        <source>fission</source>
+        <translation>splijting</translation>
+    </message>
+    <message>
+        <source>proton</source>
+        <translation>proton</translation>
+    </message>
+    <message>
+        <source>neutron</source>
+        <translation>neutron</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>overig</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>onbekend</translation>
+    </message>
+    <message>
+        <source>1 ns</source>
+        <translation>1 ns</translation>
+    </message>
+    <message>
+        <source>1 µs</source>
+        <translation>1 µs</translation>
+    </message>
+    <message>
+        <source>1 ms</source>
+        <translation>1 ms</translation>
+    </message>
+    <message>
+        <source>1 s</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 u</translation>
+    </message>
+    <message>
+        <source>1 y</source>
+        <translation>1 j</translation>
+    </message>
+    <message>
+        <source>1000 y</source>
+        <translation>1000 j</translation>
+    </message>
+    <message>
+        <source>1 million y</source>
+        <translation>1 miljoen j</translation>
+    </message>
+    <message>
+        <source>1 billion y</source>
+        <translation>1 miljard j</translation>
+    </message>
+</context>
+<context>
+    <name>pt::NuclideText</name>
+    <message>
+        <source>stable</source>
+        <translation>stabiel</translation>
+    </message>
+    <message>
+        <source>half-life unknown</source>
+        <translation>halveringstijd onbekend</translation>
+    </message>
+    <message>
+        <source>half-life %1</source>
+        <translation>halveringstijd %1</translation>
+    </message>
+    <message>
+        <source>%1 protons, %2 neutrons</source>
+        <translation>%1 protonen, %2 neutronen</translation>
+    </message>
+    <message>
+        <source>Decay: %1</source>
+        <translation>Verval: %1</translation>
+    </message>
+    <message>
+        <source>Abundance: %1</source>
+        <translation>Voorkomen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pt::Reader</name>
+    <message>
+        <source>More than 1,000,000,000 atoms (at %1)</source>
+        <translation>Meer dan 1.000.000.000 atomen (op %1)</translation>
+    </message>
+    <message>
+        <source>A count past 1,000,000,000 (at %1)</source>
+        <translation>Een aantal boven 1.000.000.000 (op %1)</translation>
+    </message>
+    <message>
+        <source>A count of 0 (at %1)</source>
+        <translation>Een aantal van 0 (op %1)</translation>
+    </message>
+    <message>
+        <source>%1 is not an element (at %2); symbols begin with a capital letter</source>
+        <translation>%1 is geen element (op %2); symbolen beginnen met een hoofdletter</translation>
+    </message>
+    <message>
+        <source>%1 is not an element (at %2)</source>
+        <translation>%1 is geen element (op %2)</translation>
+    </message>
+    <message>
+        <source>An isotope is written with its mass number and symbol, as [13C] (at %1)</source>
+        <translation>Een isotoop schrijf je met massagetal en symbool, zoals [13C] (op %1)</translation>
+    </message>
+    <message>
+        <source>%1 is not a possible mass number (at %2)</source>
+        <translation>%1 is geen mogelijk massagetal (op %2)</translation>
+    </message>
+    <message>
+        <source>A charge has one sign (at %1)</source>
+        <translation>Een lading heeft één teken (op %1)</translation>
+    </message>
+    <message>
+        <source>A charge ends with + or - (at %1)</source>
+        <translation>Een lading eindigt op + of - (op %1)</translation>
+    </message>
+    <message>
+        <source>Nothing may follow the charge (at %1)</source>
+        <translation>Na de lading mag niets meer komen (op %1)</translation>
+    </message>
+    <message>
+        <source>A charge is written as 2- or --, not both (at %1)</source>
+        <translation>Een lading schrijf je als 2- of --, niet allebei (op %1)</translation>
+    </message>
+    <message>
+        <source>A charge of 1 to 999 (at %1)</source>
+        <translation>Een lading van 1 tot 999 (op %1)</translation>
+    </message>
+    <message>
+        <source>%1 at %2 has no opening bracket</source>
+        <translation>%1 op %2 heeft geen openingshaakje</translation>
+    </message>
+    <message>
+        <source>%1 at %2 does not close %3 at %4</source>
+        <translation>%1 op %2 sluit %3 op %4 niet af</translation>
+    </message>
+    <message>
+        <source>Empty brackets (at %1)</source>
+        <translation>Lege haakjes (op %1)</translation>
+    </message>
+    <message>
+        <source>A count follows an element or a bracket (at %1)</source>
+        <translation>Een aantal volgt op een element of een haakje (op %1)</translation>
+    </message>
+    <message>
+        <source>%1 does not belong in a formula (at %2)</source>
+        <translation>%1 hoort niet in een formule (op %2)</translation>
+    </message>
+    <message>
+        <source>%1 at %2 is not closed</source>
+        <translation>%1 op %2 wordt niet gesloten</translation>
+    </message>
+    <message>
+        <source>A formula is missing (at %1)</source>
+        <translation>Er ontbreekt een formule (op %1)</translation>
+    </message>
+    <message>
+        <source>A formula of at most 500 characters (at %1)</source>
+        <translation>Een formule van hoogstens 500 tekens (op %1)</translation>
+    </message>
+</context>
+<context>
     <name>pt::TASLink</name>
     <message>
         <source>This desktop has no program that opens the address
@@ -750,10 +953,174 @@ symbool of het atoomnummer (ijzer, Fe of 26).
     </message>
 </context>
 <context>
+    <name>pt::TMolarMassPage</name>
+    <message>
+        <source>Molar Mass</source>
+        <translation>Molaire massa</translation>
+    </message>
+    <message>
+        <source>Place of the fault</source>
+        <translation>Plaats van de fout</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Rijen</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Kolommen</translation>
+    </message>
+    <message>
+        <source>&amp;Formula:</source>
+        <translation>&amp;Formule:</translation>
+    </message>
+    <message>
+        <source>for example CuSO4·5H2O</source>
+        <translation>bijvoorbeeld CuSO4·5H2O</translation>
+    </message>
+    <message>
+        <source>Formula</source>
+        <translation>Formule</translation>
+    </message>
+    <message>
+        <source>Symbols are case-sensitive (Co is cobalt, CO carbon monoxide). Write groups in brackets, as in Ca(OH)2 or K4[Fe(CN)6]; hydrates with ·, * or . as in CuSO4·5H2O; a coefficient in front, as in 2H2O; isotopes as [13C] or D; a charge at the end, as in SO4^2- or NH4+.</source>
+        <translation>Hoofdletters tellen (Co is kobalt, CO koolmonoxide). Zet groepen tussen haakjes, zoals Ca(OH)2 of K4[Fe(CN)6]; hydraten met ·, * of . zoals CuSO4·5H2O; een coëfficiënt vooraan, zoals 2H2O; isotopen als [13C] of D; een lading aan het eind, zoals SO4^2- of NH4+.</translation>
+    </message>
+    <message>
+        <source>Molar mass</source>
+        <translation>Molaire massa</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elementen</translation>
+    </message>
+    <message>
+        <source>Atoms</source>
+        <translation>Atomen</translation>
+    </message>
+    <message>
+        <source>Atomic weight</source>
+        <translation>Atoommassa</translation>
+    </message>
+    <message>
+        <source>Mass (g/mol)</source>
+        <translation>Massa (g/mol)</translation>
+    </message>
+    <message>
+        <source>Mass %</source>
+        <translation>Massa-%</translation>
+    </message>
+    <message>
+        <source>Composition</source>
+        <translation>Samenstelling</translation>
+    </message>
+    <message>
+        <source>%1 g/mol</source>
+        <translation>%1 g/mol</translation>
+    </message>
+    <message>
+        <source>Charge %1 (the electrons&apos; mass is left out)</source>
+        <translation>Lading %1 (de massa van de elektronen is weggelaten)</translation>
+    </message>
+    <message>
+        <source>Open the page of %1</source>
+        <translation>Pagina van %1 openen</translation>
+    </message>
+    <message>
+        <source>* No standard atomic weight: the mass number of the element&apos;s longest-lived isotope is used, shown in brackets.</source>
+        <translation>* Geen standaardatoommassa: het massagetal van de langstlevende isotoop van het element wordt gebruikt, tussen haakjes.</translation>
+    </message>
+</context>
+<context>
     <name>pt::TNavigationStrip</name>
     <message>
         <source>help</source>
         <translation>help</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TNuclideChart</name>
+    <message>
+        <source>Chart of the nuclides</source>
+        <translation>Nuclidenkaart</translation>
+    </message>
+    <message>
+        <source>Neutron</source>
+        <translation>Neutron</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TNuclideLegend</name>
+    <message>
+        <source>Legend</source>
+        <translation>Legenda</translation>
+    </message>
+    <message>
+        <source>half-life unknown</source>
+        <translation>halveringstijd onbekend</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TNuclidePage</name>
+    <message>
+        <source>Nuclides</source>
+        <translation>Nucliden</translation>
+    </message>
+    <message>
+        <source>&amp;Colour by:</source>
+        <translation>&amp;Kleur naar:</translation>
+    </message>
+    <message>
+        <source>main decay mode</source>
+        <translation>belangrijkste vervalwijze</translation>
+    </message>
+    <message>
+        <source>half-life</source>
+        <translation>halveringstijd</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Zoom in (+)</source>
+        <translation>Inzoomen (+)</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Inzoomen</translation>
+    </message>
+    <message>
+        <source>−</source>
+        <translation>−</translation>
+    </message>
+    <message>
+        <source>Zoom out (-)</source>
+        <translation>Uitzoomen (-)</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Uitzoomen</translation>
+    </message>
+    <message>
+        <source>Whole chart</source>
+        <translation>Hele kaart</translation>
+    </message>
+    <message>
+        <source>Show the whole chart (0)</source>
+        <translation>Hele kaart tonen (0)</translation>
+    </message>
+    <message>
+        <source>Neutrons across, protons up; lines mark the magic numbers. Wheel or + and - zoom, drag or Ctrl+arrows pan, arrows move between nuclides, Enter or a click opens the isotopes.</source>
+        <translation>Neutronen horizontaal, protonen verticaal; lijnen tonen de magische getallen. Wiel of + en - zoomt, slepen of Ctrl+pijlen verschuift, pijlen gaan van nuclide naar nuclide, Enter of een klik opent de isotopen.</translation>
+    </message>
+    <message>
+        <source>Chart of the nuclides</source>
+        <translation>Nuclidenkaart</translation>
+    </message>
+    <message>
+        <source>The isotope table cannot be read: %1 %2</source>
+        <translation>De isotopentabel kan niet worden gelezen: %1 %2</translation>
     </message>
 </context>
 <context>

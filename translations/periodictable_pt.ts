@@ -292,6 +292,17 @@
     </message>
 </context>
 <context>
+    <name>Formula</name>
+    <message>
+        <source>%1 has no known atomic weight (at %2)</source>
+        <translation>%1 não tem massa atómica conhecida (na posição %2)</translation>
+    </message>
+    <message>
+        <source>%1-%2 is not a known isotope (at %3)</source>
+        <translation>%1-%2 não é um isótopo conhecido (na posição %3)</translation>
+    </message>
+</context>
+<context>
     <name>KeywordSearch</name>
     <message>
         <source>No matches found.</source>
@@ -344,6 +355,13 @@
     <message>
         <source>Pictures of the media gallery drawn by this program&apos;s build from the Blue Obelisk Data Repository (element, isotope and spectral line data, as packaged in kalzium-data) and the libelemental element data (lattice types).</source>
         <translation>As imagens da galeria são desenhadas na compilação do programa a partir do Blue Obelisk Data Repository (dados de elementos, isótopos e riscas espetrais, tal como incluídos no kalzium-data) e dos dados do libelemental (tipos de rede cristalina).</translation>
+    </message>
+</context>
+<context>
+    <name>Nuclides</name>
+    <message>
+        <source>The isotope table has no Z or mass_number column</source>
+        <translation>A tabela de isótopos não tem a coluna Z ou mass_number</translation>
     </message>
 </context>
 <context>
@@ -609,6 +627,191 @@ ou o número atómico (ferro, Fe ou 26).
     </message>
 </context>
 <context>
+    <name>pt::NuclideColours</name>
+    <message>
+        <source>stable</source>
+        <translation>estável</translation>
+    </message>
+    <message>
+        <source>β−</source>
+        <translation>β−</translation>
+    </message>
+    <message>
+        <source>β+ / EC</source>
+        <translation>β+ / CE</translation>
+    </message>
+    <message>
+        <source>α</source>
+        <translation>α</translation>
+    </message>
+    <message>
+        <source>fission</source>
+        <translation>fissão</translation>
+    </message>
+    <message>
+        <source>proton</source>
+        <translation>protão</translation>
+    </message>
+    <message>
+        <source>neutron</source>
+        <translation>neutrão</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>outro</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconhecido</translation>
+    </message>
+    <message>
+        <source>1 ns</source>
+        <translation>1 ns</translation>
+    </message>
+    <message>
+        <source>1 µs</source>
+        <translation>1 µs</translation>
+    </message>
+    <message>
+        <source>1 ms</source>
+        <translation>1 ms</translation>
+    </message>
+    <message>
+        <source>1 s</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 h</translation>
+    </message>
+    <message>
+        <source>1 y</source>
+        <translation>1 a</translation>
+    </message>
+    <message>
+        <source>1000 y</source>
+        <translation>1000 a</translation>
+    </message>
+    <message>
+        <source>1 million y</source>
+        <translation>1 milhão de a</translation>
+    </message>
+    <message>
+        <source>1 billion y</source>
+        <translation>1 mil milhões de a</translation>
+    </message>
+</context>
+<context>
+    <name>pt::NuclideText</name>
+    <message>
+        <source>stable</source>
+        <translation>estável</translation>
+    </message>
+    <message>
+        <source>half-life unknown</source>
+        <translation>meia-vida desconhecida</translation>
+    </message>
+    <message>
+        <source>half-life %1</source>
+        <translation>meia-vida %1</translation>
+    </message>
+    <message>
+        <source>%1 protons, %2 neutrons</source>
+        <translation>%1 protões, %2 neutrões</translation>
+    </message>
+    <message>
+        <source>Decay: %1</source>
+        <translation>Decaimento: %1</translation>
+    </message>
+    <message>
+        <source>Abundance: %1</source>
+        <translation>Abundância: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pt::Reader</name>
+    <message>
+        <source>More than 1,000,000,000 atoms (at %1)</source>
+        <translation>Mais de 1 000 000 000 átomos (na posição %1)</translation>
+    </message>
+    <message>
+        <source>A count past 1,000,000,000 (at %1)</source>
+        <translation>Um número acima de 1 000 000 000 (na posição %1)</translation>
+    </message>
+    <message>
+        <source>A count of 0 (at %1)</source>
+        <translation>Um número igual a 0 (na posição %1)</translation>
+    </message>
+    <message>
+        <source>%1 is not an element (at %2); symbols begin with a capital letter</source>
+        <translation>%1 não é um elemento (na posição %2); os símbolos começam por maiúscula</translation>
+    </message>
+    <message>
+        <source>%1 is not an element (at %2)</source>
+        <translation>%1 não é um elemento (na posição %2)</translation>
+    </message>
+    <message>
+        <source>An isotope is written with its mass number and symbol, as [13C] (at %1)</source>
+        <translation>Um isótopo escreve-se com o número de massa e o símbolo, como [13C] (na posição %1)</translation>
+    </message>
+    <message>
+        <source>%1 is not a possible mass number (at %2)</source>
+        <translation>%1 não é um número de massa possível (na posição %2)</translation>
+    </message>
+    <message>
+        <source>A charge has one sign (at %1)</source>
+        <translation>Uma carga tem um só sinal (na posição %1)</translation>
+    </message>
+    <message>
+        <source>A charge ends with + or - (at %1)</source>
+        <translation>Uma carga termina com + ou - (na posição %1)</translation>
+    </message>
+    <message>
+        <source>Nothing may follow the charge (at %1)</source>
+        <translation>Nada pode seguir a carga (na posição %1)</translation>
+    </message>
+    <message>
+        <source>A charge is written as 2- or --, not both (at %1)</source>
+        <translation>Uma carga escreve-se 2- ou --, não ambos (na posição %1)</translation>
+    </message>
+    <message>
+        <source>A charge of 1 to 999 (at %1)</source>
+        <translation>Uma carga de 1 a 999 (na posição %1)</translation>
+    </message>
+    <message>
+        <source>%1 at %2 has no opening bracket</source>
+        <translation>%1 na posição %2 não tem parêntese de abertura</translation>
+    </message>
+    <message>
+        <source>%1 at %2 does not close %3 at %4</source>
+        <translation>%1 na posição %2 não fecha %3 na posição %4</translation>
+    </message>
+    <message>
+        <source>Empty brackets (at %1)</source>
+        <translation>Parênteses vazios (na posição %1)</translation>
+    </message>
+    <message>
+        <source>A count follows an element or a bracket (at %1)</source>
+        <translation>Um número segue um elemento ou um parêntese (na posição %1)</translation>
+    </message>
+    <message>
+        <source>%1 does not belong in a formula (at %2)</source>
+        <translation>%1 não pertence a uma fórmula (na posição %2)</translation>
+    </message>
+    <message>
+        <source>%1 at %2 is not closed</source>
+        <translation>%1 na posição %2 não é fechado</translation>
+    </message>
+    <message>
+        <source>A formula is missing (at %1)</source>
+        <translation>Falta uma fórmula (na posição %1)</translation>
+    </message>
+    <message>
+        <source>A formula of at most 500 characters (at %1)</source>
+        <translation>Uma fórmula de no máximo 500 caracteres (na posição %1)</translation>
+    </message>
+</context>
+<context>
     <name>pt::TASLink</name>
     <message>
         <source>This desktop has no program that opens the address
@@ -750,10 +953,174 @@ ou o número atómico (ferro, Fe ou 26).
     </message>
 </context>
 <context>
+    <name>pt::TMolarMassPage</name>
+    <message>
+        <source>Molar Mass</source>
+        <translation>Massa molar</translation>
+    </message>
+    <message>
+        <source>Place of the fault</source>
+        <translation>Local do erro</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Linhas</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colunas</translation>
+    </message>
+    <message>
+        <source>&amp;Formula:</source>
+        <translation>&amp;Fórmula:</translation>
+    </message>
+    <message>
+        <source>for example CuSO4·5H2O</source>
+        <translation>por exemplo CuSO4·5H2O</translation>
+    </message>
+    <message>
+        <source>Formula</source>
+        <translation>Fórmula</translation>
+    </message>
+    <message>
+        <source>Symbols are case-sensitive (Co is cobalt, CO carbon monoxide). Write groups in brackets, as in Ca(OH)2 or K4[Fe(CN)6]; hydrates with ·, * or . as in CuSO4·5H2O; a coefficient in front, as in 2H2O; isotopes as [13C] or D; a charge at the end, as in SO4^2- or NH4+.</source>
+        <translation>Maiúsculas e minúsculas contam (Co é o cobalto, CO o monóxido de carbono). Escreva os grupos entre parênteses, como Ca(OH)2 ou K4[Fe(CN)6]; os hidratos com ·, * ou ., como CuSO4·5H2O; um coeficiente à frente, como 2H2O; os isótopos como [13C] ou D; uma carga no fim, como SO4^2- ou NH4+.</translation>
+    </message>
+    <message>
+        <source>Molar mass</source>
+        <translation>Massa molar</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elementos</translation>
+    </message>
+    <message>
+        <source>Atoms</source>
+        <translation>Átomos</translation>
+    </message>
+    <message>
+        <source>Atomic weight</source>
+        <translation>Massa atómica</translation>
+    </message>
+    <message>
+        <source>Mass (g/mol)</source>
+        <translation>Massa (g/mol)</translation>
+    </message>
+    <message>
+        <source>Mass %</source>
+        <translation>% em massa</translation>
+    </message>
+    <message>
+        <source>Composition</source>
+        <translation>Composição</translation>
+    </message>
+    <message>
+        <source>%1 g/mol</source>
+        <translation>%1 g/mol</translation>
+    </message>
+    <message>
+        <source>Charge %1 (the electrons&apos; mass is left out)</source>
+        <translation>Carga %1 (a massa dos eletrões não é contada)</translation>
+    </message>
+    <message>
+        <source>Open the page of %1</source>
+        <translation>Abrir a página de %1</translation>
+    </message>
+    <message>
+        <source>* No standard atomic weight: the mass number of the element&apos;s longest-lived isotope is used, shown in brackets.</source>
+        <translation>* Sem massa atómica padrão: usa-se o número de massa do isótopo de vida mais longa do elemento, indicado entre parênteses.</translation>
+    </message>
+</context>
+<context>
     <name>pt::TNavigationStrip</name>
     <message>
         <source>help</source>
         <translation>ajuda</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TNuclideChart</name>
+    <message>
+        <source>Chart of the nuclides</source>
+        <translation>Carta de nuclídeos</translation>
+    </message>
+    <message>
+        <source>Neutron</source>
+        <translation>Neutrão</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TNuclideLegend</name>
+    <message>
+        <source>Legend</source>
+        <translation>Legenda</translation>
+    </message>
+    <message>
+        <source>half-life unknown</source>
+        <translation>meia-vida desconhecida</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TNuclidePage</name>
+    <message>
+        <source>Nuclides</source>
+        <translation>Nuclídeos</translation>
+    </message>
+    <message>
+        <source>&amp;Colour by:</source>
+        <translation>&amp;Cor por:</translation>
+    </message>
+    <message>
+        <source>main decay mode</source>
+        <translation>modo de decaimento principal</translation>
+    </message>
+    <message>
+        <source>half-life</source>
+        <translation>meia-vida</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Zoom in (+)</source>
+        <translation>Ampliar (+)</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>−</source>
+        <translation>−</translation>
+    </message>
+    <message>
+        <source>Zoom out (-)</source>
+        <translation>Reduzir (-)</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Whole chart</source>
+        <translation>Carta inteira</translation>
+    </message>
+    <message>
+        <source>Show the whole chart (0)</source>
+        <translation>Mostrar a carta inteira (0)</translation>
+    </message>
+    <message>
+        <source>Neutrons across, protons up; lines mark the magic numbers. Wheel or + and - zoom, drag or Ctrl+arrows pan, arrows move between nuclides, Enter or a click opens the isotopes.</source>
+        <translation>Neutrões na horizontal, protões na vertical; as linhas marcam os números mágicos. Roda ou + e - para ampliar, arrastar ou Ctrl+setas para deslocar, setas para passar de nuclídeo em nuclídeo, Enter ou um clique abre os isótopos.</translation>
+    </message>
+    <message>
+        <source>Chart of the nuclides</source>
+        <translation>Carta de nuclídeos</translation>
+    </message>
+    <message>
+        <source>The isotope table cannot be read: %1 %2</source>
+        <translation>Não é possível ler a tabela de isótopos: %1 %2</translation>
     </message>
 </context>
 <context>

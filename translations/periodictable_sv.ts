@@ -292,6 +292,17 @@
     </message>
 </context>
 <context>
+    <name>Formula</name>
+    <message>
+        <source>%1 has no known atomic weight (at %2)</source>
+        <translation>%1 har ingen känd atommassa (vid %2)</translation>
+    </message>
+    <message>
+        <source>%1-%2 is not a known isotope (at %3)</source>
+        <translation>%1-%2 är ingen känd isotop (vid %3)</translation>
+    </message>
+</context>
+<context>
     <name>KeywordSearch</name>
     <message>
         <source>No matches found.</source>
@@ -344,6 +355,13 @@
     <message>
         <source>Pictures of the media gallery drawn by this program&apos;s build from the Blue Obelisk Data Repository (element, isotope and spectral line data, as packaged in kalzium-data) and the libelemental element data (lattice types).</source>
         <translation>Bilderna i mediegalleriet ritas när programmet byggs, utifrån Blue Obelisk Data Repository (data om grundämnen, isotoper och spektrallinjer, så som de finns i kalzium-data) och grundämnesdata från libelemental (gittertyper).</translation>
+    </message>
+</context>
+<context>
+    <name>Nuclides</name>
+    <message>
+        <source>The isotope table has no Z or mass_number column</source>
+        <translation>Isotoptabellen saknar kolumnen Z eller mass_number</translation>
     </message>
 </context>
 <context>
@@ -609,6 +627,191 @@ beteckningen eller atomnumret (järn, Fe eller 26).
     </message>
 </context>
 <context>
+    <name>pt::NuclideColours</name>
+    <message>
+        <source>stable</source>
+        <translation>stabil</translation>
+    </message>
+    <message>
+        <source>β−</source>
+        <translation>β−</translation>
+    </message>
+    <message>
+        <source>β+ / EC</source>
+        <translation>β+ / EI</translation>
+    </message>
+    <message>
+        <source>α</source>
+        <translation>α</translation>
+    </message>
+    <message>
+        <source>fission</source>
+        <translation>fission</translation>
+    </message>
+    <message>
+        <source>proton</source>
+        <translation>proton</translation>
+    </message>
+    <message>
+        <source>neutron</source>
+        <translation>neutron</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>annat</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>okänt</translation>
+    </message>
+    <message>
+        <source>1 ns</source>
+        <translation>1 ns</translation>
+    </message>
+    <message>
+        <source>1 µs</source>
+        <translation>1 µs</translation>
+    </message>
+    <message>
+        <source>1 ms</source>
+        <translation>1 ms</translation>
+    </message>
+    <message>
+        <source>1 s</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 h</translation>
+    </message>
+    <message>
+        <source>1 y</source>
+        <translation>1 år</translation>
+    </message>
+    <message>
+        <source>1000 y</source>
+        <translation>1000 år</translation>
+    </message>
+    <message>
+        <source>1 million y</source>
+        <translation>1 miljon år</translation>
+    </message>
+    <message>
+        <source>1 billion y</source>
+        <translation>1 miljard år</translation>
+    </message>
+</context>
+<context>
+    <name>pt::NuclideText</name>
+    <message>
+        <source>stable</source>
+        <translation>stabil</translation>
+    </message>
+    <message>
+        <source>half-life unknown</source>
+        <translation>halveringstid okänd</translation>
+    </message>
+    <message>
+        <source>half-life %1</source>
+        <translation>halveringstid %1</translation>
+    </message>
+    <message>
+        <source>%1 protons, %2 neutrons</source>
+        <translation>%1 protoner, %2 neutroner</translation>
+    </message>
+    <message>
+        <source>Decay: %1</source>
+        <translation>Sönderfall: %1</translation>
+    </message>
+    <message>
+        <source>Abundance: %1</source>
+        <translation>Förekomst: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pt::Reader</name>
+    <message>
+        <source>More than 1,000,000,000 atoms (at %1)</source>
+        <translation>Fler än 1 000 000 000 atomer (vid %1)</translation>
+    </message>
+    <message>
+        <source>A count past 1,000,000,000 (at %1)</source>
+        <translation>Ett antal över 1 000 000 000 (vid %1)</translation>
+    </message>
+    <message>
+        <source>A count of 0 (at %1)</source>
+        <translation>Ett antal på 0 (vid %1)</translation>
+    </message>
+    <message>
+        <source>%1 is not an element (at %2); symbols begin with a capital letter</source>
+        <translation>%1 är inget grundämne (vid %2); beteckningar börjar med stor bokstav</translation>
+    </message>
+    <message>
+        <source>%1 is not an element (at %2)</source>
+        <translation>%1 är inget grundämne (vid %2)</translation>
+    </message>
+    <message>
+        <source>An isotope is written with its mass number and symbol, as [13C] (at %1)</source>
+        <translation>En isotop skrivs med masstal och beteckning, som [13C] (vid %1)</translation>
+    </message>
+    <message>
+        <source>%1 is not a possible mass number (at %2)</source>
+        <translation>%1 är inget möjligt masstal (vid %2)</translation>
+    </message>
+    <message>
+        <source>A charge has one sign (at %1)</source>
+        <translation>En laddning har ett tecken (vid %1)</translation>
+    </message>
+    <message>
+        <source>A charge ends with + or - (at %1)</source>
+        <translation>En laddning slutar med + eller - (vid %1)</translation>
+    </message>
+    <message>
+        <source>Nothing may follow the charge (at %1)</source>
+        <translation>Inget får följa efter laddningen (vid %1)</translation>
+    </message>
+    <message>
+        <source>A charge is written as 2- or --, not both (at %1)</source>
+        <translation>En laddning skrivs 2- eller --, inte båda (vid %1)</translation>
+    </message>
+    <message>
+        <source>A charge of 1 to 999 (at %1)</source>
+        <translation>En laddning från 1 till 999 (vid %1)</translation>
+    </message>
+    <message>
+        <source>%1 at %2 has no opening bracket</source>
+        <translation>%1 vid %2 saknar en inledande parentes</translation>
+    </message>
+    <message>
+        <source>%1 at %2 does not close %3 at %4</source>
+        <translation>%1 vid %2 stänger inte %3 vid %4</translation>
+    </message>
+    <message>
+        <source>Empty brackets (at %1)</source>
+        <translation>Tomma parenteser (vid %1)</translation>
+    </message>
+    <message>
+        <source>A count follows an element or a bracket (at %1)</source>
+        <translation>Ett antal följer efter ett grundämne eller en parentes (vid %1)</translation>
+    </message>
+    <message>
+        <source>%1 does not belong in a formula (at %2)</source>
+        <translation>%1 hör inte hemma i en formel (vid %2)</translation>
+    </message>
+    <message>
+        <source>%1 at %2 is not closed</source>
+        <translation>%1 vid %2 stängs inte</translation>
+    </message>
+    <message>
+        <source>A formula is missing (at %1)</source>
+        <translation>En formel saknas (vid %1)</translation>
+    </message>
+    <message>
+        <source>A formula of at most 500 characters (at %1)</source>
+        <translation>En formel på högst 500 tecken (vid %1)</translation>
+    </message>
+</context>
+<context>
     <name>pt::TASLink</name>
     <message>
         <source>This desktop has no program that opens the address
@@ -750,10 +953,174 @@ beteckningen eller atomnumret (järn, Fe eller 26).
     </message>
 </context>
 <context>
+    <name>pt::TMolarMassPage</name>
+    <message>
+        <source>Molar Mass</source>
+        <translation>Molmassa</translation>
+    </message>
+    <message>
+        <source>Place of the fault</source>
+        <translation>Felets plats</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Rader</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Kolumner</translation>
+    </message>
+    <message>
+        <source>&amp;Formula:</source>
+        <translation>&amp;Formel:</translation>
+    </message>
+    <message>
+        <source>for example CuSO4·5H2O</source>
+        <translation>till exempel CuSO4·5H2O</translation>
+    </message>
+    <message>
+        <source>Formula</source>
+        <translation>Formel</translation>
+    </message>
+    <message>
+        <source>Symbols are case-sensitive (Co is cobalt, CO carbon monoxide). Write groups in brackets, as in Ca(OH)2 or K4[Fe(CN)6]; hydrates with ·, * or . as in CuSO4·5H2O; a coefficient in front, as in 2H2O; isotopes as [13C] or D; a charge at the end, as in SO4^2- or NH4+.</source>
+        <translation>Stora och små bokstäver spelar roll (Co är kobolt, CO kolmonoxid). Skriv grupper inom parentes, som Ca(OH)2 eller K4[Fe(CN)6]; hydrat med ·, * eller ., som CuSO4·5H2O; en koefficient först, som 2H2O; isotoper som [13C] eller D; en laddning sist, som SO4^2- eller NH4+.</translation>
+    </message>
+    <message>
+        <source>Molar mass</source>
+        <translation>Molmassa</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Grundämnen</translation>
+    </message>
+    <message>
+        <source>Atoms</source>
+        <translation>Atomer</translation>
+    </message>
+    <message>
+        <source>Atomic weight</source>
+        <translation>Atommassa</translation>
+    </message>
+    <message>
+        <source>Mass (g/mol)</source>
+        <translation>Massa (g/mol)</translation>
+    </message>
+    <message>
+        <source>Mass %</source>
+        <translation>Mass-%</translation>
+    </message>
+    <message>
+        <source>Composition</source>
+        <translation>Sammansättning</translation>
+    </message>
+    <message>
+        <source>%1 g/mol</source>
+        <translation>%1 g/mol</translation>
+    </message>
+    <message>
+        <source>Charge %1 (the electrons&apos; mass is left out)</source>
+        <translation>Laddning %1 (elektronernas massa räknas inte)</translation>
+    </message>
+    <message>
+        <source>Open the page of %1</source>
+        <translation>Öppna sidan om %1</translation>
+    </message>
+    <message>
+        <source>* No standard atomic weight: the mass number of the element&apos;s longest-lived isotope is used, shown in brackets.</source>
+        <translation>* Ingen standardatommassa: masstalet för grundämnets mest långlivade isotop används och visas inom hakparentes.</translation>
+    </message>
+</context>
+<context>
     <name>pt::TNavigationStrip</name>
     <message>
         <source>help</source>
         <translation>hjälp</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TNuclideChart</name>
+    <message>
+        <source>Chart of the nuclides</source>
+        <translation>Nuklidkarta</translation>
+    </message>
+    <message>
+        <source>Neutron</source>
+        <translation>Neutron</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TNuclideLegend</name>
+    <message>
+        <source>Legend</source>
+        <translation>Teckenförklaring</translation>
+    </message>
+    <message>
+        <source>half-life unknown</source>
+        <translation>halveringstid okänd</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TNuclidePage</name>
+    <message>
+        <source>Nuclides</source>
+        <translation>Nuklider</translation>
+    </message>
+    <message>
+        <source>&amp;Colour by:</source>
+        <translation>&amp;Färg efter:</translation>
+    </message>
+    <message>
+        <source>main decay mode</source>
+        <translation>huvudsakligt sönderfall</translation>
+    </message>
+    <message>
+        <source>half-life</source>
+        <translation>halveringstid</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Zoom in (+)</source>
+        <translation>Zooma in (+)</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zooma in</translation>
+    </message>
+    <message>
+        <source>−</source>
+        <translation>−</translation>
+    </message>
+    <message>
+        <source>Zoom out (-)</source>
+        <translation>Zooma ut (-)</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zooma ut</translation>
+    </message>
+    <message>
+        <source>Whole chart</source>
+        <translation>Hela kartan</translation>
+    </message>
+    <message>
+        <source>Show the whole chart (0)</source>
+        <translation>Visa hela kartan (0)</translation>
+    </message>
+    <message>
+        <source>Neutrons across, protons up; lines mark the magic numbers. Wheel or + and - zoom, drag or Ctrl+arrows pan, arrows move between nuclides, Enter or a click opens the isotopes.</source>
+        <translation>Neutroner åt höger, protoner uppåt; linjerna markerar de magiska talen. Hjulet eller + och - zoomar, dra eller Ctrl+pilar flyttar, pilarna går mellan nukliderna, Retur eller ett klick öppnar isotoperna.</translation>
+    </message>
+    <message>
+        <source>Chart of the nuclides</source>
+        <translation>Nuklidkarta</translation>
+    </message>
+    <message>
+        <source>The isotope table cannot be read: %1 %2</source>
+        <translation>Isotoptabellen kan inte läsas: %1 %2</translation>
     </message>
 </context>
 <context>

@@ -232,4 +232,6 @@ void TMolarMassPage::openElementOfRow(int row)
     emit commandLink(DataPath(DataFolder(), QStringLiteral("data\\elements\\%1.htm").arg(m_result.rows[row].z)));
 }
 
+QString TMolarMassPage::Caption() const { return tr("Molar Mass"); }
+
 } // namespace pt

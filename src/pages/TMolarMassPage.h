@@ -34,6 +34,7 @@ public:
     const TMolarMass &Result() const { return m_result; }
     /// Captions and element names again, after a language change.
     void ApplyLanguage(const TLanguageText &text) override;
+    QString Caption() const override;
     void PanelHidden() override;
     QList<QWidget *> FocusOrder() const override;
 

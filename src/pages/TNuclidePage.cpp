@@ -132,4 +132,6 @@ void TNuclidePage::hideEvent(QHideEvent *event)
     m_table.reset();
 }
 
+QString TNuclidePage::Caption() const { return tr("Nuclides"); }
+
 } // namespace pt

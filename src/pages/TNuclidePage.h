@@ -32,6 +32,7 @@ public:
     TNuclideChart *Chart() const { return m_chart; }
     /// Captions again, after a language change.
     void ApplyLanguage(const TLanguageText &text) override;
+    QString Caption() const override;
     QList<QWidget *> FocusOrder() const override;
 
 protected:
