@@ -45,7 +45,7 @@ bool TfrmMain::OpenElementPage(const QString &text)
     Guarded([&] { n = ElementNamed(text, m_db, m_languageTag, m_dataFolder); }, this);
     if (n == 0)
         return false;
-    navigateMain(QStringLiteral("data\\elements\\%1.htm").arg(n));
+    navigateMain(DataFiles::ElementPage(n));
     return true;
 }
 

@@ -71,7 +71,7 @@ void TfrmMain::FormCreate()
         // is laid out when the panel first shows).
         {26, [this] { m_extraCharts->Prepare(); }},
         {27, none}, // the table page: done with 26
-        {28, [this] { wbMain->Navigate(DataPath(m_dataFolder, QStringLiteral("data\\idx_main.htm"))); }},
+        {28, [this] { wbMain->Navigate(DataPath(m_dataFolder, DataFiles::StartPage())); }},
     };
     for (const auto &[number, run] : steps) {
         if (!Guarded(run, this)) {

@@ -5,6 +5,7 @@
 
 #include "TChartCanvas.h"
 #include "model/ElementDatabase.h"
+#include "model/DataPaths.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -112,7 +113,7 @@ void TChartTab::cbGraphElementGoClick()
 {
     const int n = cbGraphElement->currentIndex() + 1;
     if (IsElement(n))
-        emit openPage(QStringLiteral("data\\elements\\") + QString::number(n) + QStringLiteral(".htm"));
+        emit openPage(DataFiles::ElementPage(n));
 }
 
 void TChartTab::setSeriesKind(SeriesKind kind)

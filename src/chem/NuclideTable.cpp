@@ -129,7 +129,7 @@ double HalfLifeSeconds(QStringView text)
     return std::isfinite(seconds) ? seconds : 0;
 }
 
-QString TNuclideTable::RelativePath() { return QStringLiteral("data\\system\\isotopes.tsv"); }
+QString TNuclideTable::RelativePath() { return DataFiles::IsotopeTable(); }
 
 TNuclideTable TNuclideTable::Parse(const QByteArray &bytes)
 {

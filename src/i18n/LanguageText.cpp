@@ -13,8 +13,8 @@ namespace {
 
 QString languageFile(const QString &dataFolder, const char *stem, int language)
 {
-    return DataPath(dataFolder, QStringLiteral("data\\language\\") + QLatin1String(stem) + LanguageCode(language)
-                                    + QStringLiteral(".txt"));
+    return DataPath(dataFolder, DataFiles::LanguageFile(QLatin1String(stem) + LanguageCode(language)
+                                                             + QStringLiteral(".txt")));
 }
 
 } // namespace

@@ -65,7 +65,7 @@ QString ImagePath(const QString &dataFolder, const QString &fileName)
 
 QString ElementPage(int element)
 {
-    return QStringLiteral("data\\elements\\") + QString::number(element) + QStringLiteral(".htm");
+    return DataFiles::ElementPage(element);
 }
 
 QString PictureDataCredit()

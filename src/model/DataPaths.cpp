@@ -54,4 +54,26 @@ QString ProgramFolder()
     return dir;
 }
 
+namespace DataFiles {
+
+QString InData(const QString &relative) { return QStringLiteral("data\\") + relative; }
+QString ElementPage(int z) { return QStringLiteral("data\\elements\\%1.htm").arg(z); }
+QString IsotopePage(int z) { return QStringLiteral("data\\isotope\\%1.htm").arg(z); }
+QString GlossaryPage(const QString &fileName) { return QStringLiteral("data\\glossary\\") + fileName; }
+QString DocumentPage(const QString &stem) { return QStringLiteral("data\\document\\") + stem + QStringLiteral(".htm"); }
+QString LanguageFile(const QString &fileName) { return QStringLiteral("data\\language\\") + fileName; }
+QString StartPage() { return QStringLiteral("data\\idx_main.htm"); }
+QString GlossaryIndex() { return QStringLiteral("data\\idx_glossary.htm"); }
+QString BiographyIndex() { return QStringLiteral("data\\idx_biog.htm"); }
+QString TableViewIndex() { return QStringLiteral("data\\idx_tableview.htm"); }
+QString EnergyLevelsPicture() { return QStringLiteral("data\\displays\\energylevels.bmp"); }
+QString ElementData() { return QStringLiteral("data\\system\\elementdata.data"); }
+QString IonisationData() { return QStringLiteral("data\\system\\ionenergies.data"); }
+QString IsotopeTable() { return QStringLiteral("data\\system\\isotopes.tsv"); }
+QString SearchHistory() { return QStringLiteral("data\\system\\searchhistory.dat"); }
+QString KeywordIndex() { return QStringLiteral("data\\index\\idx001.idx"); }
+QString KeywordWordCount() { return QStringLiteral("data\\index\\idx001.cnt"); }
+
+} // namespace DataFiles
+
 } // namespace pt

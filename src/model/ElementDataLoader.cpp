@@ -113,13 +113,13 @@ void LoadElementData(TElementDatabase &db, const QString &dataFolder)
     // A file that names no element at all (empty, cut to nothing, the
     // wrong file) would leave every tile without its values: it is an
     // error like a missing file, not a quiet success.
-    const auto load = [&db, &dataFolder](const char *relative, int (*parse)(TElementDatabase &, const QByteArray &)) {
-        const QString path = DataPath(dataFolder, QString::fromLatin1(relative));
+    const auto load = [&db, &dataFolder](const QString &relative, int (*parse)(TElementDatabase &, const QByteArray &)) {
+        const QString path = DataPath(dataFolder, relative);
         if (parse(db, TextFile::ReadAll(path, FileLimit::ElementTable)) == 0)
             throw IoError(QStringLiteral("File holds no element data"), path);
     };
-    load("data\\system\\elementdata.data", ParseElementData);
-    load("data\\system\\ionenergies.data", ParseIonisationData);
+    load(DataFiles::ElementData(), ParseElementData);
+    load(DataFiles::IonisationData(), ParseIonisationData);
 }
 
 } // namespace pt

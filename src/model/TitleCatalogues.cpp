@@ -71,7 +71,7 @@ void ParseImageCatalogue(const QString &text, TImageCatalogue &images)
 void LoadFullTitles(const QString &dataFolder, TTitleCatalogues &catalogues)
 {
     auto read = [&dataFolder](const char *name) {
-        return DecodeCodePage(TextFile::ReadAll(DataPath(dataFolder, QStringLiteral("data\\language\\") + QLatin1String(name))),
+        return DecodeCodePage(TextFile::ReadAll(DataPath(dataFolder, DataFiles::LanguageFile(QLatin1String(name)))),
                               CodePage::Windows1252);
     };
     catalogues.GlossaryTitles.append(SplitColonEntries(read("glossarytext.txt")));

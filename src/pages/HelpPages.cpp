@@ -13,10 +13,10 @@ namespace {
 
 QString translatedOrEnglish(const QString &dataFolder, const QString &folder, const QString &code, const QString &name)
 {
-    const QString translated = QStringLiteral("data\\") + folder + QLatin1Char('\\') + code + QLatin1Char('\\') + name;
+    const QString translated = DataFiles::InData(folder + QLatin1Char('\\') + code + QLatin1Char('\\') + name);
     if (QFileInfo::exists(DataPath(dataFolder, translated)))
         return translated;
-    return QStringLiteral("data\\") + folder + QStringLiteral("\\uk\\") + name;
+    return DataFiles::InData(folder + QStringLiteral("\\uk\\") + name);
 }
 
 } // namespace

@@ -66,7 +66,7 @@ void TDocumentsTab::cbDocTitleChange()
     if (i < 0 || i >= m_titles.DocumentTitles.size())
         return;
     const QString page = TextBeforeSlash(m_titles.DocumentTitles[i]);
-    wbDocuments->Navigate(DataPath(DataFolder(), QStringLiteral("data\\document\\") + page + QStringLiteral(".htm")));
+    wbDocuments->Navigate(DataPath(DataFolder(), DataFiles::DocumentPage(page)));
 }
 
 void TDocumentsTab::wbDocumentsBeforeNavigate2(const QString &url, bool &cancel)

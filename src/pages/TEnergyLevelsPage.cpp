@@ -26,7 +26,7 @@ TEnergyLevelsPage::TEnergyLevelsPage(QWidget *parent) : TExtraChartsPage(parent)
 
 QPixmap TEnergyLevelsPage::picture() const
 {
-    const QString path = DataPath(DataFolder(), QStringLiteral("data\\displays\\energylevels.bmp"));
+    const QString path = DataPath(DataFolder(), DataFiles::EnergyLevelsPicture());
     // Named as a bitmap so that the reader tries its own format first
     // instead of loading every picture plug-in to ask each of them.
     const QImage image = QImage::fromData(TextFile::ReadAll(path, FileLimit::Picture), "BMP");

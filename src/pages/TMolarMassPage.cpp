@@ -229,7 +229,7 @@ void TMolarMassPage::openElementOfRow(int row)
 {
     if (row < 0 || row >= m_result.rows.size())
         return;
-    emit commandLink(DataPath(DataFolder(), QStringLiteral("data\\elements\\%1.htm").arg(m_result.rows[row].z)));
+    emit commandLink(DataPath(DataFolder(), DataFiles::ElementPage(m_result.rows[row].z)));
 }
 
 QString TMolarMassPage::Caption() const { return tr("Molar Mass"); }

@@ -7,6 +7,7 @@
 #include "widgets/AccessibleNames.h"
 #include "widgets/Named.h"
 #include "widgets/PopupMenuAccess.h"
+#include "model/DataPaths.h"
 
 #include <QAction>
 #include <QMenu>
@@ -92,15 +93,15 @@ void TNavigationStrip::buildMenus()
         action->setObjectName(QString::fromLatin1(item.name));
         action->setData(item.tag);
         m_captions.Add(action, item.line);
-        const QString page = QStringLiteral("data\\") + QString::fromLatin1(item.page);
+        const QString page = DataFiles::InData(QString::fromLatin1(item.page));
         connect(action, &QAction::triggered, this, [this, page] { emit pageRequested(page); });
     }
     connect(bElementLists, &QAbstractButton::clicked, this, &TNavigationStrip::bElementListsClick);
     pt::SetPopupMenu(bElementLists, puElementLists);
     connect(bGlossary, &QAbstractButton::clicked, this,
-            [this] { emit pageRequested(QStringLiteral("data\\idx_glossary.htm")); });
+            [this] { emit pageRequested(DataFiles::GlossaryIndex()); });
     connect(bBiography, &QAbstractButton::clicked, this,
-            [this] { emit pageRequested(QStringLiteral("data\\idx_biog.htm")); });
+            [this] { emit pageRequested(DataFiles::BiographyIndex()); });
 
     puLanguage = Named(new QMenu(this), "puLanguage");
     for (int index : LanguageMenuOrder()) {

@@ -62,7 +62,7 @@ TNuclidePage::TNuclidePage(const TElementDatabase &db, QWidget *parent) : TExtra
     connect(bZoomAll, &QToolButton::clicked, m_chart, &TNuclideChart::FitAll);
     connect(m_chart, &TNuclideChart::nuclideActivated, this, [this](int index) {
         if (m_table && index >= 0 && index < m_table->All().size() && IsElement(m_table->All()[index].z))
-            emit commandLink(DataPath(DataFolder(), QStringLiteral("data\\isotope\\%1.htm").arg(m_table->All()[index].z)));
+            emit commandLink(DataPath(DataFolder(), DataFiles::IsotopePage(m_table->All()[index].z)));
     });
     retranslate();
 }

@@ -40,7 +40,7 @@ TTableViewPage::TTableViewPage(QWidget *parent) : TExtraChartsPage(parent)
     connect(wbTable, &TPageView::beforeNavigate, this, &TTableViewPage::wbTableBeforeNavigate2);
 }
 
-void TTableViewPage::goHome() { wbTable->Navigate(DataPath(DataFolder(), QStringLiteral("data\\idx_tableview.htm"))); }
+void TTableViewPage::goHome() { wbTable->Navigate(DataPath(DataFolder(), DataFiles::TableViewIndex())); }
 
 void TTableViewPage::PanelShown()
 {

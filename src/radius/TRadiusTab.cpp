@@ -15,6 +15,7 @@
 #include "widgets/Named.h"
 #include "widgets/TClickLabel.h"
 #include "widgets/TColourSwatch.h"
+#include "model/DataPaths.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -203,7 +204,7 @@ void TRadiusTab::ConfigureAtomicRadius()
 void TRadiusTab::lAtomicRadiusAClick(int element)
 {
     if (element != 0)
-        emit openPage(QStringLiteral("data\\elements\\%1.htm").arg(element));
+        emit openPage(DataFiles::ElementPage(element));
 }
 
 } // namespace pt

@@ -15,7 +15,7 @@ namespace IndexWordCount {
 
 QString Path(const QString &dataFolder)
 {
-    return DataPath(dataFolder, QStringLiteral("data\\index\\idx001.cnt"));
+    return DataPath(dataFolder, DataFiles::KeywordWordCount());
 }
 
 int Count(const QList<QByteArray> &sortedLines)

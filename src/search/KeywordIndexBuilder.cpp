@@ -90,7 +90,7 @@ QList<QByteArray> KeywordIndexBuilder::NameWords(const QString &name)
 
 QString KeywordIndexBuilder::IndexPath(const QString &dataFolder)
 {
-    return DataPath(dataFolder, QStringLiteral("data\\index\\idx001.idx"));
+    return DataPath(dataFolder, DataFiles::KeywordIndex());
 }
 
 KeywordIndexBuilder::KeywordIndexBuilder(QString dataFolder) : m_dataFolder(std::move(dataFolder))
@@ -109,7 +109,7 @@ void KeywordIndexBuilder::Scan()
         throw IoError(QStringLiteral("Path not found"), data);
     QList<int> elementPages;
     for (const QString &folder : Folders()) {
-        const QDir dir(DataPath(m_dataFolder, QStringLiteral("data\\") + folder));
+        const QDir dir(DataPath(m_dataFolder, DataFiles::InData(folder)));
         if (!dir.exists())
             continue;
         const QStringList names =
@@ -133,8 +133,8 @@ void KeywordIndexBuilder::Scan()
 void KeywordIndexBuilder::addElementNames(const QList<int> &elementPages)
 {
     for (int language = 0; language < LanguageCount; ++language) {
-        const QString path = DataPath(m_dataFolder, QStringLiteral("data\\language\\language_") +
-                                                        LanguageCode(language) + QStringLiteral(".txt"));
+        const QString path = DataPath(m_dataFolder, DataFiles::LanguageFile(QStringLiteral("language_") +
+                                                                           LanguageCode(language) + QStringLiteral(".txt")));
         if (!QFileInfo(path).isFile())
             continue;
         const QStringList names =

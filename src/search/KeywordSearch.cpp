@@ -5,6 +5,7 @@
 #include "model/ElementDatabase.h"
 #include "model/NumberParsing.h"
 #include "model/TitleCatalogues.h"
+#include "model/DataPaths.h"
 
 #include <QCoreApplication>
 #include <QCollator>
@@ -124,7 +125,7 @@ QString KeywordResultText(const TKeywordSearchResult &result)
 QString EntryPage(const QString &entry)
 {
     const qsizetype colon = entry.indexOf(QLatin1Char(':'));
-    return QStringLiteral("data\\") + (colon < 0 ? entry : entry.mid(colon + 1));
+    return DataFiles::InData(colon < 0 ? entry : entry.mid(colon + 1));
 }
 
 } // namespace pt

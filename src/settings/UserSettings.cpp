@@ -18,7 +18,7 @@ namespace pt {
 
 namespace {
 const QString kMain = QStringLiteral("Main");
-const QString kHistory = QStringLiteral("data\\system\\searchhistory.dat");
+const QString kHistory = DataFiles::SearchHistory();
 } // namespace
 
 QString SettingsFilePath()

@@ -11,6 +11,7 @@
 #include "widgets/KeyPress.h"
 #include "widgets/ListSelection.h"
 #include "widgets/Named.h"
+#include "model/DataPaths.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -161,7 +162,7 @@ void TShellTab::lbElectronShellDblClick()
         return; // no selected item
     ConfigureElectronDisplay(n);
     ElectronShellDrawFrame();
-    emit openPage(QStringLiteral("data\\elements\\%1.htm").arg(n));
+    emit openPage(DataFiles::ElementPage(n));
 }
 
 } // namespace pt

@@ -12,6 +12,7 @@
 #include "widgets/CaptionFit.h"
 #include "widgets/ErrorBox.h"
 #include "model/ElementDatabase.h"
+#include "model/DataPaths.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -168,7 +169,7 @@ void TTableTab::tileMouseDown(int n, TilePart part, Qt::MouseButtons held)
 
 void TTableTab::openElementPage(int n)
 {
-    emit openPage(QStringLiteral("data\\elements\\") + QString::number(n) + QStringLiteral(".htm"));
+    emit openPage(DataFiles::ElementPage(n));
 }
 
 void TTableTab::ToggleStateDisplay(int state)

@@ -14,6 +14,7 @@
 #include "widgets/CaptionFit.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/FocusChain.h"
+#include "model/DataPaths.h"
 
 #include <algorithm>
 #include <QAbstractButton>
@@ -155,7 +156,7 @@ void TTableTab::buildLegend()
         caption->move(e.x + 2, e.y + 2);
         pt::SetCaptionBox(caption, kSwatchWidth - 4);
         pt::FitCaption(caption, kSwatchWidth - 4);
-        const QString page = QStringLiteral("data\\glossary\\") + QString::fromLatin1(e.page);
+        const QString page = DataFiles::GlossaryPage(QString::fromLatin1(e.page));
         connect(caption, &TClickLabel::clicked, this, [this, page] { Guarded([&] { emit openPage(page); }, this); });
     }
 }
@@ -197,7 +198,7 @@ void TTableTab::buildStateRow()
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setToolTip(tr("standard refers to a temperature of 298K at 1 atmosphere pressure"));
     ConnectGuarded(Label1, &TClickLabel::clicked, this,
-                   [this] { emit openPage(QStringLiteral("data\\glossary\\stp.htm")); });
+                   [this] { emit openPage(DataFiles::GlossaryPage(QStringLiteral("stp.htm"))); });
 
     m_stateGroup = new QButtonGroup(this);
     m_stateGroup->setExclusive(true);
