@@ -10,7 +10,7 @@
 #include "app/TfrmMain.h"
 #include "i18n/Languages.h"
 #include "i18n/UiTranslation.h"
-#include "widgets/ErrorBox.h"
+#include "app/TMainServices.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -135,6 +135,7 @@ const QMap<int, QStringList> &sameWords()
         {1, {"Element:", "contact:", "help", "Help"}},
         {2, {"Pause", "Transactinides", "Version", "Date"}},
         {3, {"Element:", "Pause", "Version", "Symbol"}},
+        {4, {"&Formula:"}},
         {7, {"Version"}},
     };
     return words;
@@ -169,14 +170,15 @@ void TestTranslations::initTestCase()
     QVERIFY2(QFileInfo::exists(UiTranslation::Folder() + QStringLiteral("/periodictable_fr.qm")),
              qPrintable(UiTranslation::Folder()));
     m_config = std::make_unique<QTemporaryDir>();
-    TfrmMain::SetSettingsPathOverride(m_config->filePath(QStringLiteral("zorv.ini")));
-    ErrorBox::SetTestHook([this](const QString &text) { m_boxes.append(text); });
+    TMainServices services;
+    services.settingsPath = m_config->filePath(QStringLiteral("zorv.ini"));
+    services.errorBox = [this](const QString &text) { m_boxes.append(text); };
     m_program = std::make_unique<QTemporaryDir>();
     const QDir program(m_program->path());
     QVERIFY(QFile::link(QStringLiteral(PT_DATA_ROOT "/data"), program.filePath(QStringLiteral("data"))));
     if (QFileInfo::exists(QStringLiteral(PT_DATA_ROOT "/media")))
         QVERIFY(QFile::link(QStringLiteral(PT_DATA_ROOT "/media"), program.filePath(QStringLiteral("media"))));
-    m_window = std::make_unique<TfrmMain>(m_program->path() + QLatin1Char('/'));
+    m_window = std::make_unique<TfrmMain>(m_program->path() + QLatin1Char('/'), services);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     // The temperature panel and the more-charts panel are on the screen too.
@@ -190,7 +192,6 @@ void TestTranslations::cleanupTestCase()
 {
     m_window.reset();
     UiTranslation::Install(LanguageEnglish);
-    ErrorBox::SetTestHook(nullptr);
 }
 
 TextMap TestTranslations::walk(int language)
@@ -203,7 +204,7 @@ TextMap TestTranslations::walk(int language)
     collect(about, texts);
     about->close();
     // The version dialog is made for each check, in the language then on.
-    QPointer<TfrmCheckVersion> check = new TfrmCheckVersion(m_window.get());
+    QPointer<TfrmCheckVersion> check = new TfrmCheckVersion(TVersionRequest{}, m_window.get());
     collect(check, texts);
     delete check;
     return texts;
