@@ -5,8 +5,10 @@
 #include "export/PictureExport.h"
 #include "widgets/Fonts.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QtMath>
 #include <algorithm>
 
 namespace pt {
@@ -31,10 +33,17 @@ QRect TTablePicture::contentBounds() const
     return r.adjusted(-Margin, -Margin, Margin, Margin);
 }
 
+int TTablePicture::titleWidth() const
+{
+    // A long title (a temperature with its three scales, or a translation)
+    // widens the picture rather than lose its end.
+    return qCeil(QFontMetricsF(TitleFont()).horizontalAdvance(m_title)) + 2 * Margin + 2;
+}
+
 QSizeF TTablePicture::Size() const
 {
     const QRect r = contentBounds();
-    return QSizeF(r.width(), r.height() + TitleHeight);
+    return QSizeF(std::max(r.width(), titleWidth()), r.height() + TitleHeight);
 }
 
 QPointF TTablePicture::FromTab(QPointF p) const
@@ -49,7 +58,7 @@ void TTablePicture::Paint(QPainter &p)
     p.save();
     p.setFont(TitleFont());
     p.setPen(Qt::black);
-    p.drawText(QRectF(Margin, 0, bounds.width() - 2 * Margin, TitleHeight + Margin),
+    p.drawText(QRectF(Margin, 0, Size().width() - 2 * Margin, TitleHeight + Margin),
                Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine, m_title);
     // Everything else where the tab has it.
     p.translate(-bounds.left(), TitleHeight - bounds.top());

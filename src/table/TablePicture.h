@@ -76,6 +76,8 @@ private:
     };
     /// The part of the tab's area the picture covers.
     QRect contentBounds() const;
+    /// How wide the title line needs the picture to be.
+    int titleWidth() const;
 
     TTileBoard m_board;
     QString m_title;

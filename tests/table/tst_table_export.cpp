@@ -17,6 +17,8 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QMenu>
 #include <QPrinter>
 #include <QSignalSpy>
@@ -47,6 +49,8 @@ private slots:
     void pdfIsOneSheet();
     void pngSizeAndColours_data();
     void pngSizeAndColours();
+    void titleShownWhole_data();
+    void titleShownWhole();
     void printsOnePage();
     void cancelWritesNothing();
     void failedWriteLeavesNothing();
@@ -209,6 +213,41 @@ void TestTableExport::pngSizeAndColours()
         QCOMPARE(image.pixelColor(at.toPoint()), expected);
     }
     QVERIFY(m_errors.isEmpty());
+}
+
+void TestTableExport::titleShownWhole_data()
+{
+    QTest::addColumn<int>("kelvin"); // 0: the default view
+    QTest::newRow("default view") << 0;
+    QTest::newRow("states at 300 K") << 300;
+    QTest::newRow("states at 2513 K") << 2513;
+}
+
+void TestTableExport::titleShownWhole()
+{
+    QFETCH(int, kelvin);
+    if (kelvin > 0) {
+        m_tab->sbDynamicClick();
+        m_tab->setTemperature(kelvin);
+    }
+    const auto picture = m_tab->Picture();
+    const QSize size = picture->Size().toSize();
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        picture->Paint(p);
+    }
+    // The title line's ink reaches as far as the whole title does.
+    int inkRight = -1;
+    for (int y = 0; y < TTablePicture::TitleHeight; ++y)
+        for (int x = 0; x < size.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                inkRight = std::max(inkRight, x);
+    const double advance = QFontMetricsF(TTablePicture::TitleFont()).horizontalAdvance(picture->Title());
+    QVERIFY2(inkRight >= TTablePicture::Margin + advance - 4,
+             qPrintable(QStringLiteral("%1: ink ends at %2 of %3").arg(picture->Title()).arg(inkRight).arg(size.width())));
+    QVERIFY(inkRight < size.width() - TTablePicture::Margin / 2);
 }
 
 void TestTableExport::printsOnePage()
