@@ -316,6 +316,14 @@
             <numerusform>Nalezeno %n položek.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Searching over %n words!</source>
+        <translation>
+            <numerusform>Prohledává se přes %n slovo!</numerusform>
+            <numerusform>Prohledává se přes %n slova!</numerusform>
+            <numerusform>Prohledává se přes %n slov!</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MediaGallery</name>

@@ -315,6 +315,13 @@
             <numerusform>%n Treffer gefunden.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Searching over %n words!</source>
+        <translation>
+            <numerusform>Durchsucht über %n Wort!</numerusform>
+            <numerusform>Durchsucht über %n Wörter!</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MediaGallery</name>

@@ -315,6 +315,13 @@
             <numerusform>%n resultados encontrados.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Searching over %n words!</source>
+        <translation>
+            <numerusform>¡Búsqueda entre más de %n palabra!</numerusform>
+            <numerusform>¡Búsqueda entre más de %n palabras!</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MediaGallery</name>

@@ -315,6 +315,13 @@
             <numerusform>%n résultats trouvés.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Searching over %n words!</source>
+        <translation>
+            <numerusform>Recherche parmi plus de %n mot !</numerusform>
+            <numerusform>Recherche parmi plus de %n mots !</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MediaGallery</name>

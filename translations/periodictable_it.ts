@@ -315,6 +315,13 @@
             <numerusform>Trovati %n risultati.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Searching over %n words!</source>
+        <translation>
+            <numerusform>Ricerca tra oltre %n parola!</numerusform>
+            <numerusform>Ricerca tra oltre %n parole!</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MediaGallery</name>

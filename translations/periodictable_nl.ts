@@ -315,6 +315,13 @@
             <numerusform>%n resultaten gevonden.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Searching over %n words!</source>
+        <translation>
+            <numerusform>Zoekt in meer dan %n woord!</numerusform>
+            <numerusform>Zoekt in meer dan %n woorden!</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MediaGallery</name>

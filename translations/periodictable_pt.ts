@@ -315,6 +315,13 @@
             <numerusform>%n resultados encontrados.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Searching over %n words!</source>
+        <translation>
+            <numerusform>Pesquisa em mais de %n palavra!</numerusform>
+            <numerusform>Pesquisa em mais de %n palavras!</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MediaGallery</name>

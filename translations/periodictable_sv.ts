@@ -315,6 +315,13 @@
             <numerusform>%n träffar hittades.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Searching over %n words!</source>
+        <translation>
+            <numerusform>Söker bland över %n ord!</numerusform>
+            <numerusform>Söker bland över %n ord!</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MediaGallery</name>

@@ -56,7 +56,7 @@ QString Caption(int count)
     if (count < 2)
         return {};
     const int shown = count > 1000 ? (count - 1) / 1000 * 1000 : count - 1;
-    return QStringLiteral("Searching over %1 words!").arg(shown);
+    return QCoreApplication::translate("KeywordSearch", "Searching over %n words!", nullptr, shown);
 }
 
 } // namespace IndexWordCount

@@ -26,6 +26,7 @@
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -175,7 +176,17 @@ void TestTranslations::initTestCase()
     services.errorBox = [this](const QString &text) { m_boxes.append(text); };
     m_program = std::make_unique<QTemporaryDir>();
     const QDir program(m_program->path());
-    QVERIFY(QFile::link(QStringLiteral(PT_DATA_ROOT "/data"), program.filePath(QStringLiteral("data"))));
+    // The real data folder, but with a keyword index of its own, so that
+    // the search tab states how many words it searches over.
+    const QDir realData(QStringLiteral(PT_DATA_ROOT "/data"));
+    QVERIFY(program.mkpath(QStringLiteral("data/index")));
+    for (const QString &entry : realData.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        if (entry != QLatin1String("index"))
+            QVERIFY(QFile::link(realData.filePath(entry), program.filePath(QStringLiteral("data/") + entry)));
+    QFile count(program.filePath(QStringLiteral("data/index/idx001.cnt")));
+    QVERIFY(count.open(QIODevice::WriteOnly));
+    count.write("11234\r\n");
+    count.close();
     if (QFileInfo::exists(QStringLiteral(PT_DATA_ROOT "/media")))
         QVERIFY(QFile::link(QStringLiteral(PT_DATA_ROOT "/media"), program.filePath(QStringLiteral("media"))));
     m_window = std::make_unique<TfrmMain>(m_program->path() + QLatin1Char('/'), services);
@@ -184,6 +195,10 @@ void TestTranslations::initTestCase()
     // The temperature panel and the more-charts panel are on the screen too.
     m_window->findChild<QAbstractButton *>(QStringLiteral("sbDynamic"))->click();
     m_window->findChild<QAbstractButton *>(QStringLiteral("BitBtn1"))->click();
+    // The search tab on top: its word count appears when it is first shown.
+    auto *tabs = m_window->findChild<QTabWidget *>(QStringLiteral("pcMain"));
+    tabs->setCurrentIndex(2);
+    QVERIFY(m_window->findChild<QLabel *>(QStringLiteral("Label2"))->text().startsWith(QLatin1String("Searching over")));
     m_english = walk(LanguageEnglish);
     QVERIFY(m_english.size() > 300);
 }
