@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace pt {
 
@@ -125,6 +126,13 @@ void TSearchTab::showWordCount()
     m_wordCountShown = true;
     m_wordCountFolder = DataFolder();
     Label2->setText(IndexWordCount::Caption(IndexWordCount::Read(DataFolder())));
+    // Right-aligned in its box; a longer text (another language) takes the
+    // room to its left, up to the caption of the check box beside it.
+    const int right = Label2->geometry().right() + 1;
+    const int left = cbSAllKeywords->x() + cbSAllKeywords->sizeHint().width() + 8;
+    const int needed = Label2->fontMetrics().horizontalAdvance(Label2->text()) + 4;
+    const int width = std::max(kWordCountWidth, std::min(needed, right - left));
+    Label2->setGeometry(right - width, Label2->y(), width, Label2->height());
 }
 
 void TSearchTab::RetranslateUi()

@@ -68,6 +68,8 @@ private:
     void addItem(QTreeWidgetItem *root, const TSearchItem &item);
     void showWordCount();
 
+    /// The word count's box at its narrowest, right-aligned.
+    static constexpr int kWordCountWidth = 205;
     const TTitleCatalogues &m_titles;
     QString m_wordCountFolder;
     bool m_wordCountShown = false;

@@ -81,7 +81,7 @@ void TSearchTab::buildKeywordSearch()
     AddCaptionLine(cbSAllKeywords, CaptionLine::AllKeywords);
     Label2 = Named(new QLabel(group), "Label2");
     Label2->setTextFormat(Qt::PlainText);
-    Label2->setGeometry(400, 50, 205, 20);
+    Label2->setGeometry(605 - kWordCountWidth, 50, kWordCountWidth, 20);
     Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     pbSearch = Named(new QProgressBar(group), "pbSearch");
     pbSearch->setGeometry(120, 76, 360, 12);

@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -249,6 +250,11 @@ void TestTranslations::everyTextTranslated()
     }
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
     QCOMPARE(m_boxes, QStringList());
+    // The word count is shown whole, clear of the check box beside it.
+    const auto *count = m_window->findChild<QLabel *>(QStringLiteral("Label2"));
+    const auto *all = m_window->findChild<QCheckBox *>(QStringLiteral("cbSAllKeywords"));
+    QVERIFY2(count->fontMetrics().horizontalAdvance(count->text()) <= count->width(), qPrintable(count->text()));
+    QVERIFY(all->x() + all->sizeHint().width() <= count->x());
 }
 
 void TestTranslations::englishKeepsItsTexts()
