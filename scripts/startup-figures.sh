@@ -16,7 +16,8 @@
 # clock on a busy machine).
 # Then it reads the resident memory (VmRSS) of the floor 5 s after it
 # appeared, and of the program 5 s after each of its tabs was visited once
-# (clicking the first tab, then the Right key). It prints per-round figures,
+# (clicking the first tab, then the Right key) and then the Molar Mass and
+# Nuclides pages of the "more charts" panel. It prints per-round figures,
 # medians, ratios to the floor and the machine's load average.
 # Not part of the tests: figures depend on the machine and its load.
 set -euo pipefail
@@ -82,7 +83,7 @@ for what in map drawn cpu; do
   done
 done
 
-echo "== resident memory, MiB (floor 5 s after it appeared; program 5 s after every tab was visited) =="
+echo "== resident memory, MiB (floor 5 s after it appeared; program 5 s after every tab and both panel pages were visited) =="
 for r in 1 2 3; do
   read -r _ _ _ pid < <("$bin/first_map" --keep "$bin/floor_label")
   sleep 5
@@ -94,6 +95,12 @@ for r in 1 2 3; do
   sleep 0.5
   xdotool mousemove --window "$win" 40 20 click 1
   for _ in 1 2 3 4 5 6; do sleep 0.4; xdotool key --window "$win" Right; done
+  # Back to the table, then the "more charts" panel's Molar Mass and
+  # Nuclides pages (places in the window's own coordinates).
+  sleep 0.4; xdotool mousemove --window "$win" 40 20 click 1
+  sleep 0.4; xdotool mousemove --window "$win" 236 556 click 1
+  sleep 0.8; xdotool mousemove --window "$win" 225 12 click 1
+  sleep 0.8; xdotool mousemove --window "$win" 305 12 click 1
   sleep 5
   rss_mib "$pid" >>"$work/rss.program"; echo >>"$work/rss.program"
   kill "$pid"; wait "$pid" 2>/dev/null || true
