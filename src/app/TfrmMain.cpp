@@ -9,7 +9,6 @@
 #include "charts/TChartTab.h"
 #include "media/TMediaTab.h"
 #include "model/DataPaths.h"
-#include "pages/HelpPages.h"
 #include "pages/TDocumentsTab.h"
 #include "pages/TExtraChartsPanel.h"
 #include "pages/TNavigationStrip.h"
@@ -24,7 +23,6 @@
 #include "widgets/Named.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QResizeEvent>
 #include <QShortcut>
 #include <QTabBar>
@@ -168,12 +166,9 @@ void TfrmMain::buildShortcuts()
             query->setFocus(Qt::ShortcutFocusReason);
     });
     ConnectGuarded(shortcut(QKeySequence::HelpContents), &QShortcut::activated, this, [this] {
-        // The help button of the tab in front; tabs without one open the guide.
-        static const QHash<QString, int> tags = {
-            {QStringLiteral("tsMain"), HelpPages::Temperature}, {QStringLiteral("tsGraph"), HelpPages::Chart},
-            {QStringLiteral("tsSearch"), HelpPages::Search},    {QStringLiteral("tsAtomicRadius"), HelpPages::Radius},
-            {QStringLiteral("tsAtomicStructure"), HelpPages::Shells}};
-        const int tag = tags.value(pcMain->currentWidget()->objectName());
+        // The help of the tab in front; tabs without one open the guide.
+        const auto *front = qobject_cast<const TViewTab *>(pcMain->currentWidget());
+        const int tag = front ? front->HelpTopic() : 0;
         tag ? SpeedButton1Click(tag) : bHelpClick();
     });
 }

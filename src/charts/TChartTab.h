@@ -27,6 +27,7 @@ public:
 
     void RefreshElementNames() override;
     /// Sets the tab's own texts in the interface language.
+    int HelpTopic() const override { return 1; }
     void RetranslateUi() override;
     /// Draws the first chart of the start-up: melting points of 1..103 in
     /// kelvin as bars.

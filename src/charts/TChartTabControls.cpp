@@ -108,7 +108,7 @@ void TChartTab::buildControls()
                              QRect(4, kStripTop + 62, 23, 22));
     help->setProperty("tag", 1);
     pt::SetAccessibleWord(help, AccessibleWords::Help);
-    ConnectGuarded(help, &QToolButton::clicked, this, [this] { emit helpRequested(1); });
+    ConnectGuarded(help, &QToolButton::clicked, this, [this] { emit helpRequested(HelpTopic()); });
 }
 
 void TChartTab::SetTabOrder()

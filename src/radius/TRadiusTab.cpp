@@ -101,7 +101,7 @@ void TRadiusTab::buildControls()
     ConnectGuarded(cbAtomicRadiusType, &QComboBox::currentIndexChanged, this, [this] { cbAtomicRadiusTypeChange(); });
     ConnectGuarded(lAtomicRadiusA, &TClickLabel::clicked, this, [this] { lAtomicRadiusAClick(m_elementA); });
     ConnectGuarded(lAtomicRadiusB, &TClickLabel::clicked, this, [this] { lAtomicRadiusAClick(m_elementB); });
-    ConnectGuarded(SpeedButton3, &QToolButton::clicked, this, [this] { emit helpRequested(3); });
+    ConnectGuarded(SpeedButton3, &QToolButton::clicked, this, [this] { emit helpRequested(HelpTopic()); });
 }
 
 void TRadiusTab::PrepareCanvas()

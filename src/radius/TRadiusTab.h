@@ -28,6 +28,7 @@ public:
     /// picture keep the atoms shown so far.
     void RefreshElementNames() override;
     /// Sets the tab's own texts in the interface language.
+    int HelpTopic() const override { return 3; }
     void RetranslateUi() override;
     /// Starts with hydrogen as A against oxygen as B.
     void SetupView() override;

@@ -94,7 +94,7 @@ void TSearchTab::buildResultTree()
     help->setGeometry(kMargin + 56, kTreeTop - 26, 24, 22);
     help->setProperty("tag", 2);
     pt::SetAccessibleWord(help, AccessibleWords::Help);
-    ConnectGuarded(help, &QToolButton::clicked, this, [this] { emit helpRequested(2); });
+    ConnectGuarded(help, &QToolButton::clicked, this, [this] { emit helpRequested(HelpTopic()); });
 
     tvSearch = Named(new QTreeWidget(this), "tvSearch");
     pt::SetAccessibleWord(tvSearch, AccessibleWords::SearchResults);

@@ -49,6 +49,7 @@ public:
     void sbSCollapseAllClick();
     /// Sets the tab's own texts in the interface language and finds the
     /// results on show again.
+    int HelpTopic() const override { return 2; }
     void RetranslateUi() override;
 
 protected:

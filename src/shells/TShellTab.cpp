@@ -81,7 +81,7 @@ void TShellTab::buildControls()
     // Enter opens the page as a double click does.
     OnReturnKey(lbElectronShell, [this] { Guarded([this] { lbElectronShellDblClick(); }, this); });
     ConnectGuarded(sbPause, &QToolButton::clicked, this, [this] { sbPauseClick(); });
-    ConnectGuarded(SpeedButton4, &QToolButton::clicked, this, [this] { emit helpRequested(4); });
+    ConnectGuarded(SpeedButton4, &QToolButton::clicked, this, [this] { emit helpRequested(HelpTopic()); });
     ConnectGuarded(TimerElectronShell, &QTimer::timeout, this, [this] { TimerElectronShellTimer(); });
 }
 

@@ -33,6 +33,7 @@ public:
     /// Refills the list; it keeps no selection until the user picks.
     void RefreshElementNames() override;
     /// Sets the tab's own texts in the interface language.
+    int HelpTopic() const override { return 4; }
     void RetranslateUi() override;
     /// Selects the first element of the list.
     void SetupView() override;

@@ -49,6 +49,7 @@ public:
     /// temperature legend.
     void ApplyLanguage(const TLanguageText &text) override;
     /// Sets the tab's own texts in the interface language.
+    int HelpTopic() const override { return 5; }
     void RetranslateUi() override;
     /// Applies the selected display mode to all tiles.
     void cbDisplayModeChange();

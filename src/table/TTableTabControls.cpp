@@ -276,7 +276,7 @@ void TTableTab::buildTemperaturePanel()
     help->setIcon(QIcon(Artwork::SmallIcon(Artwork::IconHelp)));
     help->setIconSize(QSize(16, 16));
     help->setProperty("tag", 5);
-    ConnectGuarded(help, &QToolButton::clicked, this, [this] { emit helpRequested(5); });
+    ConnectGuarded(help, &QToolButton::clicked, this, [this] { emit helpRequested(HelpTopic()); });
     auto *back = flatButton(pTemp, "sbBack", QStringLiteral("back"), QRect(x0 + 496, 48, 94, 21));
     AddCaptionLine(back, CaptionLine::StateBack);
     ConnectGuarded(back, &QToolButton::clicked, this, [this] { sbBackClick(); });

@@ -37,6 +37,10 @@ public:
     /// Sets the view's own texts (those no caption line supplies) in the
     /// interface language just installed.
     virtual void RetranslateUi() {}
+    /// The tag of the view's help page (1..5, see HelpPages::Tag): what its
+    /// help button and F1 open while it is in front; 0 for a view without
+    /// a help page of its own.
+    virtual int HelpTopic() const { return 0; }
     /// The caption of the view's tab in the main page control.
     const QString &TabCaption() const { return m_tabCaption; }
     /// The folder every data path starts from (it ends with a separator).
@@ -47,7 +51,7 @@ signals:
     /// A page below the data folder, e.g. "data\elements\26.htm", to be
     /// shown in the main page view.
     void openPage(const QString &relativePath);
-    /// The tab's help button (tag 1..5, see HelpPageName) was pressed.
+    /// The tab's help button (tag HelpTopic()) was pressed.
     void helpRequested(int tag);
 
 protected:

@@ -94,6 +94,8 @@ private slots:
     void historyStepsAskFirst();
     void helpPages_data();
     void helpPages();
+    void f1OpensTheHelpOfTheTabInFront_data();
+    void f1OpensTheHelpOfTheTabInFront();
     void pageCommandTable_data();
     void pageCommandTable();
     void ordinaryPagesPass();
@@ -760,6 +762,50 @@ void TestMainWindow::helpPages()
 
 // Every command as the main page view reports it: the tab it shows (-1:
 // unchanged), the control it sets, the error it reports; the page stays.
+void TestMainWindow::f1OpensTheHelpOfTheTabInFront_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("page"); // empty: the guide, handed to the desktop
+    QTest::newRow("table") << 0 << "data/help/uk/temp.htm";
+    QTest::newRow("chart") << 1 << "data/help/uk/graph.htm";
+    QTest::newRow("search") << 2 << "data/help/uk/search.htm";
+    QTest::newRow("radius") << 3 << "data/help/uk/atomicradius.htm";
+    QTest::newRow("shells") << 4 << "data/help/uk/electronshell.htm";
+    QTest::newRow("docs") << 6 << QString();
+}
+
+void TestMainWindow::f1OpensTheHelpOfTheTabInFront()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, page);
+    QDir data(m_program->filePath(QStringLiteral("data")));
+    QVERIFY(data.mkpath(QStringLiteral("help/uk")) && data.mkpath(QStringLiteral("xhelp/uk")));
+    for (const char *name : {"temp.htm", "graph.htm", "search.htm", "atomicradius.htm", "electronshell.htm"})
+        QFile(data.filePath(QStringLiteral("help/uk/") + QLatin1String(name))).open(QIODevice::WriteOnly);
+    QFile(data.filePath(QStringLiteral("xhelp/uk/helpindex.htm"))).open(QIODevice::WriteOnly);
+    QList<QUrl> opened;
+    TMainServices services = m_services;
+    services.desktopOpen = [&opened](const QUrl &url) { opened.append(url); };
+    TfrmMain w(programFolder(), services);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    pcMain(w)->setCurrentIndex(tab);
+    const QString before = wbMain(w)->currentUrl();
+    QTest::keyClick(&w, Qt::Key_F1);
+    const QString now = wbMain(w)->currentUrl().replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (page.isEmpty()) {
+        QCOMPARE(opened.size(), 1);
+        QVERIFY2(opened[0].toLocalFile().endsWith(QLatin1String("data/xhelp/uk/helpindex.htm")),
+                 qPrintable(opened[0].toString()));
+        QCOMPARE(wbMain(w)->currentUrl(), before);
+    } else {
+        QVERIFY2(now.endsWith(page), qPrintable(now));
+        QCOMPARE(opened.size(), 0);
+    }
+    QCOMPARE(m_boxes, QStringList());
+}
+
 void TestMainWindow::pageCommandTable_data()
 {
     QTest::addColumn<QString>("url");
