@@ -458,6 +458,69 @@
     </message>
 </context>
 <context>
+    <name>RunError</name>
+    <message>
+        <source>Cannot show the picture %1: %2</source>
+        <translation>Obrázek %1 nelze zobrazit: %2</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Index seznamu mimo rozsah (%1)</translation>
+    </message>
+    <message>
+        <source>File holds no element data</source>
+        <translation>Soubor neobsahuje žádná data o prvcích</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ není platné celé číslo</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>„%1“ není platné desetinné číslo</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Soubor nenalezen</translation>
+    </message>
+    <message>
+        <source>Access denied</source>
+        <translation>Přístup odepřen</translation>
+    </message>
+    <message>
+        <source>File is larger than %1</source>
+        <translation>Soubor je větší než %1</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Nejde o běžný soubor</translation>
+    </message>
+    <message>
+        <source>Disk read error</source>
+        <translation>Chyba při čtení z disku</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Cesta nenalezena</translation>
+    </message>
+    <message>
+        <source>Disk write error</source>
+        <translation>Chyba při zápisu na disk</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Bitmapový obrázek není platný</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Nedostatek paměti</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Neočekávaná chyba</translation>
+    </message>
+</context>
+<context>
     <name>SearchGroups</name>
     <message>
         <source>Glossary</source>
@@ -1459,6 +1522,13 @@ nebo protonové číslo (železo, Fe nebo 26).
     <message>
         <source>The program&apos;s network part is missing!</source>
         <translation>Chybí síťová část programu.</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TfrmMain</name>
+    <message>
+        <source>Cannot find language file!</source>
+        <translation>Soubor jazyka nebyl nalezen!</translation>
     </message>
 </context>
 </TS>

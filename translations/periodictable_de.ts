@@ -453,6 +453,69 @@
     </message>
 </context>
 <context>
+    <name>RunError</name>
+    <message>
+        <source>Cannot show the picture %1: %2</source>
+        <translation>Das Bild %1 kann nicht angezeigt werden: %2</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Listenindex außerhalb des gültigen Bereichs (%1)</translation>
+    </message>
+    <message>
+        <source>File holds no element data</source>
+        <translation>Die Datei enthält keine Elementdaten</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>„%1“ ist keine gültige Gleitkommazahl</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Access denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>File is larger than %1</source>
+        <translation>Die Datei ist größer als %1</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>Disk read error</source>
+        <translation>Lesefehler auf dem Datenträger</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Pfad nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Disk write error</source>
+        <translation>Schreibfehler auf dem Datenträger</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Die Bitmap-Grafik ist ungültig</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Nicht genügend Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Unerwarteter Fehler</translation>
+    </message>
+</context>
+<context>
     <name>SearchGroups</name>
     <message>
         <source>Glossary</source>
@@ -1454,6 +1517,13 @@ oder seine Ordnungszahl (Eisen, Fe oder 26).
     <message>
         <source>The program&apos;s network part is missing!</source>
         <translation>Der Netzwerkteil des Programms fehlt.</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TfrmMain</name>
+    <message>
+        <source>Cannot find language file!</source>
+        <translation>Sprachdatei nicht gefunden!</translation>
     </message>
 </context>
 </TS>

@@ -453,6 +453,69 @@
     </message>
 </context>
 <context>
+    <name>RunError</name>
+    <message>
+        <source>Cannot show the picture %1: %2</source>
+        <translation>No se puede mostrar la imagen %1: %2</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Índice de lista fuera de los límites (%1)</translation>
+    </message>
+    <message>
+        <source>File holds no element data</source>
+        <translation>El archivo no contiene datos de elementos</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» no es un número entero válido</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«%1» no es un número decimal válido</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>Access denied</source>
+        <translation>Acceso denegado</translation>
+    </message>
+    <message>
+        <source>File is larger than %1</source>
+        <translation>El archivo supera %1</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Disk read error</source>
+        <translation>Error de lectura del disco</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Ruta no encontrada</translation>
+    </message>
+    <message>
+        <source>Disk write error</source>
+        <translation>Error de escritura en el disco</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>La imagen de mapa de bits no es válida</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Error inesperado</translation>
+    </message>
+</context>
+<context>
     <name>SearchGroups</name>
     <message>
         <source>Glossary</source>
@@ -1454,6 +1517,13 @@ o su número atómico (hierro, Fe o 26).
     <message>
         <source>The program&apos;s network part is missing!</source>
         <translation>Falta la parte de red del programa.</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TfrmMain</name>
+    <message>
+        <source>Cannot find language file!</source>
+        <translation>¡No se encuentra el archivo de idioma!</translation>
     </message>
 </context>
 </TS>

@@ -318,8 +318,8 @@
     <message numerus="yes">
         <source>Searching over %n words!</source>
         <translation>
-            <numerusform>Recherche parmi plus de %n mot !</numerusform>
-            <numerusform>Recherche parmi plus de %n mots !</numerusform>
+            <numerusform>Recherche parmi plus de %n mot&#xa0;!</numerusform>
+            <numerusform>Recherche parmi plus de %n mots&#xa0;!</numerusform>
         </translation>
     </message>
 </context>
@@ -450,6 +450,69 @@
     <message>
         <source>unknown</source>
         <translation>inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>RunError</name>
+    <message>
+        <source>Cannot show the picture %1: %2</source>
+        <translation>Impossible d’afficher l’image %1 : %2</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Indice de liste hors limites (%1)</translation>
+    </message>
+    <message>
+        <source>File holds no element data</source>
+        <translation>Le fichier ne contient aucune donnée sur les éléments</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>« %1 » n’est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>« %1 » n’est pas un nombre décimal valide</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Access denied</source>
+        <translation>Accès refusé</translation>
+    </message>
+    <message>
+        <source>File is larger than %1</source>
+        <translation>Le fichier dépasse %1</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Disk read error</source>
+        <translation>Erreur de lecture du disque</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Chemin introuvable</translation>
+    </message>
+    <message>
+        <source>Disk write error</source>
+        <translation>Erreur d’écriture sur le disque</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>L’image bitmap n’est pas valide</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Erreur inattendue</translation>
     </message>
 </context>
 <context>
@@ -1454,6 +1517,13 @@ ou son numéro atomique (fer, Fe ou 26).
     <message>
         <source>The program&apos;s network part is missing!</source>
         <translation>La partie réseau du programme est absente.</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TfrmMain</name>
+    <message>
+        <source>Cannot find language file!</source>
+        <translation>Fichier de langue introuvable !</translation>
     </message>
 </context>
 </TS>

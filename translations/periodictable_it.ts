@@ -453,6 +453,69 @@
     </message>
 </context>
 <context>
+    <name>RunError</name>
+    <message>
+        <source>Cannot show the picture %1: %2</source>
+        <translation>Impossibile mostrare l’immagine %1: %2</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Indice di lista fuori dai limiti (%1)</translation>
+    </message>
+    <message>
+        <source>File holds no element data</source>
+        <translation>Il file non contiene dati sugli elementi</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» non è un numero intero valido</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«%1» non è un numero decimale valido</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>File non trovato</translation>
+    </message>
+    <message>
+        <source>Access denied</source>
+        <translation>Accesso negato</translation>
+    </message>
+    <message>
+        <source>File is larger than %1</source>
+        <translation>Il file supera %1</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Non è un file regolare</translation>
+    </message>
+    <message>
+        <source>Disk read error</source>
+        <translation>Errore di lettura del disco</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Percorso non trovato</translation>
+    </message>
+    <message>
+        <source>Disk write error</source>
+        <translation>Errore di scrittura sul disco</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>L’immagine bitmap non è valida</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memoria insufficiente</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Errore imprevisto</translation>
+    </message>
+</context>
+<context>
     <name>SearchGroups</name>
     <message>
         <source>Glossary</source>
@@ -1454,6 +1517,13 @@ o il numero atomico (ferro, Fe o 26).
     <message>
         <source>The program&apos;s network part is missing!</source>
         <translation>Manca la parte di rete del programma.</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TfrmMain</name>
+    <message>
+        <source>Cannot find language file!</source>
+        <translation>Impossibile trovare il file della lingua!</translation>
     </message>
 </context>
 </TS>

@@ -453,6 +453,69 @@
     </message>
 </context>
 <context>
+    <name>RunError</name>
+    <message>
+        <source>Cannot show the picture %1: %2</source>
+        <translation>Kan de afbeelding %1 niet tonen: %2</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Lijstindex buiten bereik (%1)</translation>
+    </message>
+    <message>
+        <source>File holds no element data</source>
+        <translation>Bestand bevat geen elementgegevens</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; is geen geldig geheel getal</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; is geen geldig kommagetal</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Bestand niet gevonden</translation>
+    </message>
+    <message>
+        <source>Access denied</source>
+        <translation>Toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>File is larger than %1</source>
+        <translation>Bestand is groter dan %1</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>Disk read error</source>
+        <translation>Leesfout op schijf</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Pad niet gevonden</translation>
+    </message>
+    <message>
+        <source>Disk write error</source>
+        <translation>Schrijffout op schijf</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Bitmapafbeelding is ongeldig</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Onvoldoende geheugen</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Onverwachte fout</translation>
+    </message>
+</context>
+<context>
     <name>SearchGroups</name>
     <message>
         <source>Glossary</source>
@@ -1454,6 +1517,13 @@ symbool of het atoomnummer (ijzer, Fe of 26).
     <message>
         <source>The program&apos;s network part is missing!</source>
         <translation>Het netwerkdeel van het programma ontbreekt.</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TfrmMain</name>
+    <message>
+        <source>Cannot find language file!</source>
+        <translation>Taalbestand niet gevonden!</translation>
     </message>
 </context>
 </TS>

@@ -453,6 +453,69 @@
     </message>
 </context>
 <context>
+    <name>RunError</name>
+    <message>
+        <source>Cannot show the picture %1: %2</source>
+        <translation>Não é possível mostrar a imagem %1: %2</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Índice de lista fora dos limites (%1)</translation>
+    </message>
+    <message>
+        <source>File holds no element data</source>
+        <translation>O ficheiro não contém dados de elementos</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» não é um número inteiro válido</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«%1» não é um número decimal válido</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Ficheiro não encontrado</translation>
+    </message>
+    <message>
+        <source>Access denied</source>
+        <translation>Acesso negado</translation>
+    </message>
+    <message>
+        <source>File is larger than %1</source>
+        <translation>O ficheiro é maior do que %1</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Não é um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>Disk read error</source>
+        <translation>Erro de leitura do disco</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Caminho não encontrado</translation>
+    </message>
+    <message>
+        <source>Disk write error</source>
+        <translation>Erro de escrita no disco</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>A imagem bitmap não é válida</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memória insuficiente</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Erro inesperado</translation>
+    </message>
+</context>
+<context>
     <name>SearchGroups</name>
     <message>
         <source>Glossary</source>
@@ -1454,6 +1517,13 @@ ou o número atómico (ferro, Fe ou 26).
     <message>
         <source>The program&apos;s network part is missing!</source>
         <translation>Falta a parte de rede do programa.</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TfrmMain</name>
+    <message>
+        <source>Cannot find language file!</source>
+        <translation>Não foi possível encontrar o ficheiro de idioma!</translation>
     </message>
 </context>
 </TS>

@@ -453,6 +453,69 @@
     </message>
 </context>
 <context>
+    <name>RunError</name>
+    <message>
+        <source>Cannot show the picture %1: %2</source>
+        <translation>Kan inte visa bilden %1: %2</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Listindex utanför gränserna (%1)</translation>
+    </message>
+    <message>
+        <source>File holds no element data</source>
+        <translation>Filen innehåller inga grundämnesdata</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>”%1” är inte ett giltigt heltal</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>”%1” är inte ett giltigt decimaltal</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Filen hittades inte</translation>
+    </message>
+    <message>
+        <source>Access denied</source>
+        <translation>Åtkomst nekad</translation>
+    </message>
+    <message>
+        <source>File is larger than %1</source>
+        <translation>Filen är större än %1</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Inte en vanlig fil</translation>
+    </message>
+    <message>
+        <source>Disk read error</source>
+        <translation>Läsfel på disken</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Sökvägen hittades inte</translation>
+    </message>
+    <message>
+        <source>Disk write error</source>
+        <translation>Skrivfel på disken</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Bitmappsbilden är ogiltig</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Slut på minne</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Oväntat fel</translation>
+    </message>
+</context>
+<context>
     <name>SearchGroups</name>
     <message>
         <source>Glossary</source>
@@ -1454,6 +1517,13 @@ beteckningen eller atomnumret (järn, Fe eller 26).
     <message>
         <source>The program&apos;s network part is missing!</source>
         <translation>Programmets nätverksdel saknas.</translation>
+    </message>
+</context>
+<context>
+    <name>pt::TfrmMain</name>
+    <message>
+        <source>Cannot find language file!</source>
+        <translation>Språkfilen hittades inte!</translation>
     </message>
 </context>
 </TS>

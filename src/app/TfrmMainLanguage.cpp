@@ -63,7 +63,7 @@ void TfrmMain::LoadLanguageDetails(int index)
         for (int n = 1; n <= names.size(); ++n)
             m_db.ElementNames[n] = names[n - 1];
     } else {
-        ErrorBox::ShowWarning(QStringLiteral("Cannot find language file!"), this);
+        ErrorBox::ShowWarning(tr("Cannot find language file!"), this);
     }
     try {
         text.ReadCaptions(m_dataFolder);

@@ -4,6 +4,7 @@
 #include "model/RunError.h"
 #include "model/TextFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <csetjmp>
 #include <cstdio>
@@ -152,7 +153,7 @@ TDecodedImage LoadJpegFile(const QString &path)
     try {
         return DecodeJpeg(bytes);
     } catch (const RunError &e) {
-        throw RunError(QStringLiteral("Cannot show the picture %1: %2").arg(QFileInfo(path).fileName(), e.message()));
+        throw RunError(QCoreApplication::translate("RunError", "Cannot show the picture %1: %2").arg(QFileInfo(path).fileName(), e.message()));
     }
 }
 

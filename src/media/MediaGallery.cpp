@@ -54,7 +54,7 @@ QStringList ImageTitleList(const TImageCatalogue &catalogue, int element)
     const QStringList &names = catalogue.ImageFileNames[element];
     const QStringList &titles = catalogue.ImageTitles[element];
     if (titles.size() < names.size())
-        throw RunError(QStringLiteral("List index out of bounds (%1)").arg(titles.size()));
+        throw RunError(QCoreApplication::translate("RunError", "List index out of bounds (%1)").arg(titles.size()));
     return titles.mid(0, names.size());
 }
 

@@ -8,6 +8,7 @@
 #include "model/TitleCatalogues.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -36,7 +37,7 @@ QPixmap loadPicture(const QString &path)
 const QString &entry(const QStringList &list, int k)
 {
     if (k < 0 || k >= list.size())
-        throw RunError(QStringLiteral("List index out of bounds (%1)").arg(k));
+        throw RunError(QCoreApplication::translate("RunError", "List index out of bounds (%1)").arg(k));
     return list[k];
 }
 

@@ -6,6 +6,8 @@
 #include "RunError.h"
 #include "TextFile.h"
 
+#include <QCoreApplication>
+
 namespace pt {
 
 namespace {
@@ -116,7 +118,7 @@ void LoadElementData(TElementDatabase &db, const QString &dataFolder)
     const auto load = [&db, &dataFolder](const QString &relative, int (*parse)(TElementDatabase &, const QByteArray &)) {
         const QString path = DataPath(dataFolder, relative);
         if (parse(db, TextFile::ReadAll(path, FileLimit::ElementTable)) == 0)
-            throw IoError(QStringLiteral("File holds no element data"), path);
+            throw IoError(QCoreApplication::translate("RunError", "File holds no element data"), path);
     };
     load(DataFiles::ElementData(), ParseElementData);
     load(DataFiles::IonisationData(), ParseIonisationData);

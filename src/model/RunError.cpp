@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RunError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -9,6 +10,18 @@ namespace pt {
 IoError::IoError(const QString &message, const QString &path)
     : RunError(message, path.isEmpty() ? QString() : QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()))
 {
+}
+
+ConvertError ConvertError::integer(const QString &text)
+{
+    return ConvertError(
+        QCoreApplication::translate("RunError", "'%1' is not a valid integer value").arg(QuoteForMessage(text)));
+}
+
+ConvertError ConvertError::floating(const QString &text)
+{
+    return ConvertError(
+        QCoreApplication::translate("RunError", "'%1' is not a valid floating point value").arg(QuoteForMessage(text)));
 }
 
 QString ConvertError::QuoteForMessage(const QString &text)

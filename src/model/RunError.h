@@ -38,14 +38,8 @@ class ConvertError : public RunError
 {
 public:
     using RunError::RunError;
-    static ConvertError integer(const QString &text)
-    {
-        return ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(QuoteForMessage(text)));
-    }
-    static ConvertError floating(const QString &text)
-    {
-        return ConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(QuoteForMessage(text)));
-    }
+    static ConvertError integer(const QString &text);
+    static ConvertError floating(const QString &text);
 
     static constexpr qsizetype QuotedTextLimit = 60;
     /// text itself when short; otherwise its first QuotedTextLimit

@@ -3,6 +3,7 @@
 
 #include "RunError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,15 +25,15 @@ namespace {
 [[noreturn]] void raiseOpenError(const QString &path, int error)
 {
     if (error == ENOENT || error == ENOTDIR || error == ELOOP || error == ENAMETOOLONG)
-        throw IoError(QStringLiteral("File not found"), path);
-    throw IoError(QStringLiteral("Access denied"), path);
+        throw IoError(QCoreApplication::translate("RunError", "File not found"), path);
+    throw IoError(QCoreApplication::translate("RunError", "Access denied"), path);
 }
 
 [[noreturn]] void raiseTooLarge(const QString &path, qint64 limit)
 {
     const QString size = limit % FileLimit::MiB == 0 ? QStringLiteral("%1 MiB").arg(limit / FileLimit::MiB)
                                                      : QStringLiteral("%1 bytes").arg(limit);
-    throw IoError(QStringLiteral("File is larger than %1").arg(size), path);
+    throw IoError(QCoreApplication::translate("RunError", "File is larger than %1").arg(size), path);
 }
 
 // Only a regular file holds data; anything else is refused before it is
@@ -40,9 +41,9 @@ namespace {
 void requireRegular(const QString &path, const struct stat &st)
 {
     if (S_ISDIR(st.st_mode))
-        throw IoError(QStringLiteral("Access denied"), path);
+        throw IoError(QCoreApplication::translate("RunError", "Access denied"), path);
     if (!S_ISREG(st.st_mode))
-        throw IoError(QStringLiteral("Not a regular file"), path);
+        throw IoError(QCoreApplication::translate("RunError", "Not a regular file"), path);
 }
 
 class Descriptor
@@ -78,7 +79,7 @@ void OpenForReading(QFile &file, bool unbuffered)
         raiseOpenError(path, errno);
     Descriptor owner(fd);
     if (::fstat(fd, &st) != 0)
-        throw IoError(QStringLiteral("Disk read error"), path);
+        throw IoError(QCoreApplication::translate("RunError", "Disk read error"), path);
     requireRegular(path, st);
     const QIODevice::OpenMode mode = unbuffered ? QIODevice::ReadOnly | QIODevice::Unbuffered : QIODevice::ReadOnly;
     if (!file.open(fd, mode, QFileDevice::AutoCloseHandle))
@@ -102,7 +103,7 @@ QByteArray ReadAll(const QString &path, qint64 limit)
     if (fd.get() < 0)
         raiseOpenError(path, errno);
     if (::fstat(fd.get(), &st) != 0)
-        throw IoError(QStringLiteral("Disk read error"), path);
+        throw IoError(QCoreApplication::translate("RunError", "Disk read error"), path);
     requireRegular(path, st);
 
     // Read to the end, but never more than the limit: the file may grow.
@@ -119,7 +120,7 @@ QByteArray ReadAll(const QString &path, qint64 limit)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            throw IoError(QStringLiteral("Disk read error"), path);
+            throw IoError(QCoreApplication::translate("RunError", "Disk read error"), path);
         if (got == 0)
             break;
         filled += got;
@@ -175,17 +176,17 @@ void WriteAll(const QString &path, const QByteArray &bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (!QFileInfo(path).absoluteDir().exists())
-            throw IoError(QStringLiteral("Path not found"), path);
-        throw IoError(QStringLiteral("Access denied"), path);
+            throw IoError(QCoreApplication::translate("RunError", "Path not found"), path);
+        throw IoError(QCoreApplication::translate("RunError", "Access denied"), path);
     }
     const bool written = file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError &&
                          syncToDisk(file.handle());
     if (!written) {
         file.cancelWriting(); // the temporary file is removed, the old one kept
-        throw IoError(QStringLiteral("Disk write error"), path);
+        throw IoError(QCoreApplication::translate("RunError", "Disk write error"), path);
     }
     if (!file.commit())
-        throw IoError(QStringLiteral("Disk write error"), path);
+        throw IoError(QCoreApplication::translate("RunError", "Disk write error"), path);
 }
 
 void WriteLines(const QString &path, const QList<QByteArray> &lines)

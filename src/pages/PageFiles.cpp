@@ -5,6 +5,7 @@
 #include "model/RunError.h"
 #include "model/TextFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -47,7 +48,7 @@ bool IsBelowFolder(const QString &path, const QString &folder)
 QByteArray Read(const QString &path, const QString &folder, qint64 limit)
 {
     if (!IsBelowFolder(path, folder))
-        throw IoError(QStringLiteral("Access denied"), path);
+        throw IoError(QCoreApplication::translate("RunError", "Access denied"), path);
     // Opened by its resolved name: the name checked is the name read.
     return TextFile::ReadAll(QFileInfo(path).canonicalFilePath(), limit);
 }

@@ -7,6 +7,7 @@
 #include "widgets/ErrorBox.h"
 #include "widgets/Named.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -31,7 +32,7 @@ QPixmap TEnergyLevelsPage::picture() const
     // instead of loading every picture plug-in to ask each of them.
     const QImage image = QImage::fromData(TextFile::ReadAll(path, FileLimit::Picture), "BMP");
     if (image.isNull())
-        throw RunError(QStringLiteral("Bitmap image is not valid"));
+        throw RunError(QCoreApplication::translate("RunError", "Bitmap image is not valid"));
     return QPixmap::fromImage(image);
 }
 

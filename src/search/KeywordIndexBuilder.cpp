@@ -10,6 +10,7 @@
 #include "model/RunError.h"
 #include "model/TextFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -106,7 +107,7 @@ void KeywordIndexBuilder::Scan()
     m_pageCount = 0;
     const QString data = DataPath(m_dataFolder, QStringLiteral("data"));
     if (!QFileInfo(data).isDir())
-        throw IoError(QStringLiteral("Path not found"), data);
+        throw IoError(QCoreApplication::translate("RunError", "Path not found"), data);
     QList<int> elementPages;
     for (const QString &folder : Folders()) {
         const QDir dir(DataPath(m_dataFolder, DataFiles::InData(folder)));
@@ -153,7 +154,7 @@ void KeywordIndexBuilder::Write() const
 {
     const QString path = IndexPath(m_dataFolder);
     if (!QDir().mkpath(QFileInfo(path).path()))
-        throw IoError(QStringLiteral("Path not found"), path);
+        throw IoError(QCoreApplication::translate("RunError", "Path not found"), path);
     TextFile::WriteLines(path, m_lines);
     IndexWordCount::Write(m_dataFolder, KeywordCount());
 }

@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+#include <QCoreApplication>
+
 namespace pt {
 
 namespace {
@@ -31,7 +33,7 @@ bool TKeywordIndexReader::fill(qsizetype size)
     m_block.resize(kept + size);
     const qint64 got = m_file.read(m_block.data() + kept, size);
     if (got < 0)
-        throw IoError(QStringLiteral("Disk read error"), m_file.fileName());
+        throw IoError(QCoreApplication::translate("RunError", "Disk read error"), m_file.fileName());
     m_block.resize(kept + got);
     m_eof = got == 0;
     return got > 0;
@@ -40,7 +42,7 @@ bool TKeywordIndexReader::fill(qsizetype size)
 void TKeywordIndexReader::seek(qint64 offset)
 {
     if (!m_file.seek(offset))
-        throw IoError(QStringLiteral("Disk read error"), m_file.fileName());
+        throw IoError(QCoreApplication::translate("RunError", "Disk read error"), m_file.fileName());
     m_block.clear();
     m_blockStart = offset;
     m_pos = 0;

@@ -7,6 +7,7 @@
 #include "model/RunError.h"
 #include "model/TextFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -58,7 +59,7 @@ bool WriteUserSettings(const QString &path, const TUserSettings &settings)
 void SaveUserSettings(const QString &path, const TUserSettings &settings)
 {
     if (!WriteUserSettings(path, settings))
-        throw IoError(QStringLiteral("Disk write error"), path);
+        throw IoError(QCoreApplication::translate("RunError", "Disk write error"), path);
 }
 
 QPoint VisibleWindowPosition(const QRect &frame, const QList<QRect> &screens)

@@ -3,6 +3,7 @@
 
 #include "model/RunError.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <exception>
@@ -66,11 +67,11 @@ bool Guarded(const std::function<void()> &handler, QWidget *parent)
     } catch (const RunError &e) {
         ErrorBox::ShowError(e.message(), parent, e.detail());
     } catch (const std::bad_alloc &) {
-        ErrorBox::ShowError(QStringLiteral("Out of memory"), parent);
+        ErrorBox::ShowError(QCoreApplication::translate("RunError", "Out of memory"), parent);
     } catch (const std::exception &e) {
         ErrorBox::ShowError(QString::fromLocal8Bit(e.what()), parent);
     } catch (...) {
-        ErrorBox::ShowError(QStringLiteral("Unexpected error"), parent);
+        ErrorBox::ShowError(QCoreApplication::translate("RunError", "Unexpected error"), parent);
     }
     return false;
 }

@@ -232,9 +232,10 @@ void TestMainWindow::languageSwitch()
     QCOMPARE(language->text(), QStringLiteral("Deutsch"));
     QCOMPARE(w.LanguageTag(), 3);
 
-    // Dutch has no files in the fixture: warned, names and captions stay.
+    // Dutch has no files in the fixture: warned (in Dutch, as the program's
+    // own texts now are), names and captions stay.
     w.LoadLanguageDetails(1);
-    QCOMPARE(m_boxes, QStringList{QStringLiteral("Cannot find language file!")});
+    QCOMPARE(m_boxes, QStringList{QStringLiteral("Taalbestand niet gevonden!")});
     QCOMPARE(w.Database().ElementNames[1], QStringLiteral("Wasserstoff"));
     QCOMPARE(shells->item(0)->text(), QStringLiteral("Wasserstoff"));
     QCOMPARE(tableTab(w)->tileHint(1), QStringLiteral("Wasserstoff"));
@@ -410,7 +411,7 @@ void TestMainWindow::servicesLiveWithTheWindow()
     {
         TfrmMain w(programFolder(), services);
         w.LoadLanguageDetails(1); // no Dutch files in the fixture
-        QCOMPARE(ownBoxes, QStringList{QStringLiteral("Cannot find language file!")});
+        QCOMPARE(ownBoxes, QStringList{QStringLiteral("Taalbestand niet gevonden!")});
         QTest::mouseClick(control<QPushButton>(w, "bHelp"), Qt::LeftButton);
         QCOMPARE(opened.size(), 1);
         emit wbMain(w)->anchorClicked(QUrl(QStringLiteral("check:")));

@@ -10,6 +10,8 @@
 #include "app/TfrmMain.h"
 #include "i18n/Languages.h"
 #include "i18n/UiTranslation.h"
+#include "model/RunError.h"
+#include "model/TextFile.h"
 #include "app/TMainServices.h"
 
 #include <QAbstractButton>
@@ -154,6 +156,8 @@ private slots:
     void everyTextTranslated_data();
     void everyTextTranslated();
     void englishKeepsItsTexts();
+    void messagesInTheLanguage_data();
+    void messagesInTheLanguage();
 
 private:
     TextMap walk(int language);
@@ -268,6 +272,34 @@ void TestTranslations::englishKeepsItsTexts()
     QVERIFY(!celsius.isEmpty());
     QCOMPARE(m_english.value(celsius), QStringLiteral("-273 C"));
     QCOMPARE(czech.value(celsius), QString::fromUtf8("-273 °C"));
+}
+
+void TestTranslations::messagesInTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("missingFile");
+    QTest::addColumn<QString>("notANumber");
+    QTest::newRow("English") << int(LanguageEnglish) << "File not found" << "'x' is not a valid integer value";
+    QTest::newRow("German") << 3 << "Datei nicht gefunden" << "„x“ ist keine gültige ganze Zahl";
+    QTest::newRow("Czech") << 8 << "Soubor nenalezen" << "„x“ není platné celé číslo";
+}
+
+// The program's own error messages are read in the language on.
+void TestTranslations::messagesInTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, missingFile);
+    QFETCH(QString, notANumber);
+    UiTranslation::Install(language);
+    QString message;
+    try {
+        TextFile::ReadAll(m_config->filePath(QStringLiteral("no such file")));
+    } catch (const RunError &e) {
+        message = e.message();
+    }
+    QCOMPARE(message, missingFile);
+    QCOMPARE(ConvertError::integer(QStringLiteral("x")).message(), notANumber);
+    UiTranslation::Install(LanguageEnglish);
 }
 
 QTEST_MAIN(TestTranslations)
