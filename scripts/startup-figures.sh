@@ -17,7 +17,7 @@
 # Then it reads the resident memory (VmRSS) of the floor 5 s after it
 # appeared, and of the program 5 s after each of its tabs was visited once
 # (clicking the first tab, then the Right key) and then the Molar Mass and
-# Nuclides pages of the "more charts" panel. It prints per-round figures,
+# Nuclides pages of the "more charts" panel, closed again with Escape. It prints per-round figures,
 # medians, ratios to the floor and the machine's load average.
 # Not part of the tests: figures depend on the machine and its load.
 set -euo pipefail
@@ -101,6 +101,8 @@ for r in 1 2 3; do
   sleep 0.4; xdotool mousemove --window "$win" 236 556 click 1
   sleep 0.8; xdotool mousemove --window "$win" 225 12 click 1
   sleep 0.8; xdotool mousemove --window "$win" 305 12 click 1
+  # Closed again: what a page holds only while shown must be gone.
+  sleep 1; xdotool key --window "$win" Escape
   sleep 5
   rss_mib "$pid" >>"$work/rss.program"; echo >>"$work/rss.program"
   kill "$pid"; wait "$pid" 2>/dev/null || true

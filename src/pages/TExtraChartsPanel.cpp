@@ -7,6 +7,7 @@
 #include "TNuclidePage.h"
 #include "TTableViewPage.h"
 #include "widgets/Named.h"
+#include "model/FreedMemory.h"
 
 #include <QApplication>
 #include <QShortcut>
@@ -107,6 +108,9 @@ void TExtraChartsPanel::Hide()
     hide();
     for (TExtraChartsPage *page : pages())
         page->PanelHidden();
+    // What the pages let go of (pictures, the isotope table) leaves the
+    // program rather than waiting in the heap.
+    ReturnFreedMemory();
     if (hadFocus) {
         QWidget *back = m_focusBefore ? m_focusBefore.data() : m_covered.value(0);
         if (back)
