@@ -68,9 +68,17 @@ void TMediaTab::cmMAIChange()
         return;
     const QString &name = entry(m_titles.Images.ImageFileNames[element], k);
     const QString path = MediaGallery::ImagePath(DataFolder(), name);
-    iMedia->setPixmap(loadPicture(path));
+    const QPixmap picture = loadPicture(path); // a bad picture is reported now, whether shown or not
     m_picturePath = path;
-    m_pictureReleased = false;
+    if (isVisible()) {
+        iMedia->setPixmap(picture);
+        m_pictureReleased = false;
+    } else {
+        // Chosen while the tab is out of sight (the first element at
+        // start-up, a language change): read again when the tab shows.
+        iMedia->clear();
+        m_pictureReleased = true;
+    }
     lMText->setText(entry(m_titles.Images.ImageTexts[element], k));
     lCopyright->setText(MediaGallery::CreditLine(name));
 }

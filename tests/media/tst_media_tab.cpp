@@ -43,6 +43,7 @@ private slots:
     void showOpensTheElementPage();
     void hiddenGalleryLoadsNoPicture();
     void hiddenTabLetsItsPictureGo();
+    void pictureChosenOutOfSight();
 
 private:
     void chooseElement(int element);
@@ -64,6 +65,7 @@ void TestMediaTab::init()
     m_tab = std::make_unique<TMediaTab>(m_db, m_titles);
     m_tab->SetDataFolder(QStringLiteral(PT_FIXTURES "/mediafolder/"));
     m_tab->SetGalleryShown(true);
+    m_tab->show(); // a hidden tab keeps no picture
     m_errors.clear();
     ErrorBox::SetTestHook([this](const QString &text) { m_errors << text; });
     m_tab->RefreshElementNames();
@@ -203,6 +205,28 @@ void TestMediaTab::hiddenTabLetsItsPictureGo()
     m_tab->show();
     QCOMPARE(find<QLabel>("iMedia")->pixmap().toImage(), shown);
     QVERIFY(m_errors.isEmpty());
+}
+
+void TestMediaTab::pictureChosenOutOfSight()
+{
+    // Chosen while the tab is hidden (the first element at start-up): read
+    // and checked at once, kept only once the tab shows.
+    chooseElement(2);
+    const QImage expected = find<QLabel>("iMedia")->pixmap().toImage();
+    chooseElement(1);
+    m_tab->hide();
+    chooseElement(2);
+    QVERIFY(find<QLabel>("iMedia")->pixmap().isNull());
+    QVERIFY(m_errors.isEmpty());
+    m_tab->show();
+    QCOMPARE(find<QLabel>("iMedia")->pixmap().toImage(), expected);
+    // A damaged picture is reported when chosen, not when the tab shows.
+    m_tab->hide();
+    chooseElement(3);
+    QCOMPARE(m_errors.size(), 1);
+    m_tab->show();
+    QCOMPARE(m_errors.size(), 1);
+    QCOMPARE(find<QLabel>("iMedia")->pixmap().toImage(), expected);
 }
 
 QTEST_MAIN(TestMediaTab)
