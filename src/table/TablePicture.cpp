@@ -33,23 +33,50 @@ QRect TTablePicture::contentBounds() const
     return r.adjusted(-Margin, -Margin, Margin, Margin);
 }
 
-int TTablePicture::titleWidth() const
+int TTablePicture::width() const
 {
-    // A long title (a temperature with its three scales, or a translation)
-    // widens the picture rather than lose its end.
-    return qCeil(QFontMetricsF(TitleFont()).horizontalAdvance(m_title)) + 2 * Margin + 2;
+    // As wide as the tiles and captions; only a single word of the title
+    // wider than that could widen it.
+    const QFontMetricsF fm(TitleFont());
+    qreal widestWord = 0;
+    for (const QString &word : m_title.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widestWord = std::max(widestWord, fm.horizontalAdvance(word));
+    return std::max(contentBounds().width(), qCeil(widestWord) + 2 * Margin + 2);
+}
+
+QString TTablePicture::titleText() const
+{
+    // On one line when it fits above the tiles. A longer one (a temperature
+    // with its three scales, or a translation) goes on after its colon on a
+    // second line, and between words beyond that, rather than widen the
+    // picture or lose its end.
+    if (QFontMetricsF(TitleFont()).horizontalAdvance(m_title) <= width() - 2 * Margin)
+        return m_title;
+    QString text = m_title;
+    const qsizetype colon = text.indexOf(QLatin1String(": "));
+    if (colon >= 0)
+        text[colon + 1] = QLatin1Char('\n');
+    return text;
+}
+
+int TTablePicture::TitleBandHeight() const
+{
+    const QFontMetrics fm(TitleFont());
+    const QRect area(0, 0, width() - 2 * Margin, 1 << 20);
+    const int extra = fm.boundingRect(area, Qt::TextWordWrap, titleText()).height()
+                      - fm.boundingRect(area, Qt::TextWordWrap, QStringLiteral("X")).height();
+    return TitleHeight + std::max(0, extra);
 }
 
 QSizeF TTablePicture::Size() const
 {
-    const QRect r = contentBounds();
-    return QSizeF(std::max(r.width(), titleWidth()), r.height() + TitleHeight);
+    return QSizeF(width(), contentBounds().height() + TitleBandHeight());
 }
 
 QPointF TTablePicture::FromTab(QPointF p) const
 {
     const QRect bounds = contentBounds();
-    return p - QPointF(bounds.left(), bounds.top() - TitleHeight);
+    return p - QPointF(bounds.left(), bounds.top() - TitleBandHeight());
 }
 
 void TTablePicture::Paint(QPainter &p)
@@ -58,10 +85,11 @@ void TTablePicture::Paint(QPainter &p)
     p.save();
     p.setFont(TitleFont());
     p.setPen(Qt::black);
-    p.drawText(QRectF(Margin, 0, Size().width() - 2 * Margin, TitleHeight + Margin),
-               Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine, m_title);
+    const int band = TitleBandHeight();
+    p.drawText(QRectF(Margin, 0, width() - 2 * Margin, band + Margin), Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
+               titleText());
     // Everything else where the tab has it.
-    p.translate(-bounds.left(), TitleHeight - bounds.top());
+    p.translate(-bounds.left(), band - bounds.top());
     const QRegion all(bounds);
     m_drawing.paintFrame(p, all);
     for (const TSwatch &s : m_swatches) {

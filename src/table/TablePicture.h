@@ -52,13 +52,15 @@ public:
     QSizeF Size() const;
     /// Where a point of the tab lies in the picture.
     QPointF FromTab(QPointF p) const;
+    /// The height of the title band: TitleHeight for one line, more for two.
+    int TitleBandHeight() const;
     /// Draws the picture from (0, 0).
     void Paint(QPainter &p);
 
     /// An exporter of picture (which it keeps alive).
     static TPictureExport Export(std::shared_ptr<TTablePicture> picture);
 
-    /// The title line's font and height.
+    /// The title's font, and the height of its band when it takes one line.
     static QFont TitleFont();
     static constexpr int TitleHeight = 32;
     static constexpr int Margin = 8;
@@ -76,8 +78,11 @@ private:
     };
     /// The part of the tab's area the picture covers.
     QRect contentBounds() const;
-    /// How wide the title line needs the picture to be.
-    int titleWidth() const;
+    /// The picture's width, in the tab's pixels.
+    int width() const;
+    /// The title as drawn, with a line break where it needs two lines.
+    QString titleText() const;
+
 
     TTileBoard m_board;
     QString m_title;

@@ -218,14 +218,17 @@ void TestTableExport::pngSizeAndColours()
 void TestTableExport::titleShownWhole_data()
 {
     QTest::addColumn<int>("kelvin"); // 0: the default view
-    QTest::newRow("default view") << 0;
-    QTest::newRow("states at 300 K") << 300;
-    QTest::newRow("states at 2513 K") << 2513;
+    QTest::addColumn<int>("lineCount");
+    QTest::newRow("default view") << 0 << 1;
+    QTest::newRow("states at 300 K") << 300 << 2;
+    QTest::newRow("states at 2513 K") << 2513 << 2;
 }
 
 void TestTableExport::titleShownWhole()
 {
     QFETCH(int, kelvin);
+    QFETCH(int, lineCount);
+    const double defaultWidth = m_tab->Picture()->Size().width();
     if (kelvin > 0) {
         m_tab->sbDynamicClick();
         m_tab->setTemperature(kelvin);
@@ -238,16 +241,38 @@ void TestTableExport::titleShownWhole()
         QPainter p(&image);
         picture->Paint(p);
     }
-    // The title line's ink reaches as far as the whole title does.
-    int inkRight = -1;
-    for (int y = 0; y < TTablePicture::TitleHeight; ++y)
+    // The title's ink, line by line: together the lines reach as far as
+    // the whole title does, none is cut at the right, and the picture is
+    // no wider than its tiles and captions need.
+    const int band = picture->TitleBandHeight();
+    QList<QPair<int, int>> lines; // left and right ink column of each line
+    bool inLine = false;
+    for (int y = 0; y < band; ++y) {
+        int left = size.width(), right = -1;
         for (int x = 0; x < size.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 128)
-                inkRight = std::max(inkRight, x);
+            if (qGray(image.pixel(x, y)) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        if (right < 0) {
+            inLine = false;
+            continue;
+        }
+        if (!inLine)
+            lines.append({left, right});
+        lines.last() = {std::min(lines.last().first, left), std::max(lines.last().second, right)};
+        inLine = true;
+    }
+    double inked = 0;
+    for (const auto &line : std::as_const(lines)) {
+        inked += line.second - line.first;
+        QVERIFY2(line.second < size.width() - TTablePicture::Margin / 2, qPrintable(picture->Title()));
+    }
     const double advance = QFontMetricsF(TTablePicture::TitleFont()).horizontalAdvance(picture->Title());
-    QVERIFY2(inkRight >= TTablePicture::Margin + advance - 4,
-             qPrintable(QStringLiteral("%1: ink ends at %2 of %3").arg(picture->Title()).arg(inkRight).arg(size.width())));
-    QVERIFY(inkRight < size.width() - TTablePicture::Margin / 2);
+    QVERIFY2(inked >= 0.9 * advance,
+             qPrintable(QStringLiteral("%1: %2 of %3 px inked").arg(picture->Title()).arg(inked).arg(advance)));
+    QCOMPARE(lines.size(), lineCount);
+    QVERIFY2(size.width() <= defaultWidth, qPrintable(QStringLiteral("%1 > %2").arg(size.width()).arg(defaultWidth)));
 }
 
 void TestTableExport::printsOnePage()
