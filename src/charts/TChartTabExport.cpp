@@ -10,6 +10,7 @@
 #include "export/ExportFile.h"
 #include "export/PictureExport.h"
 #include "model/ElementDatabase.h"
+#include "widgets/ShortcutAction.h"
 #include "widgets/ErrorBox.h"
 
 #include <QAction>
@@ -18,26 +19,19 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
-#include <QPrinter>
 
 namespace pt {
 
 void TChartTab::buildExportActions()
 {
-    auto action = [this](const char *name, const QString &text, const QKeySequence &keys, void (TChartTab::*handler)()) {
-        auto *a = new QAction(text, this);
-        a->setObjectName(QString::fromLatin1(name));
-        a->setShortcut(keys);
-        // Only while the keyboard is on this tab: the page view beside it
-        // has shortcuts of its own.
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        connect(a, &QAction::triggered, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }, this); });
-        addAction(a);
-        return a;
-    };
-    m_saveAction = action("actionSaveChart", tr("&Save Chart As..."), QKeySequence::Save, &TChartTab::SaveChart);
-    m_copyAction = action("actionCopyValues", tr("&Copy Values"), QKeySequence::Copy, &TChartTab::CopyValues);
-    m_printAction = action("actionPrintChart", tr("&Print Chart..."), QKeySequence::Print, &TChartTab::PrintChart);
+    // The keys act only while the keyboard is on this tab: the page view
+    // beside it has shortcuts of its own.
+    m_saveAction = AddShortcutAction(this, "actionSaveChart", tr("&Save Chart As..."), QKeySequence::Save,
+                                     [this] { SaveChart(); });
+    m_copyAction = AddShortcutAction(this, "actionCopyValues", tr("&Copy Values"), QKeySequence::Copy,
+                                     [this] { CopyValues(); });
+    m_printAction = AddShortcutAction(this, "actionPrintChart", tr("&Print Chart..."), QKeySequence::Print,
+                                      [this] { PrintChart(); });
     graphMain->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(graphMain, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { Guarded([this, at] { showChartMenu(graphMain->mapToGlobal(at)); }, this); });
@@ -113,16 +107,7 @@ void TChartTab::CopyValues()
 
 void TChartTab::PrintChart()
 {
-    const TPictureExport out = ChartPicture();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(TPictureExport::BestOrientation(out.Size()));
-    printer.setPageMargins(QMarginsF(TPictureExport::MarginMm, TPictureExport::MarginMm, TPictureExport::MarginMm,
-                                     TPictureExport::MarginMm),
-                           QPageLayout::Millimeter);
-    if (!TExportDialogs::AskPrint(printer, this))
-        return;
-    if (!out.Print(printer))
-        TExportDialogs::ShowFailure(tr("The chart could not be printed."), this);
+    TExportDialogs::PrintPicture(ChartPicture(), tr("The chart could not be printed."), this);
 }
 
 } // namespace pt

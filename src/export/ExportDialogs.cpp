@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExportDialogs.h"
 
+#include "PictureExport.h"
 #include "widgets/ErrorBox.h"
 
 #include <QDir>
@@ -133,6 +134,16 @@ bool TExportDialogs::AskPrint(QPrinter &printer, QWidget *parent)
     QPrintDialog dialog(&printer, parent);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     return dialog.exec() == QDialog::Accepted;
+}
+
+void TExportDialogs::PrintPicture(const TPictureExport &picture, const QString &failure, QWidget *parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(TPictureExport::BestOrientation(picture.Size()));
+    const qreal margin = TPictureExport::MarginMm;
+    printer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
+    if (AskPrint(printer, parent) && !picture.Print(printer))
+        ShowFailure(failure, parent);
 }
 
 void TExportDialogs::ShowFailure(const QString &message, QWidget *parent)

@@ -11,6 +11,8 @@ class QWidget;
 
 namespace pt {
 
+class TPictureExport;
+
 /// One kind of file a save dialog offers.
 struct TFileKind
 {
@@ -33,6 +35,9 @@ public:
                                const QList<TFileKind> &kinds, int *kind);
     /// Shows the print dialog for printer; false when the user cancelled.
     static bool AskPrint(QPrinter &printer, QWidget *parent);
+    /// Prints picture on one sheet in its better orientation, after the
+    /// print dialog; shows failure when printing fails.
+    static void PrintPicture(const TPictureExport &picture, const QString &failure, QWidget *parent);
     /// Shows message in the program's error box.
     static void ShowFailure(const QString &message, QWidget *parent);
 

@@ -5,6 +5,7 @@
 
 #include "export/ExportDialogs.h"
 #include "export/ExportFile.h"
+#include "widgets/ShortcutAction.h"
 #include "widgets/ErrorBox.h"
 
 #include <QAction>
@@ -20,19 +21,12 @@ namespace pt {
 
 void TPageView::buildPrintActions()
 {
-    auto action = [this](const char *name, const QString &text, const QKeySequence &keys, void (TPageView::*handler)()) {
-        auto *a = new QAction(text, this);
-        a->setObjectName(QString::fromLatin1(name));
-        a->setShortcut(keys);
-        // Only while the keyboard is in the page: the tab beside it has
-        // shortcuts of its own.
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        connect(a, &QAction::triggered, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }, this); });
-        addAction(a);
-        return a;
-    };
-    m_printAction = action("actionPrintPage", tr("&Print Page..."), QKeySequence::Print, &TPageView::PrintPage);
-    m_savePdfAction = action("actionSavePagePdf", tr("Save Page as P&DF..."), QKeySequence::Save, &TPageView::SavePdf);
+    // The keys act only while the keyboard is in the page: the tab beside it
+    // has shortcuts of its own.
+    m_printAction = AddShortcutAction(this, "actionPrintPage", tr("&Print Page..."), QKeySequence::Print,
+                                      [this] { PrintPage(); });
+    m_savePdfAction = AddShortcutAction(this, "actionSavePagePdf", tr("Save Page as P&DF..."), QKeySequence::Save,
+                                        [this] { SavePdf(); });
 }
 
 void TPageView::contextMenuEvent(QContextMenuEvent *event)

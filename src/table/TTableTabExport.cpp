@@ -8,6 +8,7 @@
 #include "export/ExportDialogs.h"
 #include "export/PictureExport.h"
 #include "export/TPictureSizeDialog.h"
+#include "widgets/ShortcutAction.h"
 #include "widgets/TClickLabel.h"
 #include "widgets/TColourSwatch.h"
 #include "widgets/ErrorBox.h"
@@ -20,7 +21,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
-#include <QPrinter>
+#include <QPageLayout>
 #include <QSlider>
 
 namespace pt {
@@ -41,22 +42,14 @@ TPictureSize &lastPixels()
 
 void TTableTab::buildExportActions()
 {
-    auto action = [this](const QString &text, const QKeySequence &keys, void (TTableTab::*handler)()) {
-        auto *a = new QAction(text, this);
-        a->setShortcut(keys);
-        // Only while the keyboard is on this tab: the page view beside it
-        // has shortcuts of its own.
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        connect(a, &QAction::triggered, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }, this); });
-        addAction(a);
-        return a;
-    };
-    m_saveAction = action(tr("&Save Table As..."), QKeySequence::Save, &TTableTab::SavePicture);
-    m_saveAction->setObjectName(QStringLiteral("actionSaveTable"));
-    m_printAction = action(tr("&Print Table..."), QKeySequence::Print, &TTableTab::PrintPicture);
-    m_printAction->setObjectName(QStringLiteral("actionPrintTable"));
-    m_copyAction = action(tr("&Copy Table as Picture"), QKeySequence::Copy, &TTableTab::CopyPicture);
-    m_copyAction->setObjectName(QStringLiteral("actionCopyTable"));
+    // The keys act only while the keyboard is on this tab: the page view
+    // beside it has shortcuts of its own.
+    m_saveAction = AddShortcutAction(this, "actionSaveTable", tr("&Save Table As..."), QKeySequence::Save,
+                                     [this] { SavePicture(); });
+    m_printAction = AddShortcutAction(this, "actionPrintTable", tr("&Print Table..."), QKeySequence::Print,
+                                      [this] { PrintPicture(); });
+    m_copyAction = AddShortcutAction(this, "actionCopyTable", tr("&Copy Table as Picture"), QKeySequence::Copy,
+                                     [this] { CopyPicture(); });
 }
 
 void TTableTab::contextMenuEvent(QContextMenuEvent *event)
@@ -172,16 +165,7 @@ void TTableTab::SavePicture()
 
 void TTableTab::PrintPicture()
 {
-    const TPictureExport out = TTablePicture::Export(Picture());
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(TPictureExport::BestOrientation(out.Size()));
-    printer.setPageMargins(QMarginsF(TPictureExport::MarginMm, TPictureExport::MarginMm, TPictureExport::MarginMm,
-                                     TPictureExport::MarginMm),
-                           QPageLayout::Millimeter);
-    if (!TExportDialogs::AskPrint(printer, this))
-        return;
-    if (!out.Print(printer))
-        TExportDialogs::ShowFailure(tr("The table could not be printed."), this);
+    TExportDialogs::PrintPicture(TTablePicture::Export(Picture()), tr("The table could not be printed."), this);
 }
 
 void TTableTab::CopyPicture()
