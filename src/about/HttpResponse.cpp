@@ -157,6 +157,16 @@ bool THttpResponse::appendBody(QByteArrayView piece)
     return true;
 }
 
+bool THttpResponse::takeCounted(QByteArrayView &bytes)
+{
+    const qsizetype take = qsizetype(qMin<qint64>(bytes.size(), m_remaining));
+    if (!appendBody(bytes.first(take)))
+        return false;
+    bytes = bytes.sliced(take);
+    m_remaining -= take;
+    return true;
+}
+
 bool THttpResponse::takeLine(QByteArrayView &bytes, QByteArray &line, qsizetype limit, bool &complete)
 {
     const qsizetype lf = bytes.indexOf('\n');
@@ -182,11 +192,8 @@ bool THttpResponse::readBody(QByteArrayView &bytes)
             bytes = {};
             return ok;
         } else {
-            const qsizetype take = qsizetype(qMin<qint64>(bytes.size(), m_remaining));
-            if (!appendBody(bytes.first(take)))
+            if (!takeCounted(bytes))
                 return false;
-            bytes = bytes.sliced(take);
-            m_remaining -= take;
             if (m_remaining == 0)
                 m_state = State::Done;
             return true;
@@ -212,11 +219,8 @@ bool THttpResponse::readBody(QByteArrayView &bytes)
         return true;
     }
     case Part::ChunkData: {
-        const qsizetype take = qsizetype(qMin<qint64>(bytes.size(), m_remaining));
-        if (!appendBody(bytes.first(take)))
+        if (!takeCounted(bytes))
             return false;
-        bytes = bytes.sliced(take);
-        m_remaining -= take;
         if (m_remaining == 0)
             m_part = Part::ChunkEnd;
         return true;

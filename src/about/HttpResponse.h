@@ -47,6 +47,8 @@ private:
     bool takeLine(QByteArrayView &bytes, QByteArray &line, qsizetype limit, bool &complete);
     State fail();
     bool appendBody(QByteArrayView piece);
+    /// Moves up to m_remaining bytes from bytes into the body.
+    bool takeCounted(QByteArrayView &bytes);
 
     qint64 m_maxBody;
     State m_state = State::Reading;
