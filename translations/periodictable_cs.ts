@@ -1224,6 +1224,18 @@ nebo protonové číslo (železo, Fe nebo 26).
         <source>The page could not be printed.</source>
         <translation>Stránku nelze vytisknout.</translation>
     </message>
+    <message>
+        <source>The file %1 nests its tags too deeply or holds too many elements to be shown.</source>
+        <translation>Soubor %1 vnořuje značky příliš hluboko nebo obsahuje příliš mnoho prvků, než aby se dal zobrazit.</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found or could not be read.</source>
+        <translation>Soubor %1 nebyl nalezen nebo jej nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>This page cannot be shown</source>
+        <translation>Tuto stránku nelze zobrazit</translation>
+    </message>
 </context>
 <context>
     <name>pt::TPictureSizeDialog</name>

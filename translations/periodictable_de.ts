@@ -1219,6 +1219,18 @@ oder seine Ordnungszahl (Eisen, Fe oder 26).
         <source>The page could not be printed.</source>
         <translation>Die Seite konnte nicht gedruckt werden.</translation>
     </message>
+    <message>
+        <source>The file %1 nests its tags too deeply or holds too many elements to be shown.</source>
+        <translation>Die Datei %1 verschachtelt ihre Tags zu tief oder enthält zu viele Elemente, um angezeigt zu werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found or could not be read.</source>
+        <translation>Die Datei %1 wurde nicht gefunden oder konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>This page cannot be shown</source>
+        <translation>Diese Seite kann nicht angezeigt werden</translation>
+    </message>
 </context>
 <context>
     <name>pt::TPictureSizeDialog</name>

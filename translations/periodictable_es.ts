@@ -1219,6 +1219,18 @@ o su número atómico (hierro, Fe o 26).
         <source>The page could not be printed.</source>
         <translation>No se pudo imprimir la página.</translation>
     </message>
+    <message>
+        <source>The file %1 nests its tags too deeply or holds too many elements to be shown.</source>
+        <translation>El archivo %1 anida sus etiquetas a demasiada profundidad o contiene demasiados elementos para mostrarse.</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found or could not be read.</source>
+        <translation>El archivo %1 no se encontró o no se pudo leer.</translation>
+    </message>
+    <message>
+        <source>This page cannot be shown</source>
+        <translation>No se puede mostrar esta página</translation>
+    </message>
 </context>
 <context>
     <name>pt::TPictureSizeDialog</name>

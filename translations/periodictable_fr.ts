@@ -456,7 +456,7 @@
     <name>RunError</name>
     <message>
         <source>Cannot show the picture %1: %2</source>
-        <translation>Impossible d’afficher l’image %1 : %2</translation>
+        <translation>Impossible d’afficher l’image %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>List index out of bounds (%1)</source>
@@ -468,11 +468,11 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>« %1 » n’est pas un nombre entier valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier valide</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>« %1 » n’est pas un nombre décimal valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre décimal valide</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -1219,6 +1219,18 @@ ou son numéro atomique (fer, Fe ou 26).
         <source>The page could not be printed.</source>
         <translation>La page n&apos;a pas pu être imprimée.</translation>
     </message>
+    <message>
+        <source>The file %1 nests its tags too deeply or holds too many elements to be shown.</source>
+        <translation>Le fichier %1 imbrique ses balises trop profondément ou contient trop d’éléments pour être affiché.</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found or could not be read.</source>
+        <translation>Le fichier %1 est introuvable ou n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>This page cannot be shown</source>
+        <translation>Impossible d’afficher cette page</translation>
+    </message>
 </context>
 <context>
     <name>pt::TPictureSizeDialog</name>
@@ -1523,7 +1535,7 @@ ou son numéro atomique (fer, Fe ou 26).
     <name>pt::TfrmMain</name>
     <message>
         <source>Cannot find language file!</source>
-        <translation>Fichier de langue introuvable !</translation>
+        <translation>Fichier de langue introuvable&#xa0;!</translation>
     </message>
 </context>
 </TS>

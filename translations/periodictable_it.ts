@@ -1219,6 +1219,18 @@ o il numero atomico (ferro, Fe o 26).
         <source>The page could not be printed.</source>
         <translation>Non è stato possibile stampare la pagina.</translation>
     </message>
+    <message>
+        <source>The file %1 nests its tags too deeply or holds too many elements to be shown.</source>
+        <translation>Il file %1 annida i suoi tag troppo in profondità o contiene troppi elementi per essere mostrato.</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found or could not be read.</source>
+        <translation>Il file %1 non è stato trovato o non è stato possibile leggerlo.</translation>
+    </message>
+    <message>
+        <source>This page cannot be shown</source>
+        <translation>Impossibile mostrare questa pagina</translation>
+    </message>
 </context>
 <context>
     <name>pt::TPictureSizeDialog</name>

@@ -1219,6 +1219,18 @@ symbool of het atoomnummer (ijzer, Fe of 26).
         <source>The page could not be printed.</source>
         <translation>De pagina kon niet worden afgedrukt.</translation>
     </message>
+    <message>
+        <source>The file %1 nests its tags too deeply or holds too many elements to be shown.</source>
+        <translation>Het bestand %1 nest zijn tags te diep of bevat te veel elementen om te tonen.</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found or could not be read.</source>
+        <translation>Het bestand %1 is niet gevonden of kon niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>This page cannot be shown</source>
+        <translation>Deze pagina kan niet worden getoond</translation>
+    </message>
 </context>
 <context>
     <name>pt::TPictureSizeDialog</name>

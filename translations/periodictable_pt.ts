@@ -1219,6 +1219,18 @@ ou o número atómico (ferro, Fe ou 26).
         <source>The page could not be printed.</source>
         <translation>Não foi possível imprimir a página.</translation>
     </message>
+    <message>
+        <source>The file %1 nests its tags too deeply or holds too many elements to be shown.</source>
+        <translation>O ficheiro %1 aninha as suas etiquetas demasiado fundo ou contém demasiados elementos para ser mostrado.</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found or could not be read.</source>
+        <translation>O ficheiro %1 não foi encontrado ou não pôde ser lido.</translation>
+    </message>
+    <message>
+        <source>This page cannot be shown</source>
+        <translation>Não é possível mostrar esta página</translation>
+    </message>
 </context>
 <context>
     <name>pt::TPictureSizeDialog</name>

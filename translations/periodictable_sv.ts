@@ -1219,6 +1219,18 @@ beteckningen eller atomnumret (järn, Fe eller 26).
         <source>The page could not be printed.</source>
         <translation>Sidan kunde inte skrivas ut.</translation>
     </message>
+    <message>
+        <source>The file %1 nests its tags too deeply or holds too many elements to be shown.</source>
+        <translation>Filen %1 har för djupt nästlade taggar eller för många element för att kunna visas.</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found or could not be read.</source>
+        <translation>Filen %1 hittades inte eller kunde inte läsas.</translation>
+    </message>
+    <message>
+        <source>This page cannot be shown</source>
+        <translation>Sidan kan inte visas</translation>
+    </message>
 </context>
 <context>
     <name>pt::TPictureSizeDialog</name>

@@ -214,7 +214,7 @@ void TPageView::onAnchorClicked(const QUrl &link)
 void TPageView::show(const QString &url)
 {
     const QString path = localPath(url);
-    QString problem = QStringLiteral("was not found or could not be read.");
+    bool tooDeep = false;
     if (m_hasDataFolder && path.size() <= MaxPathLength) {
         const QString resolved = ResolveCaseBlind(path);
         QByteArray bytes;
@@ -226,7 +226,7 @@ void TPageView::show(const QString &url)
         const QFileInfo info(resolved);
         if (!bytes.isEmpty() && !TPageShape::Of(bytes).IsShowable()) {
             // Laying such a page out would hold the window for minutes.
-            problem = QStringLiteral("nests its tags too deeply or holds too many elements to be shown.");
+            tooDeep = true;
         } else if (!bytes.isEmpty() || (info.isFile() && info.size() == 0 &&
                                         PageFiles::IsBelowFolder(resolved, m_dataFolder))) {
             setSource(QUrl::fromLocalFile(info.absoluteFilePath()), QTextDocument::HtmlResource);
@@ -240,10 +240,11 @@ void TPageView::show(const QString &url)
     }
     // Something went wrong, or the file lies outside the data folder: say
     // so in the view rather than leave it blank.
-    setHtml(QStringLiteral("<html><body><h3>This page cannot be shown</h3>"
-                           "<p>The file <tt>%1</tt> %2</p>"
-                           "</body></html>")
-                .arg(escaped(quotedPath(path)), problem));
+    const QString file = QStringLiteral("<tt>%1</tt>").arg(escaped(quotedPath(path)));
+    const QString problem = tooDeep ? tr("The file %1 nests its tags too deeply or holds too many elements to be shown.")
+                                    : tr("The file %1 was not found or could not be read.");
+    setHtml(QStringLiteral("<html><body><h3>%1</h3><p>%2</p></body></html>")
+                .arg(escaped(tr("This page cannot be shown")), problem.arg(file)));
 }
 
 } // namespace pt

@@ -12,6 +12,7 @@
 #include "i18n/UiTranslation.h"
 #include "model/RunError.h"
 #include "model/TextFile.h"
+#include "pages/TPageView.h"
 #include "app/TMainServices.h"
 
 #include <QAbstractButton>
@@ -279,9 +280,12 @@ void TestTranslations::messagesInTheLanguage_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("missingFile");
     QTest::addColumn<QString>("notANumber");
-    QTest::newRow("English") << int(LanguageEnglish) << "File not found" << "'x' is not a valid integer value";
-    QTest::newRow("German") << 3 << "Datei nicht gefunden" << "„x“ ist keine gültige ganze Zahl";
-    QTest::newRow("Czech") << 8 << "Soubor nenalezen" << "„x“ není platné celé číslo";
+    QTest::addColumn<QString>("missingPage");
+    QTest::newRow("English") << int(LanguageEnglish) << "File not found" << "'x' is not a valid integer value"
+                             << "This page cannot be shown";
+    QTest::newRow("German") << 3 << "Datei nicht gefunden" << "„x“ ist keine gültige ganze Zahl"
+                            << "Diese Seite kann nicht angezeigt werden";
+    QTest::newRow("Czech") << 8 << "Soubor nenalezen" << "„x“ není platné celé číslo" << "Tuto stránku nelze zobrazit";
 }
 
 // The program's own error messages are read in the language on.
@@ -299,6 +303,12 @@ void TestTranslations::messagesInTheLanguage()
     }
     QCOMPARE(message, missingFile);
     QCOMPARE(ConvertError::integer(QStringLiteral("x")).message(), notANumber);
+    QFETCH(QString, missingPage);
+    TPageView page;
+    page.SetDataFolder(m_config->path() + QLatin1Char('/'));
+    page.Navigate(m_config->filePath(QStringLiteral("gone.htm")));
+    QVERIFY2(page.toPlainText().startsWith(missingPage), qPrintable(page.toPlainText()));
+    QVERIFY(page.toPlainText().contains(QLatin1String("gone.htm")));
     UiTranslation::Install(LanguageEnglish);
 }
 
