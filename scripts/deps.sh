@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   cmake make g++ python3
-  qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libjpeg62-turbo-dev
+  qt6-base-dev qt6-svg-dev libqt6opengl6-dev libjpeg62-turbo-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libbenchmark-dev fonts-dejavu-core fonts-dejavu-extra
   clang libclang-rt-14-dev

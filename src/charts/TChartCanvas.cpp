@@ -1,21 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TChartCanvas.h"
 
-#include "TChartModel.h"
-
-#include <QAreaSeries>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QCategoryAxis>
-#include <QChart>
-#include <QCursor>
-#include <QFontMetrics>
-#include <QGraphicsLayout>
+#include <QFontMetricsF>
 #include <QHelpEvent>
-#include <QLineSeries>
-#include <QSet>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QToolTip>
-#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 
@@ -25,20 +17,18 @@ namespace {
 
 const QColor kSeriesColour(37, 75, 139);
 const QColor kGradientEnd(219, 238, 253);
+const QColor kGridColour(226, 226, 226);
+const QColor kAxisColour(200, 200, 200);
+const QColor kTextColour(64, 64, 68);
 
 // Room a label needs beside its own text before the next one.
 constexpr int kLabelGap = 12;
-
-// A category axis keeps one label per text; repeated texts (iron added
-// twice) get invisible zero-width tails.
-QString uniqueLabel(const QString &label, QSet<QString> &used)
-{
-    QString text = label;
-    while (used.contains(text))
-        text += QChar(0x200B);
-    used.insert(text);
-    return text;
-}
+// The length of a tick mark below the element axis.
+constexpr qreal kTickLength = 5;
+// Room between the parts around the plot.
+constexpr qreal kSpacing = 6;
+// How near the pointer must come to a line to name its point.
+constexpr qreal kLineReach = 5;
 
 // Labels for about ten or fewer positions on a plain numbered axis.
 int numberStep(int count)
@@ -50,7 +40,7 @@ int numberStep(int count)
 
 // The smallest step of points from one label to the next that gives each
 // label the room it needs.
-int fittingStep(int count, qreal plotWidth, int widest)
+int fittingStep(int count, qreal plotWidth, qreal widest)
 {
     const qreal perPoint = plotWidth / std::max(count, 1);
     for (int step : {1, 2, 3, 4, 5, 10, 20, 25, 50, 100})
@@ -59,161 +49,207 @@ int fittingStep(int count, qreal plotWidth, int widest)
     return std::max(count, 1);
 }
 
+// One, two or five times a power of ten near x: the next such number up
+// when roundUp, otherwise the nearest.
+double niceNumber(double x, bool roundUp)
+{
+    const double power = std::pow(10.0, std::floor(std::log10(x)));
+    const double fraction = x / power;
+    double nice = 10;
+    if (roundUp)
+        nice = fraction <= 1 ? 1 : fraction <= 2 ? 2 : fraction <= 5 ? 5 : 10;
+    else
+        nice = fraction < 1.5 ? 1 : fraction < 3 ? 2 : fraction < 7 ? 5 : 10;
+    return nice * power;
+}
+
+// Marks from below low to above high in round steps, about five of them.
+QList<double> roundTicks(double low, double high)
+{
+    const double step = niceNumber(niceNumber(high - low, true) / 4, false);
+    const double first = std::floor(low / step);
+    const double last = std::ceil(high / step);
+    QList<double> ticks;
+    for (double k = first; k <= last && ticks.size() < 50; ++k)
+        ticks.append(k == 0 ? 0.0 : k * step);
+    return ticks;
+}
+
+QString tickText(double value)
+{
+    return QString::asprintf("%g", value);
+}
+
+// The distance from at to the segment from a to b.
+qreal distanceToSegment(const QPointF &at, const QPointF &a, const QPointF &b)
+{
+    const QPointF d = b - a;
+    const qreal length = QPointF::dotProduct(d, d);
+    const qreal t = length > 0 ? std::clamp(QPointF::dotProduct(at - a, d) / length, 0.0, 1.0) : 0.0;
+    const QPointF nearest = a + t * d;
+    return std::hypot(at.x() - nearest.x(), at.y() - nearest.y());
+}
+
 } // namespace
 
-TChartCanvas::TChartCanvas(const TChartModel &model, QWidget *parent) : QChartView(parent), m_model(model)
+TChartCanvas::TChartCanvas(const TChartModel &model, QWidget *parent) : QWidget(parent), m_model(model)
 {
     setObjectName(QStringLiteral("graphMain"));
-    setRenderHint(QPainter::Antialiasing);
-    setFrameShape(QFrame::NoFrame);
-    QChart *c = chart();
-    c->legend()->hide();
-    c->setTitle(QString());
-    c->setAnimationOptions(QChart::NoAnimation);
-    c->setBackgroundRoundness(0);
-    c->setMargins(QMargins(0, 0, 1, 0));
-    c->layout()->setContentsMargins(0, 0, 0, 0);
-    QLinearGradient gradient(0, 0, 0, 1);
-    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
-    gradient.setColorAt(0, Qt::white);
-    gradient.setColorAt(1, kGradientEnd);
-    c->setBackgroundBrush(gradient);
-    c->setPlotAreaBackgroundVisible(false); // a see-through back wall
+    setMouseTracking(true);
     Rebuild();
 }
 
-void TChartCanvas::clear()
+QFont TChartCanvas::titleFont() const
 {
-    QChart *c = chart();
+    QFont f = font();
+    f.setBold(true);
+    return f;
+}
+
+QFont TChartCanvas::chartTitleFont() const
+{
+    QFont f = titleFont();
+    f.setPointSizeF(f.pointSizeF() * 1.25);
+    return f;
+}
+
+void TChartCanvas::release()
+{
     QToolTip::hideText();
     m_hovered = -1;
-    c->removeAllSeries();
-    m_series = nullptr;
-    m_valueAxis = nullptr;
-    m_elementAxis = nullptr;
-    for (QAbstractAxis *axis : c->axes()) {
-        c->removeAxis(axis);
-        delete axis;
-    }
-}
-
-void TChartCanvas::showEvent(QShowEvent *event)
-{
-    if (m_released)
-        Rebuild();
-    QChartView::showEvent(event);
-}
-
-void TChartCanvas::hideEvent(QHideEvent *event)
-{
-    // The bars, their items and the axes' label documents take more memory
-    // than the rest of the tab; the model keeps all that draws them again.
-    clear();
-    m_released = true;
-    QChartView::hideEvent(event);
+    m_built = false;
+    m_points = {};
+    m_ticks = {};
+    m_labels = {};
 }
 
 void TChartCanvas::Rebuild()
 {
-    QChart *c = chart();
-    clear();
-    m_released = false;
-    c->setTitle(m_model.ChartTitle());
-    buildSeries();
-    c->addSeries(m_series);
-    buildAxes();
-}
+    release();
+    m_built = true;
+    m_kind = m_model.Kind();
+    m_points = m_model.Points();
+    m_labelled = m_model.HasLabels();
+    m_title = m_model.ChartTitle();
+    m_valueTitle = m_model.ValueTitle();
+    m_elementTitle = m_model.ElementTitle();
+    setAccessibleName(m_title.isEmpty() ? m_valueTitle : m_title + QStringLiteral(": ") + m_valueTitle);
 
-void TChartCanvas::buildSeries()
-{
-    const QList<TChartPoint> &points = m_model.Points();
-    if (m_model.Kind() == SeriesKind::Bar) {
-        auto *set = new QBarSet(QString());
-        set->setColor(kSeriesColour);
-        set->setBorderColor(kSeriesColour.darker(130));
-        for (const TChartPoint &p : points)
-            set->append(p.value);
-        auto *bars = new QBarSeries();
-        bars->setBarWidth(0.8);
-        bars->append(set);
-        connect(bars, &QBarSeries::hovered, this, [this](bool entered, int index) { showTip(index, entered); });
-        m_series = bars;
-    } else {
-        auto *line = new QLineSeries();
-        for (qsizetype i = 0; i < points.size(); ++i)
-            line->append(double(i), points[i].value);
-        if (m_model.Kind() == SeriesKind::Line) {
-            line->setPen(QPen(kSeriesColour, 2));
-            connect(line, &QLineSeries::hovered, this,
-                    [this](const QPointF &at, bool entered) { showTip(qRound(at.x()), entered); });
-            m_series = line;
-        } else {
-            auto *area = new QAreaSeries(line);
-            line->setParent(area); // the area does not own its edge
-            area->setColor(kSeriesColour);
-            area->setBorderColor(kSeriesColour.darker(130));
-            connect(area, &QAreaSeries::hovered, this,
-                    [this](const QPointF &at, bool entered) { showTip(qRound(at.x()), entered); });
-            m_series = area;
-        }
-    }
-    m_series->setName(QStringLiteral("Series1"));
-}
-
-void TChartCanvas::buildAxes()
-{
-    QChart *c = chart();
-    const QList<TChartPoint> &points = m_model.Points();
-    const int count = int(points.size());
-
-    auto *values = new QValueAxis();
     double low = 0;
     double high = 0;
-    for (const TChartPoint &p : points) {
+    for (const TChartPoint &p : std::as_const(m_points)) {
+        if (!std::isfinite(p.value))
+            continue;
         low = std::min(low, p.value);
         high = std::max(high, p.value);
     }
-    if (high <= low)
+    if (!(high > low) || !std::isfinite(high - low))
         high = low + 1;
-    values->setRange(low, high);
-    values->applyNiceNumbers();
-    values->setLabelFormat(QStringLiteral("%g"));
-    values->setTitleText(m_model.ValueTitle());
+    m_ticks = roundTicks(low, high);
+    m_low = m_ticks.first();
+    m_high = std::max(m_ticks.last(), m_low + 1e-300);
+    layOut();
+}
 
+void TChartCanvas::layOut()
+{
+    if (!m_built)
+        return;
+    const QFontMetricsF labels(font());
+    const QFontMetricsF titles(titleFont());
+    qreal widestTick = 0;
+    for (double t : std::as_const(m_ticks))
+        widestTick = std::max(widestTick, labels.horizontalAdvance(tickText(t)));
+
+    // Left to right: the upright value title, the tick texts, the plot.
+    qreal left = kSpacing + widestTick + kSpacing;
+    if (!m_valueTitle.isEmpty())
+        left += titles.height() + kSpacing;
+    // Above: the chart's own title, or room for half the top tick's text.
+    qreal top = labels.height() / 2 + kSpacing;
+    if (!m_title.isEmpty())
+        top = QFontMetricsF(chartTitleFont()).height() + 2 * kSpacing;
+    // Below: tick marks, the element labels and the element title.
+    qreal bottom = kTickLength + 2 + labels.height() + kSpacing;
+    if (!m_elementTitle.isEmpty())
+        bottom += titles.height() + kSpacing / 2;
+    const qreal right = 2 * kSpacing;
+    m_plot = QRectF(left, top, std::max(width() - left - right, 1.0), std::max(height() - top - bottom, 1.0));
+    chooseLabels();
+    update();
+}
+
+void TChartCanvas::chooseLabels()
+{
     // Each label stands under its own point: the point's label, or with
     // no labels the atomic number of the point's element. When they would
     // run into each other, only every few points carries one.
-    auto *elements = new QCategoryAxis();
-    elements->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    elements->setStartValue(-0.5);
-    elements->setGridLineVisible(false);
-    const bool labelled = m_model.HasLabels();
-    const QFontMetrics metrics(elements->labelsFont());
-    int widest = 0;
-    for (int i = 0; i < count; ++i) {
-        const QString text = labelled ? points[i].label : QString::number(points[i].element);
-        widest = std::max(widest, metrics.horizontalAdvance(text));
+    m_labels.clear();
+    const int count = int(m_points.size());
+    if (count == 0)
+        return;
+    const QFontMetricsF metrics(font());
+    QStringList texts;
+    qreal widest = 0;
+    for (const TChartPoint &p : std::as_const(m_points)) {
+        texts.append(m_labelled ? p.label : QString::number(p.element));
+        widest = std::max(widest, metrics.horizontalAdvance(texts.last()));
     }
-    const qreal plotWidth = c->plotArea().width() > 0 ? c->plotArea().width() : width() - 60;
-    int step = fittingStep(count, plotWidth, widest);
-    if (!labelled)
+    int step = fittingStep(count, m_plot.width(), widest);
+    if (!m_labelled)
         step = std::max(step, numberStep(count));
-    QSet<QString> used;
     for (int i = 0; i < count; ++i) {
-        const TChartPoint &p = points[i];
-        const bool shown = labelled ? i % step == 0 : p.element % step == 0;
-        if (shown)
-            elements->append(uniqueLabel(labelled ? p.label : QString::number(p.element), used), i);
+        const bool shown = m_labelled ? i % step == 0 : m_points[i].element % step == 0;
+        if (!shown || texts[i].isEmpty())
+            continue;
+        const qreal textWidth = metrics.horizontalAdvance(texts[i]);
+        QRectF box(Position(i, m_low).x() - textWidth / 2, m_plot.bottom() + kTickLength + 2, textWidth,
+                   metrics.height());
+        // Kept inside the widget, should a long last label reach past it.
+        if (box.right() > width())
+            box.moveRight(width());
+        if (box.left() < 0)
+            box.moveLeft(0);
+        m_labels.append({texts[i], i, box});
     }
-    elements->setRange(-0.5, std::max(count, 1) - 0.5);
-    elements->setTitleText(m_model.ElementTitle());
+}
 
-    c->addAxis(values, Qt::AlignLeft);
-    c->addAxis(elements, Qt::AlignBottom);
-    m_series->attachAxis(values);
-    m_series->attachAxis(elements);
-    m_valueAxis = values;
-    m_elementAxis = elements;
+QPointF TChartCanvas::Position(double point, double value) const
+{
+    const int count = std::max(int(m_points.size()), 1);
+    const qreal x = m_plot.left() + (point + 0.5) * m_plot.width() / count;
+    const qreal y = m_plot.bottom() - (value - m_low) / (m_high - m_low) * m_plot.height();
+    return {x, y};
+}
+
+int TChartCanvas::PointAt(const QPointF &at) const
+{
+    const int count = int(m_points.size());
+    if (!m_built || count == 0 || !m_plot.adjusted(-kLineReach, -kLineReach, kLineReach, kLineReach).contains(at))
+        return -1;
+    const qreal perPoint = m_plot.width() / count;
+    const int i = std::clamp(int(std::floor((at.x() - m_plot.left()) / perPoint)), 0, count - 1);
+    const QPointF base = Position(i, std::clamp(0.0, m_low, m_high));
+    const QPointF top = Position(i, m_points[i].value);
+    switch (m_kind) {
+    case SeriesKind::Bar: {
+        const QRectF bar = QRectF(QPointF(Position(i - 0.4, 0).x(), top.y()), QPointF(Position(i + 0.4, 0).x(), base.y()))
+                               .normalized();
+        return bar.contains(at) ? i : -1;
+    }
+    case SeriesKind::Line: {
+        // On the line within point i's column: the segments either side.
+        qreal d = std::hypot(at.x() - top.x(), at.y() - top.y());
+        if (i + 1 < count)
+            d = std::min(d, distanceToSegment(at, top, Position(i + 1, m_points[i + 1].value)));
+        if (i > 0)
+            d = std::min(d, distanceToSegment(at, Position(i - 1, m_points[i - 1].value), top));
+        return d <= kLineReach ? i : -1;
+    }
+    case SeriesKind::Area:
+        return at.y() >= std::min(top.y(), base.y()) - kLineReach && at.y() <= std::max(top.y(), base.y()) ? i : -1;
+    }
+    return -1;
 }
 
 QString TChartCanvas::PointTip(int i) const
@@ -221,28 +257,166 @@ QString TChartCanvas::PointTip(int i) const
     return m_model.Tooltip(i, locale());
 }
 
-void TChartCanvas::showTip(int index, bool entered)
+void TChartCanvas::hover(int index, const QPoint &globalAt)
 {
-    m_hovered = entered ? index : -1;
-    const QString tip = PointTip(m_hovered);
+    m_hovered = index;
+    const QString tip = PointTip(index);
     if (tip.isEmpty())
         QToolTip::hideText();
     else
-        QToolTip::showText(QCursor::pos(), tip, this);
+        QToolTip::showText(globalAt, tip, this);
 }
 
-bool TChartCanvas::viewportEvent(QEvent *event)
+void TChartCanvas::mouseMoveEvent(QMouseEvent *event)
 {
-    // The scene would answer a resting pointer with "no tooltip" and hide
-    // the point's; answer it here instead.
-    if (event->type() != QEvent::ToolTip)
-        return QChartView::viewportEvent(event);
-    const QString tip = PointTip(m_hovered);
-    if (tip.isEmpty())
-        QToolTip::hideText();
-    else
-        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), tip, this);
-    return true;
+    const int index = PointAt(event->position());
+    if (index != m_hovered)
+        hover(index, event->globalPosition().toPoint());
+    QWidget::mouseMoveEvent(event);
+}
+
+void TChartCanvas::leaveEvent(QEvent *event)
+{
+    if (m_hovered >= 0)
+        hover(-1, {});
+    QWidget::leaveEvent(event);
+}
+
+bool TChartCanvas::event(QEvent *event)
+{
+    // A resting pointer keeps the tip of the point it rests on.
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        hover(PointAt(help->pos()), help->globalPos());
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void TChartCanvas::resizeEvent(QResizeEvent *event)
+{
+    layOut();
+    QWidget::resizeEvent(event);
+}
+
+void TChartCanvas::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        layOut();
+    QWidget::changeEvent(event);
+}
+
+void TChartCanvas::showEvent(QShowEvent *event)
+{
+    if (!m_built)
+        Rebuild();
+    QWidget::showEvent(event);
+}
+
+void TChartCanvas::hideEvent(QHideEvent *event)
+{
+    // Out of sight the chart keeps no copy of the points; the model keeps
+    // all that draws them again.
+    release();
+    QWidget::hideEvent(event);
+}
+
+void TChartCanvas::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    QLinearGradient gradient(0, 0, 0, height());
+    gradient.setColorAt(0, Qt::white);
+    gradient.setColorAt(1, kGradientEnd);
+    p.fillRect(rect(), gradient);
+    if (!m_built)
+        return;
+    p.setRenderHint(QPainter::Antialiasing);
+    drawAxes(p);
+    drawSeries(p);
+}
+
+void TChartCanvas::drawAxes(QPainter &p) const
+{
+    const QFontMetricsF labels(font());
+    const qreal left = std::floor(m_plot.left()) + 0.5;
+    const qreal bottom = std::floor(m_plot.bottom()) + 0.5;
+    p.setFont(font());
+    for (double t : m_ticks) {
+        const qreal y = std::floor(Position(0, t).y()) + 0.5;
+        p.setPen(QPen(kGridColour, 1));
+        p.drawLine(QPointF(left, y), QPointF(m_plot.right(), y));
+        p.setPen(kTextColour);
+        const QRectF box(0, y - labels.height() / 2, left - kSpacing, labels.height());
+        p.drawText(box, Qt::AlignRight | Qt::AlignVCenter, tickText(t));
+    }
+    p.setPen(QPen(kAxisColour, 1));
+    p.drawLine(QPointF(left, m_plot.top()), QPointF(left, bottom));
+    p.drawLine(QPointF(left, bottom), QPointF(m_plot.right(), bottom));
+    for (const TAxisLabel &label : m_labels) {
+        const qreal x = std::floor(Position(label.point, 0).x()) + 0.5;
+        p.setPen(QPen(kAxisColour, 1));
+        p.drawLine(QPointF(x, bottom), QPointF(x, bottom + kTickLength));
+        p.setPen(kTextColour);
+        p.drawText(label.box, Qt::AlignCenter, label.text);
+    }
+
+    const QFontMetricsF titles(titleFont());
+    p.setFont(titleFont());
+    p.setPen(kTextColour);
+    if (!m_elementTitle.isEmpty()) {
+        const QRectF box(m_plot.left(), height() - kSpacing / 2 - titles.height(), m_plot.width(), titles.height());
+        p.drawText(box, Qt::AlignCenter, titles.elidedText(m_elementTitle, Qt::ElideRight, width()));
+    }
+    if (!m_valueTitle.isEmpty()) {
+        // Upright, reading from the bottom up, beside the tick texts.
+        p.save();
+        p.translate(kSpacing, m_plot.center().y());
+        p.rotate(-90);
+        const QRectF box(-m_plot.height() / 2, 0, m_plot.height(), titles.height());
+        p.drawText(box, Qt::AlignCenter, titles.elidedText(m_valueTitle, Qt::ElideRight, height()));
+        p.restore();
+    }
+    if (!m_title.isEmpty()) {
+        p.setFont(chartTitleFont());
+        const QRectF box(0, kSpacing, width(), QFontMetricsF(chartTitleFont()).height());
+        p.drawText(box, Qt::AlignCenter, m_title);
+    }
+}
+
+void TChartCanvas::drawSeries(QPainter &p) const
+{
+    const int count = int(m_points.size());
+    if (count == 0)
+        return;
+    p.save();
+    p.setClipRect(m_plot.adjusted(0, -1, 1, 0));
+    const QColor edge = kSeriesColour.darker(130);
+    const double baseline = std::clamp(0.0, m_low, m_high);
+    if (m_kind == SeriesKind::Bar) {
+        p.setPen(QPen(edge, 1));
+        p.setBrush(kSeriesColour);
+        for (int i = 0; i < count; ++i) {
+            const QRectF bar(QPointF(Position(i - 0.4, 0).x(), Position(i, m_points[i].value).y()),
+                             QPointF(Position(i + 0.4, 0).x(), Position(i, baseline).y()));
+            p.drawRect(bar.normalized());
+        }
+    } else {
+        QPolygonF line;
+        for (int i = 0; i < count; ++i)
+            line.append(Position(i, m_points[i].value));
+        if (m_kind == SeriesKind::Line) {
+            p.setPen(QPen(kSeriesColour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPolyline(line);
+        } else {
+            QPolygonF area = line;
+            area.append(Position(count - 1, baseline));
+            area.prepend(Position(0, baseline));
+            p.setPen(QPen(edge, 1));
+            p.setBrush(kSeriesColour);
+            p.drawPolygon(area);
+        }
+    }
+    p.restore();
 }
 
 } // namespace pt

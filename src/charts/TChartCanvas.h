@@ -1,52 +1,93 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QChartView>
+#include "TChartModel.h"
 
-class QAbstractAxis;
-class QAbstractSeries;
-class QChart;
+#include <QList>
+#include <QRectF>
+#include <QString>
+#include <QWidget>
 
 namespace pt {
 
-class TChartModel;
-
 /// The chart widget (graphMain): draws the one series of a TChartModel as
-/// bars, a line or an area, with its axis titles, and names the point under
-/// the pointer in a tooltip. It keeps no data of its own: Rebuild draws the
-/// model afresh.
-class TChartCanvas : public QChartView
+/// bars, a line or an area, with its value axis on the left, its element
+/// axis below, their titles, and names the point under the pointer in a
+/// tooltip. It keeps nothing the model does not hold: Rebuild takes the
+/// model's content afresh and works out where everything goes.
+class TChartCanvas : public QWidget
 {
     Q_OBJECT
 public:
     explicit TChartCanvas(const TChartModel &model, QWidget *parent = nullptr);
 
-    /// Replaces the series and the axes by the model's current content.
+    /// A label of the element axis: its text, the point it stands under
+    /// and the box its text takes in the widget.
+    struct TAxisLabel
+    {
+        QString text;
+        int point = 0;
+        QRectF box;
+    };
+
+    /// Takes the model's current points, kind and titles.
     void Rebuild();
 
-    QAbstractSeries *Series() const { return m_series; }
-    QAbstractAxis *ValueAxis() const { return m_valueAxis; }
-    QAbstractAxis *ElementAxis() const { return m_elementAxis; }
+    /// Whether a series is drawn: false while put away out of sight.
+    bool HasSeries() const { return m_built; }
+    SeriesKind Kind() const { return m_kind; }
+    int PointCount() const { return int(m_points.size()); }
+    double PointValue(int i) const { return i >= 0 && i < m_points.size() ? m_points[i].value : 0; }
+    QString Title() const { return m_title; }
+    QString ValueTitle() const { return m_valueTitle; }
+    QString ElementTitle() const { return m_elementTitle; }
+    /// The values the value axis marks, lowest first.
+    const QList<double> &ValueTicks() const { return m_ticks; }
+    /// The labels the element axis shows, left to right.
+    const QList<TAxisLabel> &ElementLabels() const { return m_labels; }
+    /// Where the series is drawn.
+    QRectF PlotArea() const { return m_plot; }
+    /// The place in the widget of the value at point i's position.
+    QPointF Position(double point, double value) const;
+    /// The point whose bar, line or area lies under at, or -1.
+    int PointAt(const QPointF &at) const;
     /// Point i's tooltip text as the pointer would show it.
     QString PointTip(int i) const;
 
 protected:
-    bool viewportEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
-    void clear();
-    void buildSeries();
-    void buildAxes();
-    void showTip(int index, bool entered);
+    void release();
+    void layOut();
+    void chooseLabels();
+    void hover(int index, const QPoint &globalAt);
+    void drawSeries(QPainter &p) const;
+    void drawAxes(QPainter &p) const;
+    QFont titleFont() const;
+    QFont chartTitleFont() const;
 
     const TChartModel &m_model;
-    QAbstractSeries *m_series = nullptr;
-    QAbstractAxis *m_valueAxis = nullptr;
-    QAbstractAxis *m_elementAxis = nullptr;
+    bool m_built = false;
+    SeriesKind m_kind = SeriesKind::Bar;
+    QList<TChartPoint> m_points;
+    bool m_labelled = false; ///< points carry labels, otherwise the axis numbers them
+    QString m_title;
+    QString m_valueTitle;
+    QString m_elementTitle;
+    double m_low = 0;  ///< the value axis's range
+    double m_high = 1;
+    QList<double> m_ticks;
+    QList<TAxisLabel> m_labels;
+    QRectF m_plot;
     int m_hovered = -1; ///< the point under the pointer, or -1
-    bool m_released = false; ///< hidden after being shown: no series until shown again
 };
 
 } // namespace pt

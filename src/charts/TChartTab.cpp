@@ -9,7 +9,6 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QChart>
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -32,8 +31,10 @@ void TChartTab::RefreshElementNames()
     cbGraphElement->clear();
     cbGraphElement->addItems(ElementNameList());
     cbGraphElement->setCurrentIndex(0);
-    // An ionisation chart's title names its element in the new language.
-    graphMain->chart()->setTitle(m_model.ChartTitle());
+    // An ionisation chart's title names its element in the new language
+    // (a chart out of sight takes it when it shows again).
+    if (graphMain->HasSeries())
+        graphMain->Rebuild();
 }
 
 void TChartTab::SetupView()

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QIODevice>
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
@@ -55,14 +56,14 @@ void TChartTab::showChartMenu(const QPoint &at)
 TPictureExport TChartTab::ChartPicture() const
 {
     QPointer<TChartCanvas> canvas = graphMain;
-    const QSizeF size = graphMain->viewport()->size();
+    const QSizeF size = graphMain->size();
     return TPictureExport(
         size,
         [canvas, size](QPainter &p) {
             if (!canvas)
                 return;
             p.setRenderHint(QPainter::Antialiasing);
-            canvas->render(&p, QRectF(QPointF(0, 0), size), QRect(QPoint(0, 0), size.toSize()));
+            canvas->render(&p, QPoint(), QRegion(QRect(QPoint(0, 0), size.toSize())));
         },
         m_model.ValueTitle());
 }

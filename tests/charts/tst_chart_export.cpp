@@ -175,7 +175,7 @@ void TestChartExport::csvQuoting()
 
 void TestChartExport::pictures()
 {
-    const QSize shown = m_tab->Canvas()->viewport()->size();
+    const QSize shown = m_tab->Canvas()->size();
     const QImage png(save(QStringLiteral("chart.png")));
     QCOMPARE(png.size(), shown * 2);
     const QByteArray svg = readback::bytes(save(QStringLiteral("chart.svg")));

@@ -1,26 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The chart tab as a user meets it: the start-up chart, the controls and
-// what the Qt chart ends up holding.
+// what the chart ends up drawing.
 #include "NamedControl.h"
 #include "ChartFixture.h"
 #include "charts/TChartCanvas.h"
 #include "charts/TChartTab.h"
 #include "widgets/ErrorBox.h"
 
-#include <QAbstractAxis>
 #include <QAbstractButton>
 #include <QApplication>
-#include <QAreaSeries>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QCategoryAxis>
-#include <QChart>
 #include <QComboBox>
-#include <QGraphicsScene>
-#include <QGraphicsTextItem>
-#include <QTextDocument>
+#include <QFontMetricsF>
 #include <QHelpEvent>
-#include <QLineSeries>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
@@ -87,34 +78,28 @@ void TestChartTab::choose(const char *box, int item)
     emit combo->activated(item);
 }
 
-// What the Qt series draws, whatever its kind.
+// What the chart draws, whatever its kind.
 int TestChartTab::shownCount() const
 {
-    QAbstractSeries *s = m_tab->Canvas()->Series();
-    if (auto *bars = qobject_cast<QBarSeries *>(s))
-        return bars->barSets().first()->count();
-    if (auto *area = qobject_cast<QAreaSeries *>(s))
-        return area->upperSeries()->count();
-    return qobject_cast<QLineSeries *>(s)->count();
+    return m_tab->Canvas()->PointCount();
 }
 
 QStringList TestChartTab::shownLabels() const
 {
-    auto *axis = qobject_cast<QCategoryAxis *>(m_tab->Canvas()->ElementAxis());
-    QStringList labels = axis ? axis->categoriesLabels() : QStringList();
-    for (QString &l : labels)
-        l.remove(QChar(0x200B));
+    QStringList labels;
+    for (const TChartCanvas::TAxisLabel &label : m_tab->Canvas()->ElementLabels())
+        labels.append(label.text);
     return labels;
 }
 
 void TestChartTab::startUp()
 {
-    QCOMPARE(m_tab->Canvas()->chart()->series().size(), 1);
-    QVERIFY(qobject_cast<QBarSeries *>(m_tab->Canvas()->Series()));
+    QVERIFY(m_tab->Canvas()->HasSeries());
+    QCOMPARE(m_tab->Canvas()->Kind(), SeriesKind::Bar);
     QCOMPARE(shownCount(), 103);
     QVERIFY(!m_tab->Model().HasLabels()); // no point labels: atomic numbers on the axis
-    QCOMPARE(m_tab->Canvas()->ValueAxis()->titleText(), QStringLiteral("Melting Point (K)"));
-    QCOMPARE(m_tab->Canvas()->ElementAxis()->titleText(), QStringLiteral("Element - Atomic Number [Symbol]"));
+    QCOMPARE(m_tab->Canvas()->ValueTitle(), QStringLiteral("Melting Point (K)"));
+    QCOMPARE(m_tab->Canvas()->ElementTitle(), QStringLiteral("Element - Atomic Number [Symbol]"));
     QVERIFY(!child<QWidget>("sbAddToGraph")->isEnabled());
     QVERIFY(!child<QWidget>("cbClearGraph")->isEnabled());
     QVERIFY(!child<QWidget>("cbGraphElement")->isEnabled());
@@ -126,18 +111,25 @@ void TestChartTab::startUp()
 
 void TestChartTab::look()
 {
-    QChart *c = m_tab->Canvas()->chart();
-    QVERIFY(!c->legend()->isVisible());
-    QVERIFY(c->title().isEmpty());
-    QCOMPARE(c->margins(), QMargins(0, 0, 1, 0));
-    const QGradientStops stops = c->backgroundBrush().gradient()->stops();
-    QCOMPARE(stops.last().second, QColor(219, 238, 253));
-    auto *bars = qobject_cast<QBarSeries *>(m_tab->Canvas()->Series());
-    QCOMPARE(bars->barSets().first()->color(), QColor(37, 75, 139));
-    QVERIFY(!bars->isLabelsVisible());
-    // The bottom of the chart shows the gradient's end colour.
-    const QImage shot = m_tab->Canvas()->grab().toImage();
+    TChartCanvas *canvas = m_tab->Canvas();
+    QVERIFY(canvas->Title().isEmpty());
+    const QImage shot = canvas->grab().toImage();
+    // White at the top, the gradient's end colour at the bottom.
+    QCOMPARE(QColor(shot.pixel(2, 2)), QColor(Qt::white));
     QCOMPARE(QColor(shot.pixel(2, shot.height() - 2)), QColor(219, 238, 253));
+    // The middle of the tallest bar (carbon) is the series colour.
+    const QPointF middle = canvas->Position(5, canvas->PointValue(5) / 2);
+    QCOMPARE(QColor(shot.pixel(middle.toPoint())), QColor(37, 75, 139));
+    // The value axis marks round numbers from zero past the highest value.
+    const QList<double> &ticks = canvas->ValueTicks();
+    QCOMPARE(ticks.first(), 0.0);
+    QVERIFY(ticks.last() >= canvas->PointValue(5));
+    QVERIFY(ticks.size() >= 4 && ticks.size() <= 11);
+    // Every bar stands inside the plot, all the titles and labels inside
+    // the widget.
+    QVERIFY(QRectF(canvas->rect()).contains(canvas->PlotArea()));
+    for (const TChartCanvas::TAxisLabel &label : canvas->ElementLabels())
+        QVERIFY(QRectF(canvas->rect()).contains(label.box));
 }
 
 void TestChartTab::kindsKeepEveryPoint()
@@ -152,17 +144,17 @@ void TestChartTab::kindsKeepEveryPoint()
     const QStringList labels{"26", "26", "3"};
     QCOMPARE(shownLabels(), labels);
     click("sbLine");
-    QVERIFY(qobject_cast<QLineSeries *>(m_tab->Canvas()->Series()));
+    QCOMPARE(m_tab->Canvas()->Kind(), SeriesKind::Line);
     QCOMPARE(shownCount(), 3);
     QCOMPARE(shownLabels(), labels);
     click("sbArea");
-    QVERIFY(qobject_cast<QAreaSeries *>(m_tab->Canvas()->Series()));
-    QCOMPARE(qobject_cast<QAreaSeries *>(m_tab->Canvas()->Series())->upperSeries()->at(2), QPointF(2, 3));
-    QCOMPARE(m_tab->Canvas()->ValueAxis()->titleText(), QStringLiteral("g/cm^3"));
+    QCOMPARE(m_tab->Canvas()->Kind(), SeriesKind::Area);
+    QCOMPARE(m_tab->Canvas()->PointValue(2), 3.0);
+    QCOMPARE(m_tab->Canvas()->ValueTitle(), QStringLiteral("g/cm^3"));
     // A redraw keeps the kind.
     choose("cbGraphRange", 3);
-    QVERIFY(qobject_cast<QAreaSeries *>(m_tab->Canvas()->Series()));
-    QCOMPARE(m_tab->Canvas()->chart()->series().size(), 1);
+    QCOMPARE(m_tab->Canvas()->Kind(), SeriesKind::Area);
+    QVERIFY(m_tab->Canvas()->HasSeries());
 }
 
 void TestChartTab::hiddenChartDrawnAgain()
@@ -175,13 +167,13 @@ void TestChartTab::hiddenChartDrawnAgain()
     const int count = shownCount();
     m_tab->show();
     m_tab->hide();
-    QVERIFY(!m_tab->Canvas()->Series());
-    QVERIFY(m_tab->Canvas()->chart()->series().isEmpty());
+    QVERIFY(!m_tab->Canvas()->HasSeries());
+    QCOMPARE(m_tab->Canvas()->PointCount(), 0);
     m_tab->show();
-    QVERIFY(qobject_cast<QLineSeries *>(m_tab->Canvas()->Series()));
+    QCOMPARE(m_tab->Canvas()->Kind(), SeriesKind::Line);
     QCOMPARE(shownCount(), count);
     QCOMPARE(shownLabels(), labels);
-    QCOMPARE(m_tab->Canvas()->ValueAxis()->titleText(), QStringLiteral("g/cm^3"));
+    QCOMPARE(m_tab->Canvas()->ValueTitle(), QStringLiteral("g/cm^3"));
 }
 
 void TestChartTab::customRangeByClicks()
@@ -203,7 +195,7 @@ void TestChartTab::customRangeByClicks()
     QCOMPARE(shownLabels(), (QStringList{"Fe", "Fe"}));
     click("cbClearGraph");
     QCOMPARE(shownCount(), 0);
-    QCOMPARE(m_tab->Canvas()->ValueAxis()->titleText(), QStringLiteral("Melting Point (K)"));
+    QCOMPARE(m_tab->Canvas()->ValueTitle(), QStringLiteral("Melting Point (K)"));
     choose("cbGraphRange", 0);
     choose("cbGraphRange", RangeCustom);
     QCOMPARE(shownCount(), 0);
@@ -217,7 +209,7 @@ void TestChartTab::ionisationByElementList()
     choose("cbGraphSelection", PropIonisation);
     QVERIFY(!child<QWidget>("cbGraphRange")->isEnabled());
     QVERIFY(child<QWidget>("cbGraphElement")->isEnabled());
-    QCOMPARE(m_tab->Canvas()->ElementAxis()->titleText(), QStringLiteral("Transition"));
+    QCOMPARE(m_tab->Canvas()->ElementTitle(), QStringLiteral("Transition"));
     QCOMPARE(shownLabels().first(), QStringLiteral("->M1+"));
     QCOMPARE(shownCount(), 9);
     child<QComboBox>("cbGraphElement")->setCurrentIndex(2); // lithium
@@ -225,8 +217,8 @@ void TestChartTab::ionisationByElementList()
     click("sbLine");
     QCOMPARE(shownLabels(), QStringList{QStringLiteral("->M1+")});
     choose("cbGraphSelection", PropHeatCapacity);
-    QCOMPARE(m_tab->Canvas()->ElementAxis()->titleText(), QStringLiteral("Element - Atomic Number [Symbol]"));
-    QCOMPARE(m_tab->Canvas()->ValueAxis()->titleText(), QString());
+    QCOMPARE(m_tab->Canvas()->ElementTitle(), QStringLiteral("Element - Atomic Number [Symbol]"));
+    QCOMPARE(m_tab->Canvas()->ValueTitle(), QString());
     QVERIFY(child<QWidget>("cbGraphRange")->isEnabled());
 }
 
@@ -236,10 +228,10 @@ void TestChartTab::ionisationFromOutside()
     QCOMPARE(shownCount(), 9);
     QCOMPARE(child<QComboBox>("cbGraphSelection")->currentIndex(), 0); // controls untouched
     QVERIFY(!child<QWidget>("cbGraphElement")->isEnabled());
-    QCOMPARE(m_tab->Canvas()->ValueAxis()->titleText(), QStringLiteral("Ionisation Energy (kJ/mol)"));
+    QCOMPARE(m_tab->Canvas()->ValueTitle(), QStringLiteral("Ionisation Energy (kJ/mol)"));
     m_tab->BuildIonisationGraph(10); // nothing on record: empty, titled
     QCOMPARE(shownCount(), 0);
-    QCOMPARE(m_tab->Canvas()->ElementAxis()->titleText(), QStringLiteral("Transition"));
+    QCOMPARE(m_tab->Canvas()->ElementTitle(), QStringLiteral("Transition"));
     m_tab->BuildIonisationGraph(26);
     m_tab->BuildIonisationGraph(0);
     m_tab->BuildIonisationGraph(119);
@@ -253,12 +245,12 @@ void TestChartTab::outOfRangeItems()
     m_tab->SelectGraphRange(1);
     m_tab->cbGraphSelectionChange();
     QCOMPARE(shownCount(), 0);
-    QCOMPARE(m_tab->Canvas()->ValueAxis()->titleText(), QStringLiteral("Melting Point (K)"));
+    QCOMPARE(m_tab->Canvas()->ValueTitle(), QStringLiteral("Melting Point (K)"));
     m_tab->SelectGraphProperty(3);
     m_tab->SelectGraphRange(-4);
     m_tab->cbGraphSelectionChange();
     QCOMPARE(shownCount(), 0);
-    QCOMPARE(m_tab->Canvas()->ValueAxis()->titleText(), QStringLiteral("g/mol"));
+    QCOMPARE(m_tab->Canvas()->ValueTitle(), QStringLiteral("g/mol"));
 }
 
 void TestChartTab::showOpensThePage()
@@ -276,21 +268,30 @@ void TestChartTab::showOpensThePage()
     QCOMPARE(help.first().first().toInt(), 1);
 }
 
-// Resting the pointer on a bar names the element and its value.
+// Resting the pointer on a bar names the element and its value; off the
+// bars nothing is named.
 void TestChartTab::pointTooltip()
 {
     m_tab->BuildIonisationGraph(26);
     TChartCanvas *canvas = m_tab->Canvas();
-    const QPointF bar = canvas->chart()->mapToPosition(QPointF(3, 1000), canvas->Series());
-    const QPoint at = canvas->mapFromScene(canvas->chart()->mapToScene(bar));
-    QTest::mouseMove(canvas->viewport(), at - QPoint(0, 400));
-    QTest::mouseMove(canvas->viewport(), at);
+    const QPoint at = canvas->Position(3, 1000).toPoint();
+    QCOMPARE(canvas->PointAt(at - QPoint(0, 400)), -1);
+    QCOMPARE(canvas->PointAt(canvas->Position(3.5, 10)), -1); // between two bars
+    QTest::mouseMove(canvas, at - QPoint(0, 400));
+    QTest::mouseMove(canvas, at);
     QTRY_VERIFY(QToolTip::isVisible());
     // The resting pointer's tooltip event keeps it up.
-    QHelpEvent rest(QEvent::ToolTip, at, canvas->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(canvas->viewport(), &rest);
+    QHelpEvent rest(QEvent::ToolTip, at, canvas->mapToGlobal(at));
+    QApplication::sendEvent(canvas, &rest);
     QVERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), QStringLiteral("Iron (26) ->M5+: 7240 kJ/mol"));
+    // A line names the point it passes through, an area the column under it.
+    click("sbLine");
+    QCOMPARE(canvas->PointAt(canvas->Position(4, canvas->PointValue(4)) + QPointF(0, 3)), 4);
+    QCOMPARE(canvas->PointAt(canvas->Position(4, canvas->PointValue(4) / 2)), -1);
+    click("sbArea");
+    QCOMPARE(canvas->PointAt(canvas->Position(4, canvas->PointValue(4) / 2)), 4);
+    QToolTip::hideText();
 }
 
 void TestChartTab::ticksStandUnderTheirElements_data()
@@ -313,24 +314,20 @@ void TestChartTab::ticksStandUnderTheirElements()
     QFETCH(int, labelChoice);
     child<QAbstractButton>(labelChoice == LabelSymbol ? "rgDisplayItem1" : "rgDisplayItem0")->click();
     choose("cbGraphRange", range);
-    auto *axis = qobject_cast<QCategoryAxis *>(m_tab->Canvas()->ElementAxis());
-    QVERIFY(axis);
-    QCOMPARE(axis->labelsPosition(), QCategoryAxis::AxisLabelsPositionOnValue);
+    TChartCanvas *canvas = m_tab->Canvas();
     const QList<TChartPoint> &points = m_tab->Model().Points();
-    const QStringList labels = axis->categoriesLabels();
+    const QList<TChartCanvas::TAxisLabel> &labels = canvas->ElementLabels();
     QVERIFY(!labels.isEmpty());
     QTEST(shownLabels().first(), "firstTick");
-    for (const QString &label : labels) {
-        const double at = axis->endValue(label);
-        QCOMPARE(at, std::round(at));
-        QVERIFY(at >= 0 && at < points.size());
-        const TChartPoint &p = points[int(at)];
-        QString text = label;
-        text.remove(QChar(0x200B));
-        QCOMPARE(text, p.label.isEmpty() ? QString::number(p.element) : p.label);
+    for (const TChartCanvas::TAxisLabel &label : labels) {
+        QVERIFY(label.point >= 0 && label.point < points.size());
+        const TChartPoint &p = points[label.point];
+        QCOMPARE(label.text, p.label.isEmpty() ? QString::number(p.element) : p.label);
+        // Centred under the point's bar.
+        QVERIFY2(qAbs(label.box.center().x() - canvas->Position(label.point, 0).x()) < 1, qPrintable(label.text));
     }
     if (range == RangeAll) {
-        QCOMPARE(axis->endValue(QStringLiteral("10")), 9.0); // neon, the tenth point
+        QCOMPARE(labels.first().point, 9); // neon, the tenth point
         QCOMPARE(points[9].element, 10);
     }
 }
@@ -361,56 +358,40 @@ void TestChartTab::everyLabelReadable()
     if (property == PropIonisation)
         child<QComboBox>("cbGraphElement")->setCurrentIndex(25); // iron: nine energies
     TChartCanvas *canvas = m_tab->Canvas();
-    QApplication::processEvents();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    canvas->grab(); // lays the axes out
     const QStringList wanted = shownLabels();
     QVERIFY(!wanted.isEmpty());
-    QStringList drawn;
+    const QFontMetricsF metrics(canvas->font());
     QList<QRectF> boxes;
-    for (QGraphicsItem *item : canvas->scene()->items()) {
-        auto *text = qgraphicsitem_cast<QGraphicsTextItem *>(item);
-        // The element axis's labels: below the plot, above the axis title.
-        if (!text || !text->isVisible() || text->sceneBoundingRect().top() < canvas->chart()->plotArea().bottom() ||
-            text->toPlainText() == m_tab->Model().ElementTitle())
-            continue;
-        drawn << text->toPlainText().remove(QChar(0x200B));
-        // The text itself, without the margin its item keeps around it.
-        const qreal margin = text->document()->documentMargin();
-        const QRectF box = text->sceneBoundingRect().adjusted(margin, margin, -margin, -margin);
+    for (const TChartCanvas::TAxisLabel &label : canvas->ElementLabels()) {
+        // The whole text fits its box, below the plot and inside the widget.
+        QVERIFY2(metrics.horizontalAdvance(label.text) <= label.box.width() + 0.01, qPrintable(label.text));
+        QVERIFY(label.box.top() >= canvas->PlotArea().bottom());
+        QVERIFY2(QRectF(canvas->rect()).contains(label.box), qPrintable(label.text));
         for (const QRectF &other : std::as_const(boxes))
-            QVERIFY2(!box.intersects(other), qPrintable(drawn.last()));
-        boxes << box;
+            QVERIFY2(!label.box.intersects(other), qPrintable(label.text));
+        boxes << label.box;
     }
-    for (QGraphicsItem *item : canvas->scene()->items()) {
-        if (auto *text = qgraphicsitem_cast<QGraphicsTextItem *>(item)) {
-            const QString t = text->toPlainText();
-            QVERIFY2(!t.contains(QChar(0x2026)) && !t.contains(QChar(0x22EE)), qPrintable(t));
-        }
-    }
-    drawn.sort();
-    QStringList expected = wanted;
-    expected.sort();
-    QCOMPARE(drawn, expected);
+    // The titles keep clear of the labels.
+    QVERIFY(canvas->height() - canvas->PlotArea().bottom() >= 2 * metrics.height());
 }
 
 // "ion:55" from a page draws caesium's energies; the chart says whose.
 void TestChartTab::ionisationTitleNamesTheElement()
 {
-    QVERIFY(m_tab->Canvas()->chart()->title().isEmpty());
+    QVERIFY(m_tab->Canvas()->Title().isEmpty());
     m_tab->BuildIonisationGraph(26);
-    QCOMPARE(m_tab->Canvas()->chart()->title(), m_db.ElementNames[26]);
+    QCOMPARE(m_tab->Canvas()->Title(), m_db.ElementNames[26]);
     QCOMPARE(child<QComboBox>("cbGraphSelection")->currentIndex(), 0); // controls untouched
     m_tab->BuildIonisationGraph(10); // nothing on record: still named
-    QCOMPARE(m_tab->Canvas()->chart()->title(), m_db.ElementNames[10]);
+    QCOMPARE(m_tab->Canvas()->Title(), m_db.ElementNames[10]);
     m_tab->hide();
     m_tab->show(); // drawn again from the model
-    QCOMPARE(m_tab->Canvas()->chart()->title(), m_db.ElementNames[10]);
+    QCOMPARE(m_tab->Canvas()->Title(), m_db.ElementNames[10]);
     m_db.ElementNames[10] = QStringLiteral("Neon in another language");
     m_tab->RefreshElementNames();
-    QCOMPARE(m_tab->Canvas()->chart()->title(), QStringLiteral("Neon in another language"));
+    QCOMPARE(m_tab->Canvas()->Title(), QStringLiteral("Neon in another language"));
     choose("cbGraphSelection", PropDensity); // a property chart has no title
-    QVERIFY(m_tab->Canvas()->chart()->title().isEmpty());
+    QVERIFY(m_tab->Canvas()->Title().isEmpty());
     m_db = ChartFixture();
 }
 
