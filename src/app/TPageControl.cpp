@@ -5,6 +5,7 @@
 
 #include <QProxyStyle>
 #include <QResizeEvent>
+#include <QStackedWidget>
 #include <QTabBar>
 
 namespace pt {
@@ -64,6 +65,11 @@ TPageControl::TPageControl(QWidget *parent) : QTabWidget(parent)
     tabBar()->setStyle(style);
     tabBar()->setElideMode(Qt::ElideNone);
     setUsesScrollButtons(true); // only ever needed if no face fits
+}
+
+QWidget *TPageControl::PageParent() const
+{
+    return findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 void TPageControl::SetTabShown(int index, bool shown)

@@ -102,13 +102,14 @@ void TfrmMain::SetTabOrder()
 
 void TfrmMain::buildTabs()
 {
-    m_tableTab = new TTableTab(m_db);
-    m_chartTab = new TChartTab(m_db);
-    m_searchTab = new TSearchTab(m_db, m_titles);
-    m_radiusTab = new TRadiusTab(m_db);
-    m_shellTab = new TShellTab(m_db);
-    m_mediaTab = new TMediaTab(m_db, m_titles);
-    m_documentsTab = new TDocumentsTab(m_db, m_titles);
+    QWidget *pages = pcMain->PageParent();
+    m_tableTab = new TTableTab(m_db, pages);
+    m_chartTab = new TChartTab(m_db, pages);
+    m_searchTab = new TSearchTab(m_db, m_titles, pages);
+    m_radiusTab = new TRadiusTab(m_db, pages);
+    m_shellTab = new TShellTab(m_db, pages);
+    m_mediaTab = new TMediaTab(m_db, m_titles, pages);
+    m_documentsTab = new TDocumentsTab(m_db, m_titles, pages);
     m_tabs = {m_tableTab, m_chartTab, m_searchTab, m_radiusTab, m_shellTab, m_mediaTab, m_documentsTab};
     for (int i = 0; i < m_tabs.size(); ++i) {
         pcMain->addTab(m_tabs[i], MainTabIcon(i), m_tabs[i]->TabCaption());

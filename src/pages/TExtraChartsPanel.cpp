@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QShortcut>
 #include <QTabBar>
+#include <QStackedWidget>
 #include <QTabWidget>
 
 namespace pt {
@@ -24,11 +25,13 @@ TExtraChartsPanel::TExtraChartsPanel(const TElementDatabase &db, QWidget *parent
     pcExtraCharts = Named(new QTabWidget(this), "pcExtraCharts");
     pcExtraCharts->setGeometry(0, 0, 1012, 683);
 
-    // The pages, in tab order.
-    AddPage(new TEnergyLevelsPage, TEnergyLevelsPage::tr("Energy Levels"));
-    AddPage(new TTableViewPage, TTableViewPage::tr("Table View"));
-    AddPage(new TMolarMassPage(db), TMolarMassPage::tr("Molar Mass"));
-    AddPage(new TNuclidePage(db), TNuclidePage::tr("Nuclides"));
+    // The pages, in tab order, made where the tab widget keeps them (so
+    // that adding them moves nothing).
+    QWidget *stack = pcExtraCharts->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    AddPage(new TEnergyLevelsPage(stack), TEnergyLevelsPage::tr("Energy Levels"));
+    AddPage(new TTableViewPage(stack), TTableViewPage::tr("Table View"));
+    AddPage(new TMolarMassPage(db, stack), TMolarMassPage::tr("Molar Mass"));
+    AddPage(new TNuclidePage(db, stack), TNuclidePage::tr("Nuclides"));
 
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);

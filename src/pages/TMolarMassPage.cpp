@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cstdlib>
@@ -55,6 +56,10 @@ TMolarMassPage::TMolarMassPage(const TElementDatabase &db, QWidget *parent) : TE
     tvComposition = Named(new QTableWidget(0, ColumnCount, this), "tvComposition");
     tvComposition->verticalHeader()->hide();
     tvComposition->verticalHeader()->setAccessibleName(tr("Rows"));
+    // Without row headers there is no corner to click; the table would
+    // hide its button only at its first layout.
+    if (auto *corner = tvComposition->findChild<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly))
+        corner->hide();
     tvComposition->horizontalHeader()->setAccessibleName(tr("Columns"));
     tvComposition->setSelectionBehavior(QAbstractItemView::SelectRows);
     tvComposition->setSelectionMode(QAbstractItemView::SingleSelection);
