@@ -108,8 +108,13 @@ QFont TChartCanvas::titleFont() const
 
 QFont TChartCanvas::chartTitleFont() const
 {
+    // A quarter larger than the rest, whether the face is sized in points
+    // or in pixels.
     QFont f = titleFont();
-    f.setPointSizeF(f.pointSizeF() * 1.25);
+    if (f.pixelSize() > 0)
+        f.setPixelSize(qRound(f.pixelSize() * 1.25));
+    else
+        f.setPointSizeF(f.pointSizeF() * 1.25);
     return f;
 }
 

@@ -6,12 +6,14 @@
 #include "charts/TChartCanvas.h"
 #include "charts/TChartTab.h"
 #include "widgets/ErrorBox.h"
+#include "widgets/Fonts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QHelpEvent>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
@@ -64,6 +66,8 @@ void TestChartTab::initTestCase()
 
 void TestChartTab::init()
 {
+    // Drawing must not make Qt complain (a font sized below zero, say).
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(QFont|QPainter)")));
     m_tab = std::make_unique<TChartTab>(m_db);
     m_tab->resize(639, 680);
     m_tab->RefreshElementNames();
@@ -381,6 +385,8 @@ void TestChartTab::ionisationTitleNamesTheElement()
     QVERIFY(m_tab->Canvas()->Title().isEmpty());
     m_tab->BuildIonisationGraph(26);
     QCOMPARE(m_tab->Canvas()->Title(), m_db.ElementNames[26]);
+    m_tab->setFont(UiFont(11)); // as in the window: a face sized in pixels
+    m_tab->Canvas()->grab();    // the title drawn in its larger face
     QCOMPARE(child<QComboBox>("cbGraphSelection")->currentIndex(), 0); // controls untouched
     m_tab->BuildIonisationGraph(10); // nothing on record: still named
     QCOMPARE(m_tab->Canvas()->Title(), m_db.ElementNames[10]);
