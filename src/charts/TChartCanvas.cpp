@@ -394,7 +394,7 @@ void TChartCanvas::drawSeries(QPainter &p) const
     if (count == 0)
         return;
     p.save();
-    p.setClipRect(m_plot.adjusted(0, -1, 1, 0));
+    // The value axis reaches past every value: nothing to clip.
     const QColor edge = kSeriesColour.darker(130);
     const double baseline = std::clamp(0.0, m_low, m_high);
     if (m_kind == SeriesKind::Bar) {
@@ -410,8 +410,14 @@ void TChartCanvas::drawSeries(QPainter &p) const
         for (int i = 0; i < count; ++i)
             line.append(Position(i, m_points[i].value));
         if (m_kind == SeriesKind::Line) {
-            p.setPen(QPen(kSeriesColour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.drawPolyline(line);
+            // Segment by segment, their round ends making the joins: one
+            // stroked outline of a jagged line costs the rasteriser many
+            // times more.
+            QList<QLineF> segments;
+            for (qsizetype i = 1; i < line.size(); ++i)
+                segments.append(QLineF(line[i - 1], line[i]));
+            p.setPen(QPen(kSeriesColour, 2, Qt::SolidLine, Qt::RoundCap));
+            p.drawLines(segments);
         } else {
             QPolygonF area = line;
             area.append(Position(count - 1, baseline));
