@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TChartCanvas.h"
 
+#include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QLinearGradient>
@@ -90,10 +91,23 @@ qreal distanceToSegment(const QPointF &at, const QPointF &a, const QPointF &b)
     return std::hypot(at.x() - nearest.x(), at.y() - nearest.y());
 }
 
+// A screen reader announces the canvas as a chart, by its titles.
+QAccessibleInterface *accessibleChart(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(TChartCanvas::staticMetaObject.className()) && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Chart);
+    return nullptr;
+}
+
 } // namespace
 
 TChartCanvas::TChartCanvas(const TChartModel &model, QWidget *parent) : QWidget(parent), m_model(model)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleChart);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled)
     setObjectName(QStringLiteral("graphMain"));
     setMouseTracking(true);
     Rebuild();

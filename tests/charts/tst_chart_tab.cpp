@@ -9,6 +9,7 @@
 #include "widgets/Fonts.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetricsF>
@@ -104,6 +105,11 @@ void TestChartTab::startUp()
     QVERIFY(!m_tab->Model().HasLabels()); // no point labels: atomic numbers on the axis
     QCOMPARE(m_tab->Canvas()->ValueTitle(), QStringLiteral("Melting Point (K)"));
     QCOMPARE(m_tab->Canvas()->ElementTitle(), QStringLiteral("Element - Atomic Number [Symbol]"));
+    // A screen reader meets a chart named by its value.
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(m_tab->Canvas());
+    QVERIFY(reader);
+    QCOMPARE(reader->role(), QAccessible::Chart);
+    QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Melting Point (K)"));
     QVERIFY(!child<QWidget>("sbAddToGraph")->isEnabled());
     QVERIFY(!child<QWidget>("cbClearGraph")->isEnabled());
     QVERIFY(!child<QWidget>("cbGraphElement")->isEnabled());
@@ -385,6 +391,7 @@ void TestChartTab::ionisationTitleNamesTheElement()
     QVERIFY(m_tab->Canvas()->Title().isEmpty());
     m_tab->BuildIonisationGraph(26);
     QCOMPARE(m_tab->Canvas()->Title(), m_db.ElementNames[26]);
+    QCOMPARE(m_tab->Canvas()->accessibleName(), m_db.ElementNames[26] + QStringLiteral(": Ionisation Energy (kJ/mol)"));
     m_tab->setFont(UiFont(11)); // as in the window: a face sized in pixels
     m_tab->Canvas()->grab();    // the title drawn in its larger face
     QCOMPARE(child<QComboBox>("cbGraphSelection")->currentIndex(), 0); // controls untouched
