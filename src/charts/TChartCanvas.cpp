@@ -64,15 +64,20 @@ double niceNumber(double x, bool roundUp)
     return nice * power;
 }
 
-// Marks from below low to above high in round steps, about five of them.
+// Marks from below low to above high in round steps, about five of them;
+// just the two ends where no round step can be worked out (low < high).
 QList<double> roundTicks(double low, double high)
 {
     const double step = niceNumber(niceNumber(high - low, true) / 4, false);
+    if (!(step > 0) || !std::isfinite(step))
+        return {low, high};
     const double first = std::floor(low / step);
     const double last = std::ceil(high / step);
     QList<double> ticks;
     for (double k = first; k <= last && ticks.size() < 50; ++k)
         ticks.append(k == 0 ? 0.0 : k * step);
+    if (ticks.size() < 2 || !std::isfinite(ticks.first()) || !std::isfinite(ticks.last()))
+        return {low, high};
     return ticks;
 }
 
@@ -154,19 +159,23 @@ void TChartCanvas::Rebuild()
     m_elementTitle = m_model.ElementTitle();
     setAccessibleName(m_title.isEmpty() ? m_valueTitle : m_title + QStringLiteral(": ") + m_valueTitle);
 
+    // The axis runs from zero or the lowest value to the highest, within
+    // bounds whose span and round steps a double still holds; a value
+    // beyond them is drawn at the edge.
+    constexpr double kReach = 1e300;
     double low = 0;
     double high = 0;
     for (const TChartPoint &p : std::as_const(m_points)) {
-        if (!std::isfinite(p.value))
+        if (std::isnan(p.value))
             continue;
-        low = std::min(low, p.value);
-        high = std::max(high, p.value);
+        low = std::max(std::min(low, p.value), -kReach);
+        high = std::min(std::max(high, p.value), kReach);
     }
-    if (!(high > low) || !std::isfinite(high - low))
+    if (high - low < 1e-300)
         high = low + 1;
     m_ticks = roundTicks(low, high);
     m_low = m_ticks.first();
-    m_high = std::max(m_ticks.last(), m_low + 1e-300);
+    m_high = m_ticks.last();
     layOut();
 }
 
@@ -236,6 +245,7 @@ void TChartCanvas::chooseLabels()
 QPointF TChartCanvas::Position(double point, double value) const
 {
     const int count = std::max(int(m_points.size()), 1);
+    value = std::isnan(value) ? m_low : std::clamp(value, m_low, m_high);
     const qreal x = m_plot.left() + (point + 0.5) * m_plot.width() / count;
     const qreal y = m_plot.bottom() - (value - m_low) / (m_high - m_low) * m_plot.height();
     return {x, y};

@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
+#include <limits>
 #include <QToolTip>
 #include <memory>
 
@@ -46,6 +47,8 @@ private slots:
     void everyLabelReadable_data();
     void everyLabelReadable();
     void ionisationTitleNamesTheElement();
+    void extremeValuesStayInside_data();
+    void extremeValuesStayInside();
 
 private:
     template <typename W> W *child(const char *name) const { return namedControl<W>(m_tab.get(), name); }
@@ -405,6 +408,41 @@ void TestChartTab::ionisationTitleNamesTheElement()
     QCOMPARE(m_tab->Canvas()->Title(), QStringLiteral("Neon in another language"));
     choose("cbGraphSelection", PropDensity); // a property chart has no title
     QVERIFY(m_tab->Canvas()->Title().isEmpty());
+    m_db = ChartFixture();
+}
+
+void TestChartTab::extremeValuesStayInside_data()
+{
+    QTest::addColumn<double>("first");
+    QTest::addColumn<double>("second");
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("largest doubles") << 1e308 << -1e308;
+    QTest::newRow("spread below the smallest normal") << 1e-310 << 2e-310;
+    QTest::newRow("not a number") << std::nan("") << 5.0;
+    QTest::newRow("infinite") << inf << -inf;
+    QTest::newRow("all zero") << 0.0 << 0.0;
+}
+
+// Values no data folder should hold still give a value axis of round
+// marks, and every point is drawn inside the plot.
+void TestChartTab::extremeValuesStayInside()
+{
+    QFETCH(double, first);
+    QFETCH(double, second);
+    for (int n = 1; n <= ElementCount; ++n)
+        m_db.HeatCapacity[n] = n == 1 ? first : n == 2 ? second : 0;
+    choose("cbGraphSelection", PropHeatCapacity);
+    TChartCanvas *canvas = m_tab->Canvas();
+    const QList<double> &ticks = canvas->ValueTicks();
+    QVERIFY(ticks.size() >= 2);
+    for (qsizetype i = 0; i < ticks.size(); ++i) {
+        QVERIFY(std::isfinite(ticks[i]));
+        QVERIFY(i == 0 || ticks[i] > ticks[i - 1]);
+    }
+    const QRectF plot = canvas->PlotArea().adjusted(-0.01, -0.01, 0.01, 0.01);
+    for (int i = 0; i < canvas->PointCount(); ++i)
+        QVERIFY2(plot.contains(canvas->Position(i, canvas->PointValue(i))), qPrintable(QString::number(i)));
+    canvas->grab();
     m_db = ChartFixture();
 }
 
