@@ -5,7 +5,6 @@
 
 #include <QProxyStyle>
 #include <QResizeEvent>
-#include <QStackedWidget>
 #include <QTabBar>
 
 namespace pt {
@@ -65,11 +64,6 @@ TPageControl::TPageControl(QWidget *parent) : QTabWidget(parent)
     tabBar()->setStyle(style);
     tabBar()->setElideMode(Qt::ElideNone);
     setUsesScrollButtons(true); // only ever needed if no face fits
-}
-
-QWidget *TPageControl::PageParent() const
-{
-    return findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 void TPageControl::SetTabShown(int index, bool shown)

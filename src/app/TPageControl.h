@@ -21,10 +21,6 @@ public:
     void SetTabShown(int index, bool shown);
     /// Picks the face of the captions again (after a caption changed).
     void FitTabs();
-    /// The widget a page belongs to once added. A page made with this
-    /// parent is added without being moved, so that its controls are not
-    /// told of a new font and a new style all over again.
-    QWidget *PageParent() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -21,6 +21,7 @@
 #include "widgets/FocusChain.h"
 #include "widgets/Fonts.h"
 #include "widgets/Named.h"
+#include "widgets/TabPages.h"
 
 #include <QApplication>
 #include <QResizeEvent>
@@ -102,7 +103,7 @@ void TfrmMain::SetTabOrder()
 
 void TfrmMain::buildTabs()
 {
-    QWidget *pages = pcMain->PageParent();
+    QWidget *pages = TabPageParent(pcMain);
     m_tableTab = new TTableTab(m_db, pages);
     m_chartTab = new TChartTab(m_db, pages);
     m_searchTab = new TSearchTab(m_db, m_titles, pages);

@@ -7,12 +7,12 @@
 #include "TNuclidePage.h"
 #include "TTableViewPage.h"
 #include "widgets/Named.h"
+#include "widgets/TabPages.h"
 #include "model/FreedMemory.h"
 
 #include <QApplication>
 #include <QShortcut>
 #include <QTabBar>
-#include <QStackedWidget>
 #include <QTabWidget>
 
 namespace pt {
@@ -27,7 +27,7 @@ TExtraChartsPanel::TExtraChartsPanel(const TElementDatabase &db, QWidget *parent
 
     // The pages, in tab order, made where the tab widget keeps them (so
     // that adding them moves nothing).
-    QWidget *stack = pcExtraCharts->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    QWidget *stack = TabPageParent(pcExtraCharts);
     AddPage(new TEnergyLevelsPage(stack), TEnergyLevelsPage::tr("Energy Levels"));
     AddPage(new TTableViewPage(stack), TTableViewPage::tr("Table View"));
     AddPage(new TMolarMassPage(db, stack), TMolarMassPage::tr("Molar Mass"));
