@@ -7,7 +7,6 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
@@ -144,6 +143,7 @@ void TChartCanvas::release()
     m_built = false;
     m_points = {};
     m_ticks = {};
+    m_tickTexts = {};
     m_labels = {};
 }
 
@@ -176,6 +176,8 @@ void TChartCanvas::Rebuild()
     m_ticks = roundTicks(low, high);
     m_low = m_ticks.first();
     m_high = m_ticks.last();
+    for (double t : std::as_const(m_ticks))
+        m_tickTexts.append(tickText(t));
     layOut();
 }
 
@@ -186,8 +188,8 @@ void TChartCanvas::layOut()
     const QFontMetricsF labels(font());
     const QFontMetricsF titles(titleFont());
     qreal widestTick = 0;
-    for (double t : std::as_const(m_ticks))
-        widestTick = std::max(widestTick, labels.horizontalAdvance(tickText(t)));
+    for (const QString &text : std::as_const(m_tickTexts))
+        widestTick = std::max(widestTick, labels.horizontalAdvance(text));
 
     // Left to right: the upright value title, the tick texts, the plot.
     qreal left = kSpacing + widestTick + kSpacing;
@@ -218,11 +220,12 @@ void TChartCanvas::chooseLabels()
         return;
     const QFontMetricsF metrics(font());
     QStringList texts;
-    qreal widest = 0;
+    QList<qreal> widths;
     for (const TChartPoint &p : std::as_const(m_points)) {
         texts.append(m_labelled ? p.label : QString::number(p.element));
-        widest = std::max(widest, metrics.horizontalAdvance(texts.last()));
+        widths.append(metrics.horizontalAdvance(texts.last()));
     }
+    const qreal widest = *std::max_element(widths.cbegin(), widths.cend());
     int step = fittingStep(count, m_plot.width(), widest);
     if (!m_labelled)
         step = std::max(step, numberStep(count));
@@ -230,9 +233,7 @@ void TChartCanvas::chooseLabels()
         const bool shown = m_labelled ? i % step == 0 : m_points[i].element % step == 0;
         if (!shown || texts[i].isEmpty())
             continue;
-        const qreal textWidth = metrics.horizontalAdvance(texts[i]);
-        QRectF box(Position(i, m_low).x() - textWidth / 2, m_plot.bottom() + kTickLength + 2, textWidth,
-                   metrics.height());
+        QRectF box(Position(i, 0).x() - widths[i] / 2, m_plot.bottom() + kTickLength + 2, widths[i], metrics.height());
         // Kept inside the widget, should a long last label reach past it.
         if (box.right() > width())
             box.moveRight(width());
@@ -251,6 +252,14 @@ QPointF TChartCanvas::Position(double point, double value) const
     return {x, y};
 }
 
+QRectF TChartCanvas::barRect(int i) const
+{
+    // Four fifths of the point's column, from zero to its value.
+    const QPointF top = Position(i - 0.4, m_points[i].value);
+    const QPointF base = Position(i + 0.4, 0);
+    return QRectF(top, base).normalized();
+}
+
 int TChartCanvas::PointAt(const QPointF &at) const
 {
     const int count = int(m_points.size());
@@ -258,14 +267,11 @@ int TChartCanvas::PointAt(const QPointF &at) const
         return -1;
     const qreal perPoint = m_plot.width() / count;
     const int i = std::clamp(int(std::floor((at.x() - m_plot.left()) / perPoint)), 0, count - 1);
-    const QPointF base = Position(i, std::clamp(0.0, m_low, m_high));
+    const QPointF base = Position(i, 0);
     const QPointF top = Position(i, m_points[i].value);
     switch (m_kind) {
-    case SeriesKind::Bar: {
-        const QRectF bar = QRectF(QPointF(Position(i - 0.4, 0).x(), top.y()), QPointF(Position(i + 0.4, 0).x(), base.y()))
-                               .normalized();
-        return bar.contains(at) ? i : -1;
-    }
+    case SeriesKind::Bar:
+        return barRect(i).contains(at) ? i : -1;
     case SeriesKind::Line: {
         // On the line within point i's column: the segments either side.
         qreal d = std::hypot(at.x() - top.x(), at.y() - top.y());
@@ -370,13 +376,13 @@ void TChartCanvas::drawAxes(QPainter &p) const
     const qreal left = std::floor(m_plot.left()) + 0.5;
     const qreal bottom = std::floor(m_plot.bottom()) + 0.5;
     p.setFont(font());
-    for (double t : m_ticks) {
-        const qreal y = std::floor(Position(0, t).y()) + 0.5;
+    for (qsizetype k = 0; k < m_ticks.size(); ++k) {
+        const qreal y = std::floor(Position(0, m_ticks[k]).y()) + 0.5;
         p.setPen(QPen(kGridColour, 1));
         p.drawLine(QPointF(left, y), QPointF(m_plot.right(), y));
         p.setPen(kTextColour);
         const QRectF box(0, y - labels.height() / 2, left - kSpacing, labels.height());
-        p.drawText(box, Qt::AlignRight | Qt::AlignVCenter, tickText(t));
+        p.drawText(box, Qt::AlignRight | Qt::AlignVCenter, m_tickTexts[k]);
     }
     p.setPen(QPen(kAxisColour, 1));
     p.drawLine(QPointF(left, m_plot.top()), QPointF(left, bottom));
@@ -417,18 +423,14 @@ void TChartCanvas::drawSeries(QPainter &p) const
     const int count = int(m_points.size());
     if (count == 0)
         return;
-    p.save();
-    // The value axis reaches past every value: nothing to clip.
+    // Every value lies within the value axis (Position sees to that):
+    // nothing to clip.
     const QColor edge = kSeriesColour.darker(130);
-    const double baseline = std::clamp(0.0, m_low, m_high);
     if (m_kind == SeriesKind::Bar) {
         p.setPen(QPen(edge, 1));
         p.setBrush(kSeriesColour);
-        for (int i = 0; i < count; ++i) {
-            const QRectF bar(QPointF(Position(i - 0.4, 0).x(), Position(i, m_points[i].value).y()),
-                             QPointF(Position(i + 0.4, 0).x(), Position(i, baseline).y()));
-            p.drawRect(bar.normalized());
-        }
+        for (int i = 0; i < count; ++i)
+            p.drawRect(barRect(i));
     } else {
         QPolygonF line;
         for (int i = 0; i < count; ++i)
@@ -444,14 +446,13 @@ void TChartCanvas::drawSeries(QPainter &p) const
             p.drawLines(segments);
         } else {
             QPolygonF area = line;
-            area.append(Position(count - 1, baseline));
-            area.prepend(Position(0, baseline));
+            area.append(Position(count - 1, 0));
+            area.prepend(Position(0, 0));
             p.setPen(QPen(edge, 1));
             p.setBrush(kSeriesColour);
             p.drawPolygon(area);
         }
     }
-    p.restore();
 }
 
 } // namespace pt

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 namespace pt {
@@ -69,6 +70,7 @@ private:
     void layOut();
     void chooseLabels();
     void hover(int index, const QPoint &globalAt);
+    QRectF barRect(int i) const;
     void drawSeries(QPainter &p) const;
     void drawAxes(QPainter &p) const;
     QFont titleFont() const;
@@ -85,6 +87,7 @@ private:
     double m_low = 0;  ///< the value axis's range
     double m_high = 1;
     QList<double> m_ticks;
+    QStringList m_tickTexts; ///< the marks as the axis writes them
     QList<TAxisLabel> m_labels;
     QRectF m_plot;
     int m_hovered = -1; ///< the point under the pointer, or -1
