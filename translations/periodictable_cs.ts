@@ -301,6 +301,86 @@
         <source>%1-%2 is not a known isotope (at %3)</source>
         <translation>%1-%2 není známý izotop (na pozici %3)</translation>
     </message>
+    <message>
+        <source>More than 1,000,000,000 atoms (at %1)</source>
+        <translation>Více než 1 000 000 000 atomů (na pozici %1)</translation>
+    </message>
+    <message>
+        <source>A count past 1,000,000,000 (at %1)</source>
+        <translation>Počet nad 1 000 000 000 (na pozici %1)</translation>
+    </message>
+    <message>
+        <source>A count of 0 (at %1)</source>
+        <translation>Počet 0 (na pozici %1)</translation>
+    </message>
+    <message>
+        <source>%1 is not an element (at %2); symbols begin with a capital letter</source>
+        <translation>%1 není prvek (na pozici %2); značky začínají velkým písmenem</translation>
+    </message>
+    <message>
+        <source>%1 is not an element (at %2)</source>
+        <translation>%1 není prvek (na pozici %2)</translation>
+    </message>
+    <message>
+        <source>An isotope is written with its mass number and symbol, as [13C] (at %1)</source>
+        <translation>Izotop se píše s nukleonovým číslem a značkou, například [13C] (na pozici %1)</translation>
+    </message>
+    <message>
+        <source>%1 is not a possible mass number (at %2)</source>
+        <translation>%1 není možné nukleonové číslo (na pozici %2)</translation>
+    </message>
+    <message>
+        <source>A charge has one sign (at %1)</source>
+        <translation>Náboj má jedno znaménko (na pozici %1)</translation>
+    </message>
+    <message>
+        <source>A charge ends with + or - (at %1)</source>
+        <translation>Náboj končí znaménkem + nebo - (na pozici %1)</translation>
+    </message>
+    <message>
+        <source>Nothing may follow the charge (at %1)</source>
+        <translation>Za nábojem už nesmí nic následovat (na pozici %1)</translation>
+    </message>
+    <message>
+        <source>A charge is written as 2- or --, not both (at %1)</source>
+        <translation>Náboj se píše 2- nebo --, ne obojí (na pozici %1)</translation>
+    </message>
+    <message>
+        <source>A charge of 1 to 999 (at %1)</source>
+        <translation>Náboj od 1 do 999 (na pozici %1)</translation>
+    </message>
+    <message>
+        <source>%1 at %2 has no opening bracket</source>
+        <translation>%1 na pozici %2 nemá otevírací závorku</translation>
+    </message>
+    <message>
+        <source>%1 at %2 does not close %3 at %4</source>
+        <translation>%1 na pozici %2 neuzavírá %3 na pozici %4</translation>
+    </message>
+    <message>
+        <source>Empty brackets (at %1)</source>
+        <translation>Prázdné závorky (na pozici %1)</translation>
+    </message>
+    <message>
+        <source>A count follows an element or a bracket (at %1)</source>
+        <translation>Počet následuje za prvkem nebo závorkou (na pozici %1)</translation>
+    </message>
+    <message>
+        <source>%1 does not belong in a formula (at %2)</source>
+        <translation>%1 do vzorce nepatří (na pozici %2)</translation>
+    </message>
+    <message>
+        <source>%1 at %2 is not closed</source>
+        <translation>%1 na pozici %2 není uzavřena</translation>
+    </message>
+    <message>
+        <source>A formula is missing (at %1)</source>
+        <translation>Chybí vzorec (na pozici %1)</translation>
+    </message>
+    <message>
+        <source>A formula of at most 500 characters (at %1)</source>
+        <translation>Vzorec nejvýše o 500 znacích (na pozici %1)</translation>
+    </message>
 </context>
 <context>
     <name>KeywordSearch</name>
@@ -373,6 +453,98 @@
     <message>
         <source>The isotope table has no Z or mass_number column</source>
         <translation>Tabulce izotopů chybí sloupec Z nebo mass_number</translation>
+    </message>
+    <message>
+        <source>stable</source>
+        <translation>stabilní</translation>
+    </message>
+    <message>
+        <source>β−</source>
+        <translation>β−</translation>
+    </message>
+    <message>
+        <source>β+ / EC</source>
+        <translation>β+ / EZ</translation>
+    </message>
+    <message>
+        <source>α</source>
+        <translation>α</translation>
+    </message>
+    <message>
+        <source>fission</source>
+        <translation>štěpení</translation>
+    </message>
+    <message>
+        <source>proton</source>
+        <translation>proton</translation>
+    </message>
+    <message>
+        <source>neutron</source>
+        <translation>neutron</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>jiné</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>neznámá</translation>
+    </message>
+    <message>
+        <source>1 ns</source>
+        <translation>1 ns</translation>
+    </message>
+    <message>
+        <source>1 µs</source>
+        <translation>1 µs</translation>
+    </message>
+    <message>
+        <source>1 ms</source>
+        <translation>1 ms</translation>
+    </message>
+    <message>
+        <source>1 s</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 h</translation>
+    </message>
+    <message>
+        <source>1 y</source>
+        <translation>1 rok</translation>
+    </message>
+    <message>
+        <source>1000 y</source>
+        <translation>1000 let</translation>
+    </message>
+    <message>
+        <source>1 million y</source>
+        <translation>1 milion let</translation>
+    </message>
+    <message>
+        <source>1 billion y</source>
+        <translation>1 miliarda let</translation>
+    </message>
+    <message>
+        <source>half-life unknown</source>
+        <translation>poločas rozpadu neznámý</translation>
+    </message>
+    <message>
+        <source>half-life %1</source>
+        <translation>poločas rozpadu %1</translation>
+    </message>
+    <message>
+        <source>%1 protons, %2 neutrons</source>
+        <translation>%1 protonů, %2 neutronů</translation>
+    </message>
+    <message>
+        <source>Decay: %1</source>
+        <translation>Rozpad: %1</translation>
+    </message>
+    <message>
+        <source>Abundance: %1</source>
+        <translation>Zastoupení: %1</translation>
     </message>
 </context>
 <context>
@@ -699,191 +871,6 @@ nebo protonové číslo (železo, Fe nebo 26).
     <message>
         <source>no element is called &apos;%1&apos;</source>
         <translation>žádný prvek se nejmenuje „%1“</translation>
-    </message>
-</context>
-<context>
-    <name>pt::NuclideColours</name>
-    <message>
-        <source>stable</source>
-        <translation>stabilní</translation>
-    </message>
-    <message>
-        <source>β−</source>
-        <translation>β−</translation>
-    </message>
-    <message>
-        <source>β+ / EC</source>
-        <translation>β+ / EZ</translation>
-    </message>
-    <message>
-        <source>α</source>
-        <translation>α</translation>
-    </message>
-    <message>
-        <source>fission</source>
-        <translation>štěpení</translation>
-    </message>
-    <message>
-        <source>proton</source>
-        <translation>proton</translation>
-    </message>
-    <message>
-        <source>neutron</source>
-        <translation>neutron</translation>
-    </message>
-    <message>
-        <source>other</source>
-        <translation>jiné</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>neznámá</translation>
-    </message>
-    <message>
-        <source>1 ns</source>
-        <translation>1 ns</translation>
-    </message>
-    <message>
-        <source>1 µs</source>
-        <translation>1 µs</translation>
-    </message>
-    <message>
-        <source>1 ms</source>
-        <translation>1 ms</translation>
-    </message>
-    <message>
-        <source>1 s</source>
-        <translation>1 s</translation>
-    </message>
-    <message>
-        <source>1 h</source>
-        <translation>1 h</translation>
-    </message>
-    <message>
-        <source>1 y</source>
-        <translation>1 rok</translation>
-    </message>
-    <message>
-        <source>1000 y</source>
-        <translation>1000 let</translation>
-    </message>
-    <message>
-        <source>1 million y</source>
-        <translation>1 milion let</translation>
-    </message>
-    <message>
-        <source>1 billion y</source>
-        <translation>1 miliarda let</translation>
-    </message>
-</context>
-<context>
-    <name>pt::NuclideText</name>
-    <message>
-        <source>stable</source>
-        <translation>stabilní</translation>
-    </message>
-    <message>
-        <source>half-life unknown</source>
-        <translation>poločas rozpadu neznámý</translation>
-    </message>
-    <message>
-        <source>half-life %1</source>
-        <translation>poločas rozpadu %1</translation>
-    </message>
-    <message>
-        <source>%1 protons, %2 neutrons</source>
-        <translation>%1 protonů, %2 neutronů</translation>
-    </message>
-    <message>
-        <source>Decay: %1</source>
-        <translation>Rozpad: %1</translation>
-    </message>
-    <message>
-        <source>Abundance: %1</source>
-        <translation>Zastoupení: %1</translation>
-    </message>
-</context>
-<context>
-    <name>pt::Reader</name>
-    <message>
-        <source>More than 1,000,000,000 atoms (at %1)</source>
-        <translation>Více než 1 000 000 000 atomů (na pozici %1)</translation>
-    </message>
-    <message>
-        <source>A count past 1,000,000,000 (at %1)</source>
-        <translation>Počet nad 1 000 000 000 (na pozici %1)</translation>
-    </message>
-    <message>
-        <source>A count of 0 (at %1)</source>
-        <translation>Počet 0 (na pozici %1)</translation>
-    </message>
-    <message>
-        <source>%1 is not an element (at %2); symbols begin with a capital letter</source>
-        <translation>%1 není prvek (na pozici %2); značky začínají velkým písmenem</translation>
-    </message>
-    <message>
-        <source>%1 is not an element (at %2)</source>
-        <translation>%1 není prvek (na pozici %2)</translation>
-    </message>
-    <message>
-        <source>An isotope is written with its mass number and symbol, as [13C] (at %1)</source>
-        <translation>Izotop se píše s nukleonovým číslem a značkou, například [13C] (na pozici %1)</translation>
-    </message>
-    <message>
-        <source>%1 is not a possible mass number (at %2)</source>
-        <translation>%1 není možné nukleonové číslo (na pozici %2)</translation>
-    </message>
-    <message>
-        <source>A charge has one sign (at %1)</source>
-        <translation>Náboj má jedno znaménko (na pozici %1)</translation>
-    </message>
-    <message>
-        <source>A charge ends with + or - (at %1)</source>
-        <translation>Náboj končí znaménkem + nebo - (na pozici %1)</translation>
-    </message>
-    <message>
-        <source>Nothing may follow the charge (at %1)</source>
-        <translation>Za nábojem už nesmí nic následovat (na pozici %1)</translation>
-    </message>
-    <message>
-        <source>A charge is written as 2- or --, not both (at %1)</source>
-        <translation>Náboj se píše 2- nebo --, ne obojí (na pozici %1)</translation>
-    </message>
-    <message>
-        <source>A charge of 1 to 999 (at %1)</source>
-        <translation>Náboj od 1 do 999 (na pozici %1)</translation>
-    </message>
-    <message>
-        <source>%1 at %2 has no opening bracket</source>
-        <translation>%1 na pozici %2 nemá otevírací závorku</translation>
-    </message>
-    <message>
-        <source>%1 at %2 does not close %3 at %4</source>
-        <translation>%1 na pozici %2 neuzavírá %3 na pozici %4</translation>
-    </message>
-    <message>
-        <source>Empty brackets (at %1)</source>
-        <translation>Prázdné závorky (na pozici %1)</translation>
-    </message>
-    <message>
-        <source>A count follows an element or a bracket (at %1)</source>
-        <translation>Počet následuje za prvkem nebo závorkou (na pozici %1)</translation>
-    </message>
-    <message>
-        <source>%1 does not belong in a formula (at %2)</source>
-        <translation>%1 do vzorce nepatří (na pozici %2)</translation>
-    </message>
-    <message>
-        <source>%1 at %2 is not closed</source>
-        <translation>%1 na pozici %2 není uzavřena</translation>
-    </message>
-    <message>
-        <source>A formula is missing (at %1)</source>
-        <translation>Chybí vzorec (na pozici %1)</translation>
-    </message>
-    <message>
-        <source>A formula of at most 500 characters (at %1)</source>
-        <translation>Vzorec nejvýše o 500 znacích (na pozici %1)</translation>
     </message>
 </context>
 <context>

@@ -301,6 +301,86 @@
         <source>%1-%2 is not a known isotope (at %3)</source>
         <translation>%1-%2 ist kein bekanntes Isotop (an Stelle %3)</translation>
     </message>
+    <message>
+        <source>More than 1,000,000,000 atoms (at %1)</source>
+        <translation>Mehr als 1.000.000.000 Atome (an Stelle %1)</translation>
+    </message>
+    <message>
+        <source>A count past 1,000,000,000 (at %1)</source>
+        <translation>Eine Anzahl über 1.000.000.000 (an Stelle %1)</translation>
+    </message>
+    <message>
+        <source>A count of 0 (at %1)</source>
+        <translation>Eine Anzahl von 0 (an Stelle %1)</translation>
+    </message>
+    <message>
+        <source>%1 is not an element (at %2); symbols begin with a capital letter</source>
+        <translation>%1 ist kein Element (an Stelle %2); Symbole beginnen mit einem Großbuchstaben</translation>
+    </message>
+    <message>
+        <source>%1 is not an element (at %2)</source>
+        <translation>%1 ist kein Element (an Stelle %2)</translation>
+    </message>
+    <message>
+        <source>An isotope is written with its mass number and symbol, as [13C] (at %1)</source>
+        <translation>Ein Isotop schreibt man mit Massenzahl und Symbol, etwa [13C] (an Stelle %1)</translation>
+    </message>
+    <message>
+        <source>%1 is not a possible mass number (at %2)</source>
+        <translation>%1 ist keine mögliche Massenzahl (an Stelle %2)</translation>
+    </message>
+    <message>
+        <source>A charge has one sign (at %1)</source>
+        <translation>Eine Ladung hat ein Vorzeichen (an Stelle %1)</translation>
+    </message>
+    <message>
+        <source>A charge ends with + or - (at %1)</source>
+        <translation>Eine Ladung endet mit + oder - (an Stelle %1)</translation>
+    </message>
+    <message>
+        <source>Nothing may follow the charge (at %1)</source>
+        <translation>Nach der Ladung darf nichts mehr folgen (an Stelle %1)</translation>
+    </message>
+    <message>
+        <source>A charge is written as 2- or --, not both (at %1)</source>
+        <translation>Eine Ladung schreibt man 2- oder --, nicht beides (an Stelle %1)</translation>
+    </message>
+    <message>
+        <source>A charge of 1 to 999 (at %1)</source>
+        <translation>Eine Ladung von 1 bis 999 (an Stelle %1)</translation>
+    </message>
+    <message>
+        <source>%1 at %2 has no opening bracket</source>
+        <translation>%1 an Stelle %2 fehlt die öffnende Klammer</translation>
+    </message>
+    <message>
+        <source>%1 at %2 does not close %3 at %4</source>
+        <translation>%1 an Stelle %2 schließt nicht %3 an Stelle %4</translation>
+    </message>
+    <message>
+        <source>Empty brackets (at %1)</source>
+        <translation>Leere Klammern (an Stelle %1)</translation>
+    </message>
+    <message>
+        <source>A count follows an element or a bracket (at %1)</source>
+        <translation>Eine Anzahl folgt auf ein Element oder eine Klammer (an Stelle %1)</translation>
+    </message>
+    <message>
+        <source>%1 does not belong in a formula (at %2)</source>
+        <translation>%1 gehört nicht in eine Formel (an Stelle %2)</translation>
+    </message>
+    <message>
+        <source>%1 at %2 is not closed</source>
+        <translation>%1 an Stelle %2 wird nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>A formula is missing (at %1)</source>
+        <translation>Es fehlt eine Formel (an Stelle %1)</translation>
+    </message>
+    <message>
+        <source>A formula of at most 500 characters (at %1)</source>
+        <translation>Eine Formel von höchstens 500 Zeichen (an Stelle %1)</translation>
+    </message>
 </context>
 <context>
     <name>KeywordSearch</name>
@@ -369,6 +449,98 @@
     <message>
         <source>The isotope table has no Z or mass_number column</source>
         <translation>Der Isotopentabelle fehlt die Spalte Z oder mass_number</translation>
+    </message>
+    <message>
+        <source>stable</source>
+        <translation>stabil</translation>
+    </message>
+    <message>
+        <source>β−</source>
+        <translation>β−</translation>
+    </message>
+    <message>
+        <source>β+ / EC</source>
+        <translation>β+ / EC</translation>
+    </message>
+    <message>
+        <source>α</source>
+        <translation>α</translation>
+    </message>
+    <message>
+        <source>fission</source>
+        <translation>Spaltung</translation>
+    </message>
+    <message>
+        <source>proton</source>
+        <translation>Proton</translation>
+    </message>
+    <message>
+        <source>neutron</source>
+        <translation>Neutron</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>andere</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>1 ns</source>
+        <translation>1 ns</translation>
+    </message>
+    <message>
+        <source>1 µs</source>
+        <translation>1 µs</translation>
+    </message>
+    <message>
+        <source>1 ms</source>
+        <translation>1 ms</translation>
+    </message>
+    <message>
+        <source>1 s</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 h</translation>
+    </message>
+    <message>
+        <source>1 y</source>
+        <translation>1 a</translation>
+    </message>
+    <message>
+        <source>1000 y</source>
+        <translation>1000 a</translation>
+    </message>
+    <message>
+        <source>1 million y</source>
+        <translation>1 Mio. a</translation>
+    </message>
+    <message>
+        <source>1 billion y</source>
+        <translation>1 Mrd. a</translation>
+    </message>
+    <message>
+        <source>half-life unknown</source>
+        <translation>Halbwertszeit unbekannt</translation>
+    </message>
+    <message>
+        <source>half-life %1</source>
+        <translation>Halbwertszeit %1</translation>
+    </message>
+    <message>
+        <source>%1 protons, %2 neutrons</source>
+        <translation>%1 Protonen, %2 Neutronen</translation>
+    </message>
+    <message>
+        <source>Decay: %1</source>
+        <translation>Zerfall: %1</translation>
+    </message>
+    <message>
+        <source>Abundance: %1</source>
+        <translation>Häufigkeit: %1</translation>
     </message>
 </context>
 <context>
@@ -694,191 +866,6 @@ oder seine Ordnungszahl (Eisen, Fe oder 26).
     <message>
         <source>no element is called &apos;%1&apos;</source>
         <translation>kein Element heißt „%1“</translation>
-    </message>
-</context>
-<context>
-    <name>pt::NuclideColours</name>
-    <message>
-        <source>stable</source>
-        <translation>stabil</translation>
-    </message>
-    <message>
-        <source>β−</source>
-        <translation>β−</translation>
-    </message>
-    <message>
-        <source>β+ / EC</source>
-        <translation>β+ / EC</translation>
-    </message>
-    <message>
-        <source>α</source>
-        <translation>α</translation>
-    </message>
-    <message>
-        <source>fission</source>
-        <translation>Spaltung</translation>
-    </message>
-    <message>
-        <source>proton</source>
-        <translation>Proton</translation>
-    </message>
-    <message>
-        <source>neutron</source>
-        <translation>Neutron</translation>
-    </message>
-    <message>
-        <source>other</source>
-        <translation>andere</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>unbekannt</translation>
-    </message>
-    <message>
-        <source>1 ns</source>
-        <translation>1 ns</translation>
-    </message>
-    <message>
-        <source>1 µs</source>
-        <translation>1 µs</translation>
-    </message>
-    <message>
-        <source>1 ms</source>
-        <translation>1 ms</translation>
-    </message>
-    <message>
-        <source>1 s</source>
-        <translation>1 s</translation>
-    </message>
-    <message>
-        <source>1 h</source>
-        <translation>1 h</translation>
-    </message>
-    <message>
-        <source>1 y</source>
-        <translation>1 a</translation>
-    </message>
-    <message>
-        <source>1000 y</source>
-        <translation>1000 a</translation>
-    </message>
-    <message>
-        <source>1 million y</source>
-        <translation>1 Mio. a</translation>
-    </message>
-    <message>
-        <source>1 billion y</source>
-        <translation>1 Mrd. a</translation>
-    </message>
-</context>
-<context>
-    <name>pt::NuclideText</name>
-    <message>
-        <source>stable</source>
-        <translation>stabil</translation>
-    </message>
-    <message>
-        <source>half-life unknown</source>
-        <translation>Halbwertszeit unbekannt</translation>
-    </message>
-    <message>
-        <source>half-life %1</source>
-        <translation>Halbwertszeit %1</translation>
-    </message>
-    <message>
-        <source>%1 protons, %2 neutrons</source>
-        <translation>%1 Protonen, %2 Neutronen</translation>
-    </message>
-    <message>
-        <source>Decay: %1</source>
-        <translation>Zerfall: %1</translation>
-    </message>
-    <message>
-        <source>Abundance: %1</source>
-        <translation>Häufigkeit: %1</translation>
-    </message>
-</context>
-<context>
-    <name>pt::Reader</name>
-    <message>
-        <source>More than 1,000,000,000 atoms (at %1)</source>
-        <translation>Mehr als 1.000.000.000 Atome (an Stelle %1)</translation>
-    </message>
-    <message>
-        <source>A count past 1,000,000,000 (at %1)</source>
-        <translation>Eine Anzahl über 1.000.000.000 (an Stelle %1)</translation>
-    </message>
-    <message>
-        <source>A count of 0 (at %1)</source>
-        <translation>Eine Anzahl von 0 (an Stelle %1)</translation>
-    </message>
-    <message>
-        <source>%1 is not an element (at %2); symbols begin with a capital letter</source>
-        <translation>%1 ist kein Element (an Stelle %2); Symbole beginnen mit einem Großbuchstaben</translation>
-    </message>
-    <message>
-        <source>%1 is not an element (at %2)</source>
-        <translation>%1 ist kein Element (an Stelle %2)</translation>
-    </message>
-    <message>
-        <source>An isotope is written with its mass number and symbol, as [13C] (at %1)</source>
-        <translation>Ein Isotop schreibt man mit Massenzahl und Symbol, etwa [13C] (an Stelle %1)</translation>
-    </message>
-    <message>
-        <source>%1 is not a possible mass number (at %2)</source>
-        <translation>%1 ist keine mögliche Massenzahl (an Stelle %2)</translation>
-    </message>
-    <message>
-        <source>A charge has one sign (at %1)</source>
-        <translation>Eine Ladung hat ein Vorzeichen (an Stelle %1)</translation>
-    </message>
-    <message>
-        <source>A charge ends with + or - (at %1)</source>
-        <translation>Eine Ladung endet mit + oder - (an Stelle %1)</translation>
-    </message>
-    <message>
-        <source>Nothing may follow the charge (at %1)</source>
-        <translation>Nach der Ladung darf nichts mehr folgen (an Stelle %1)</translation>
-    </message>
-    <message>
-        <source>A charge is written as 2- or --, not both (at %1)</source>
-        <translation>Eine Ladung schreibt man 2- oder --, nicht beides (an Stelle %1)</translation>
-    </message>
-    <message>
-        <source>A charge of 1 to 999 (at %1)</source>
-        <translation>Eine Ladung von 1 bis 999 (an Stelle %1)</translation>
-    </message>
-    <message>
-        <source>%1 at %2 has no opening bracket</source>
-        <translation>%1 an Stelle %2 fehlt die öffnende Klammer</translation>
-    </message>
-    <message>
-        <source>%1 at %2 does not close %3 at %4</source>
-        <translation>%1 an Stelle %2 schließt nicht %3 an Stelle %4</translation>
-    </message>
-    <message>
-        <source>Empty brackets (at %1)</source>
-        <translation>Leere Klammern (an Stelle %1)</translation>
-    </message>
-    <message>
-        <source>A count follows an element or a bracket (at %1)</source>
-        <translation>Eine Anzahl folgt auf ein Element oder eine Klammer (an Stelle %1)</translation>
-    </message>
-    <message>
-        <source>%1 does not belong in a formula (at %2)</source>
-        <translation>%1 gehört nicht in eine Formel (an Stelle %2)</translation>
-    </message>
-    <message>
-        <source>%1 at %2 is not closed</source>
-        <translation>%1 an Stelle %2 wird nicht geschlossen</translation>
-    </message>
-    <message>
-        <source>A formula is missing (at %1)</source>
-        <translation>Es fehlt eine Formel (an Stelle %1)</translation>
-    </message>
-    <message>
-        <source>A formula of at most 500 characters (at %1)</source>
-        <translation>Eine Formel von höchstens 500 Zeichen (an Stelle %1)</translation>
     </message>
 </context>
 <context>

@@ -301,6 +301,86 @@
         <source>%1-%2 is not a known isotope (at %3)</source>
         <translation>%1-%2 no es un isótopo conocido (en la posición %3)</translation>
     </message>
+    <message>
+        <source>More than 1,000,000,000 atoms (at %1)</source>
+        <translation>Más de 1.000.000.000 de átomos (en la posición %1)</translation>
+    </message>
+    <message>
+        <source>A count past 1,000,000,000 (at %1)</source>
+        <translation>Un número por encima de 1.000.000.000 (en la posición %1)</translation>
+    </message>
+    <message>
+        <source>A count of 0 (at %1)</source>
+        <translation>Un número igual a 0 (en la posición %1)</translation>
+    </message>
+    <message>
+        <source>%1 is not an element (at %2); symbols begin with a capital letter</source>
+        <translation>%1 no es un elemento (en la posición %2); los símbolos empiezan por mayúscula</translation>
+    </message>
+    <message>
+        <source>%1 is not an element (at %2)</source>
+        <translation>%1 no es un elemento (en la posición %2)</translation>
+    </message>
+    <message>
+        <source>An isotope is written with its mass number and symbol, as [13C] (at %1)</source>
+        <translation>Un isótopo se escribe con su número másico y su símbolo, como [13C] (en la posición %1)</translation>
+    </message>
+    <message>
+        <source>%1 is not a possible mass number (at %2)</source>
+        <translation>%1 no es un número másico posible (en la posición %2)</translation>
+    </message>
+    <message>
+        <source>A charge has one sign (at %1)</source>
+        <translation>Una carga tiene un solo signo (en la posición %1)</translation>
+    </message>
+    <message>
+        <source>A charge ends with + or - (at %1)</source>
+        <translation>Una carga termina en + o - (en la posición %1)</translation>
+    </message>
+    <message>
+        <source>Nothing may follow the charge (at %1)</source>
+        <translation>Nada puede seguir a la carga (en la posición %1)</translation>
+    </message>
+    <message>
+        <source>A charge is written as 2- or --, not both (at %1)</source>
+        <translation>Una carga se escribe 2- o --, no ambas cosas (en la posición %1)</translation>
+    </message>
+    <message>
+        <source>A charge of 1 to 999 (at %1)</source>
+        <translation>Una carga de 1 a 999 (en la posición %1)</translation>
+    </message>
+    <message>
+        <source>%1 at %2 has no opening bracket</source>
+        <translation>%1 en la posición %2 no tiene paréntesis de apertura</translation>
+    </message>
+    <message>
+        <source>%1 at %2 does not close %3 at %4</source>
+        <translation>%1 en la posición %2 no cierra %3 de la posición %4</translation>
+    </message>
+    <message>
+        <source>Empty brackets (at %1)</source>
+        <translation>Paréntesis vacíos (en la posición %1)</translation>
+    </message>
+    <message>
+        <source>A count follows an element or a bracket (at %1)</source>
+        <translation>Un número sigue a un elemento o a un paréntesis (en la posición %1)</translation>
+    </message>
+    <message>
+        <source>%1 does not belong in a formula (at %2)</source>
+        <translation>%1 no cabe en una fórmula (en la posición %2)</translation>
+    </message>
+    <message>
+        <source>%1 at %2 is not closed</source>
+        <translation>%1 en la posición %2 no se cierra</translation>
+    </message>
+    <message>
+        <source>A formula is missing (at %1)</source>
+        <translation>Falta una fórmula (en la posición %1)</translation>
+    </message>
+    <message>
+        <source>A formula of at most 500 characters (at %1)</source>
+        <translation>Una fórmula de 500 caracteres como máximo (en la posición %1)</translation>
+    </message>
 </context>
 <context>
     <name>KeywordSearch</name>
@@ -369,6 +449,98 @@
     <message>
         <source>The isotope table has no Z or mass_number column</source>
         <translation>A la tabla de isótopos le falta la columna Z o mass_number</translation>
+    </message>
+    <message>
+        <source>stable</source>
+        <translation>estable</translation>
+    </message>
+    <message>
+        <source>β−</source>
+        <translation>β−</translation>
+    </message>
+    <message>
+        <source>β+ / EC</source>
+        <translation>β+ / CE</translation>
+    </message>
+    <message>
+        <source>α</source>
+        <translation>α</translation>
+    </message>
+    <message>
+        <source>fission</source>
+        <translation>fisión</translation>
+    </message>
+    <message>
+        <source>proton</source>
+        <translation>protón</translation>
+    </message>
+    <message>
+        <source>neutron</source>
+        <translation>neutrón</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>otro</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>1 ns</source>
+        <translation>1 ns</translation>
+    </message>
+    <message>
+        <source>1 µs</source>
+        <translation>1 µs</translation>
+    </message>
+    <message>
+        <source>1 ms</source>
+        <translation>1 ms</translation>
+    </message>
+    <message>
+        <source>1 s</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 h</translation>
+    </message>
+    <message>
+        <source>1 y</source>
+        <translation>1 a</translation>
+    </message>
+    <message>
+        <source>1000 y</source>
+        <translation>1000 a</translation>
+    </message>
+    <message>
+        <source>1 million y</source>
+        <translation>1 millón de a</translation>
+    </message>
+    <message>
+        <source>1 billion y</source>
+        <translation>1000 millones de a</translation>
+    </message>
+    <message>
+        <source>half-life unknown</source>
+        <translation>semivida desconocida</translation>
+    </message>
+    <message>
+        <source>half-life %1</source>
+        <translation>semivida %1</translation>
+    </message>
+    <message>
+        <source>%1 protons, %2 neutrons</source>
+        <translation>%1 protones, %2 neutrones</translation>
+    </message>
+    <message>
+        <source>Decay: %1</source>
+        <translation>Desintegración: %1</translation>
+    </message>
+    <message>
+        <source>Abundance: %1</source>
+        <translation>Abundancia: %1</translation>
     </message>
 </context>
 <context>
@@ -694,191 +866,6 @@ o su número atómico (hierro, Fe o 26).
     <message>
         <source>no element is called &apos;%1&apos;</source>
         <translation>ningún elemento se llama &apos;%1&apos;</translation>
-    </message>
-</context>
-<context>
-    <name>pt::NuclideColours</name>
-    <message>
-        <source>stable</source>
-        <translation>estable</translation>
-    </message>
-    <message>
-        <source>β−</source>
-        <translation>β−</translation>
-    </message>
-    <message>
-        <source>β+ / EC</source>
-        <translation>β+ / CE</translation>
-    </message>
-    <message>
-        <source>α</source>
-        <translation>α</translation>
-    </message>
-    <message>
-        <source>fission</source>
-        <translation>fisión</translation>
-    </message>
-    <message>
-        <source>proton</source>
-        <translation>protón</translation>
-    </message>
-    <message>
-        <source>neutron</source>
-        <translation>neutrón</translation>
-    </message>
-    <message>
-        <source>other</source>
-        <translation>otro</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>desconocido</translation>
-    </message>
-    <message>
-        <source>1 ns</source>
-        <translation>1 ns</translation>
-    </message>
-    <message>
-        <source>1 µs</source>
-        <translation>1 µs</translation>
-    </message>
-    <message>
-        <source>1 ms</source>
-        <translation>1 ms</translation>
-    </message>
-    <message>
-        <source>1 s</source>
-        <translation>1 s</translation>
-    </message>
-    <message>
-        <source>1 h</source>
-        <translation>1 h</translation>
-    </message>
-    <message>
-        <source>1 y</source>
-        <translation>1 a</translation>
-    </message>
-    <message>
-        <source>1000 y</source>
-        <translation>1000 a</translation>
-    </message>
-    <message>
-        <source>1 million y</source>
-        <translation>1 millón de a</translation>
-    </message>
-    <message>
-        <source>1 billion y</source>
-        <translation>1000 millones de a</translation>
-    </message>
-</context>
-<context>
-    <name>pt::NuclideText</name>
-    <message>
-        <source>stable</source>
-        <translation>estable</translation>
-    </message>
-    <message>
-        <source>half-life unknown</source>
-        <translation>semivida desconocida</translation>
-    </message>
-    <message>
-        <source>half-life %1</source>
-        <translation>semivida %1</translation>
-    </message>
-    <message>
-        <source>%1 protons, %2 neutrons</source>
-        <translation>%1 protones, %2 neutrones</translation>
-    </message>
-    <message>
-        <source>Decay: %1</source>
-        <translation>Desintegración: %1</translation>
-    </message>
-    <message>
-        <source>Abundance: %1</source>
-        <translation>Abundancia: %1</translation>
-    </message>
-</context>
-<context>
-    <name>pt::Reader</name>
-    <message>
-        <source>More than 1,000,000,000 atoms (at %1)</source>
-        <translation>Más de 1.000.000.000 de átomos (en la posición %1)</translation>
-    </message>
-    <message>
-        <source>A count past 1,000,000,000 (at %1)</source>
-        <translation>Un número por encima de 1.000.000.000 (en la posición %1)</translation>
-    </message>
-    <message>
-        <source>A count of 0 (at %1)</source>
-        <translation>Un número igual a 0 (en la posición %1)</translation>
-    </message>
-    <message>
-        <source>%1 is not an element (at %2); symbols begin with a capital letter</source>
-        <translation>%1 no es un elemento (en la posición %2); los símbolos empiezan por mayúscula</translation>
-    </message>
-    <message>
-        <source>%1 is not an element (at %2)</source>
-        <translation>%1 no es un elemento (en la posición %2)</translation>
-    </message>
-    <message>
-        <source>An isotope is written with its mass number and symbol, as [13C] (at %1)</source>
-        <translation>Un isótopo se escribe con su número másico y su símbolo, como [13C] (en la posición %1)</translation>
-    </message>
-    <message>
-        <source>%1 is not a possible mass number (at %2)</source>
-        <translation>%1 no es un número másico posible (en la posición %2)</translation>
-    </message>
-    <message>
-        <source>A charge has one sign (at %1)</source>
-        <translation>Una carga tiene un solo signo (en la posición %1)</translation>
-    </message>
-    <message>
-        <source>A charge ends with + or - (at %1)</source>
-        <translation>Una carga termina en + o - (en la posición %1)</translation>
-    </message>
-    <message>
-        <source>Nothing may follow the charge (at %1)</source>
-        <translation>Nada puede seguir a la carga (en la posición %1)</translation>
-    </message>
-    <message>
-        <source>A charge is written as 2- or --, not both (at %1)</source>
-        <translation>Una carga se escribe 2- o --, no ambas cosas (en la posición %1)</translation>
-    </message>
-    <message>
-        <source>A charge of 1 to 999 (at %1)</source>
-        <translation>Una carga de 1 a 999 (en la posición %1)</translation>
-    </message>
-    <message>
-        <source>%1 at %2 has no opening bracket</source>
-        <translation>%1 en la posición %2 no tiene paréntesis de apertura</translation>
-    </message>
-    <message>
-        <source>%1 at %2 does not close %3 at %4</source>
-        <translation>%1 en la posición %2 no cierra %3 de la posición %4</translation>
-    </message>
-    <message>
-        <source>Empty brackets (at %1)</source>
-        <translation>Paréntesis vacíos (en la posición %1)</translation>
-    </message>
-    <message>
-        <source>A count follows an element or a bracket (at %1)</source>
-        <translation>Un número sigue a un elemento o a un paréntesis (en la posición %1)</translation>
-    </message>
-    <message>
-        <source>%1 does not belong in a formula (at %2)</source>
-        <translation>%1 no cabe en una fórmula (en la posición %2)</translation>
-    </message>
-    <message>
-        <source>%1 at %2 is not closed</source>
-        <translation>%1 en la posición %2 no se cierra</translation>
-    </message>
-    <message>
-        <source>A formula is missing (at %1)</source>
-        <translation>Falta una fórmula (en la posición %1)</translation>
-    </message>
-    <message>
-        <source>A formula of at most 500 characters (at %1)</source>
-        <translation>Una fórmula de 500 caracteres como máximo (en la posición %1)</translation>
     </message>
 </context>
 <context>

@@ -301,6 +301,86 @@
         <source>%1-%2 is not a known isotope (at %3)</source>
         <translation>%1-%2 n&apos;est pas un isotope connu (en %3)</translation>
     </message>
+    <message>
+        <source>More than 1,000,000,000 atoms (at %1)</source>
+        <translation>Plus de 1 000 000 000 atomes (en %1)</translation>
+    </message>
+    <message>
+        <source>A count past 1,000,000,000 (at %1)</source>
+        <translation>Un nombre au-delà de 1 000 000 000 (en %1)</translation>
+    </message>
+    <message>
+        <source>A count of 0 (at %1)</source>
+        <translation>Un nombre de 0 (en %1)</translation>
+    </message>
+    <message>
+        <source>%1 is not an element (at %2); symbols begin with a capital letter</source>
+        <translation>%1 n’est pas un élément (en %2) ; les symboles commencent par une majuscule</translation>
+    </message>
+    <message>
+        <source>%1 is not an element (at %2)</source>
+        <translation>%1 n’est pas un élément (en %2)</translation>
+    </message>
+    <message>
+        <source>An isotope is written with its mass number and symbol, as [13C] (at %1)</source>
+        <translation>Un isotope s’écrit avec son nombre de masse et son symbole, comme [13C] (en %1)</translation>
+    </message>
+    <message>
+        <source>%1 is not a possible mass number (at %2)</source>
+        <translation>%1 n’est pas un nombre de masse possible (en %2)</translation>
+    </message>
+    <message>
+        <source>A charge has one sign (at %1)</source>
+        <translation>Une charge n’a qu’un signe (en %1)</translation>
+    </message>
+    <message>
+        <source>A charge ends with + or - (at %1)</source>
+        <translation>Une charge se termine par + ou - (en %1)</translation>
+    </message>
+    <message>
+        <source>Nothing may follow the charge (at %1)</source>
+        <translation>Rien ne peut suivre la charge (en %1)</translation>
+    </message>
+    <message>
+        <source>A charge is written as 2- or --, not both (at %1)</source>
+        <translation>Une charge s’écrit 2- ou --, pas les deux (en %1)</translation>
+    </message>
+    <message>
+        <source>A charge of 1 to 999 (at %1)</source>
+        <translation>Une charge de 1 à 999 (en %1)</translation>
+    </message>
+    <message>
+        <source>%1 at %2 has no opening bracket</source>
+        <translation>%1 en %2 n’a pas de parenthèse ouvrante</translation>
+    </message>
+    <message>
+        <source>%1 at %2 does not close %3 at %4</source>
+        <translation>%1 en %2 ne ferme pas %3 en %4</translation>
+    </message>
+    <message>
+        <source>Empty brackets (at %1)</source>
+        <translation>Parenthèses vides (en %1)</translation>
+    </message>
+    <message>
+        <source>A count follows an element or a bracket (at %1)</source>
+        <translation>Un nombre suit un élément ou une parenthèse (en %1)</translation>
+    </message>
+    <message>
+        <source>%1 does not belong in a formula (at %2)</source>
+        <translation>%1 n’a pas sa place dans une formule (en %2)</translation>
+    </message>
+    <message>
+        <source>%1 at %2 is not closed</source>
+        <translation>%1 en %2 n’est pas fermée</translation>
+    </message>
+    <message>
+        <source>A formula is missing (at %1)</source>
+        <translation>Il manque une formule (en %1)</translation>
+    </message>
+    <message>
+        <source>A formula of at most 500 characters (at %1)</source>
+        <translation>Une formule de 500 caractères au plus (en %1)</translation>
+    </message>
 </context>
 <context>
     <name>KeywordSearch</name>
@@ -369,6 +449,98 @@
     <message>
         <source>The isotope table has no Z or mass_number column</source>
         <translation>La table des isotopes n&apos;a pas de colonne Z ou mass_number</translation>
+    </message>
+    <message>
+        <source>stable</source>
+        <translation>stable</translation>
+    </message>
+    <message>
+        <source>β−</source>
+        <translation>β−</translation>
+    </message>
+    <message>
+        <source>β+ / EC</source>
+        <translation>β+ / CE</translation>
+    </message>
+    <message>
+        <source>α</source>
+        <translation>α</translation>
+    </message>
+    <message>
+        <source>fission</source>
+        <translation>fission</translation>
+    </message>
+    <message>
+        <source>proton</source>
+        <translation>proton</translation>
+    </message>
+    <message>
+        <source>neutron</source>
+        <translation>neutron</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>autre</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>1 ns</source>
+        <translation>1 ns</translation>
+    </message>
+    <message>
+        <source>1 µs</source>
+        <translation>1 µs</translation>
+    </message>
+    <message>
+        <source>1 ms</source>
+        <translation>1 ms</translation>
+    </message>
+    <message>
+        <source>1 s</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 h</translation>
+    </message>
+    <message>
+        <source>1 y</source>
+        <translation>1 a</translation>
+    </message>
+    <message>
+        <source>1000 y</source>
+        <translation>1000 a</translation>
+    </message>
+    <message>
+        <source>1 million y</source>
+        <translation>1 million d’a</translation>
+    </message>
+    <message>
+        <source>1 billion y</source>
+        <translation>1 milliard d’a</translation>
+    </message>
+    <message>
+        <source>half-life unknown</source>
+        <translation>demi-vie inconnue</translation>
+    </message>
+    <message>
+        <source>half-life %1</source>
+        <translation>demi-vie %1</translation>
+    </message>
+    <message>
+        <source>%1 protons, %2 neutrons</source>
+        <translation>%1 protons, %2 neutrons</translation>
+    </message>
+    <message>
+        <source>Decay: %1</source>
+        <translation>Désintégration : %1</translation>
+    </message>
+    <message>
+        <source>Abundance: %1</source>
+        <translation>Abondance : %1</translation>
     </message>
 </context>
 <context>
@@ -694,191 +866,6 @@ ou son numéro atomique (fer, Fe ou 26).
     <message>
         <source>no element is called &apos;%1&apos;</source>
         <translation>aucun élément ne s&apos;appelle « %1 »</translation>
-    </message>
-</context>
-<context>
-    <name>pt::NuclideColours</name>
-    <message>
-        <source>stable</source>
-        <translation>stable</translation>
-    </message>
-    <message>
-        <source>β−</source>
-        <translation>β−</translation>
-    </message>
-    <message>
-        <source>β+ / EC</source>
-        <translation>β+ / CE</translation>
-    </message>
-    <message>
-        <source>α</source>
-        <translation>α</translation>
-    </message>
-    <message>
-        <source>fission</source>
-        <translation>fission</translation>
-    </message>
-    <message>
-        <source>proton</source>
-        <translation>proton</translation>
-    </message>
-    <message>
-        <source>neutron</source>
-        <translation>neutron</translation>
-    </message>
-    <message>
-        <source>other</source>
-        <translation>autre</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>inconnu</translation>
-    </message>
-    <message>
-        <source>1 ns</source>
-        <translation>1 ns</translation>
-    </message>
-    <message>
-        <source>1 µs</source>
-        <translation>1 µs</translation>
-    </message>
-    <message>
-        <source>1 ms</source>
-        <translation>1 ms</translation>
-    </message>
-    <message>
-        <source>1 s</source>
-        <translation>1 s</translation>
-    </message>
-    <message>
-        <source>1 h</source>
-        <translation>1 h</translation>
-    </message>
-    <message>
-        <source>1 y</source>
-        <translation>1 a</translation>
-    </message>
-    <message>
-        <source>1000 y</source>
-        <translation>1000 a</translation>
-    </message>
-    <message>
-        <source>1 million y</source>
-        <translation>1 million d’a</translation>
-    </message>
-    <message>
-        <source>1 billion y</source>
-        <translation>1 milliard d’a</translation>
-    </message>
-</context>
-<context>
-    <name>pt::NuclideText</name>
-    <message>
-        <source>stable</source>
-        <translation>stable</translation>
-    </message>
-    <message>
-        <source>half-life unknown</source>
-        <translation>demi-vie inconnue</translation>
-    </message>
-    <message>
-        <source>half-life %1</source>
-        <translation>demi-vie %1</translation>
-    </message>
-    <message>
-        <source>%1 protons, %2 neutrons</source>
-        <translation>%1 protons, %2 neutrons</translation>
-    </message>
-    <message>
-        <source>Decay: %1</source>
-        <translation>Désintégration : %1</translation>
-    </message>
-    <message>
-        <source>Abundance: %1</source>
-        <translation>Abondance : %1</translation>
-    </message>
-</context>
-<context>
-    <name>pt::Reader</name>
-    <message>
-        <source>More than 1,000,000,000 atoms (at %1)</source>
-        <translation>Plus de 1 000 000 000 atomes (en %1)</translation>
-    </message>
-    <message>
-        <source>A count past 1,000,000,000 (at %1)</source>
-        <translation>Un nombre au-delà de 1 000 000 000 (en %1)</translation>
-    </message>
-    <message>
-        <source>A count of 0 (at %1)</source>
-        <translation>Un nombre de 0 (en %1)</translation>
-    </message>
-    <message>
-        <source>%1 is not an element (at %2); symbols begin with a capital letter</source>
-        <translation>%1 n’est pas un élément (en %2) ; les symboles commencent par une majuscule</translation>
-    </message>
-    <message>
-        <source>%1 is not an element (at %2)</source>
-        <translation>%1 n’est pas un élément (en %2)</translation>
-    </message>
-    <message>
-        <source>An isotope is written with its mass number and symbol, as [13C] (at %1)</source>
-        <translation>Un isotope s’écrit avec son nombre de masse et son symbole, comme [13C] (en %1)</translation>
-    </message>
-    <message>
-        <source>%1 is not a possible mass number (at %2)</source>
-        <translation>%1 n’est pas un nombre de masse possible (en %2)</translation>
-    </message>
-    <message>
-        <source>A charge has one sign (at %1)</source>
-        <translation>Une charge n’a qu’un signe (en %1)</translation>
-    </message>
-    <message>
-        <source>A charge ends with + or - (at %1)</source>
-        <translation>Une charge se termine par + ou - (en %1)</translation>
-    </message>
-    <message>
-        <source>Nothing may follow the charge (at %1)</source>
-        <translation>Rien ne peut suivre la charge (en %1)</translation>
-    </message>
-    <message>
-        <source>A charge is written as 2- or --, not both (at %1)</source>
-        <translation>Une charge s’écrit 2- ou --, pas les deux (en %1)</translation>
-    </message>
-    <message>
-        <source>A charge of 1 to 999 (at %1)</source>
-        <translation>Une charge de 1 à 999 (en %1)</translation>
-    </message>
-    <message>
-        <source>%1 at %2 has no opening bracket</source>
-        <translation>%1 en %2 n’a pas de parenthèse ouvrante</translation>
-    </message>
-    <message>
-        <source>%1 at %2 does not close %3 at %4</source>
-        <translation>%1 en %2 ne ferme pas %3 en %4</translation>
-    </message>
-    <message>
-        <source>Empty brackets (at %1)</source>
-        <translation>Parenthèses vides (en %1)</translation>
-    </message>
-    <message>
-        <source>A count follows an element or a bracket (at %1)</source>
-        <translation>Un nombre suit un élément ou une parenthèse (en %1)</translation>
-    </message>
-    <message>
-        <source>%1 does not belong in a formula (at %2)</source>
-        <translation>%1 n’a pas sa place dans une formule (en %2)</translation>
-    </message>
-    <message>
-        <source>%1 at %2 is not closed</source>
-        <translation>%1 en %2 n’est pas fermée</translation>
-    </message>
-    <message>
-        <source>A formula is missing (at %1)</source>
-        <translation>Il manque une formule (en %1)</translation>
-    </message>
-    <message>
-        <source>A formula of at most 500 characters (at %1)</source>
-        <translation>Une formule de 500 caractères au plus (en %1)</translation>
     </message>
 </context>
 <context>

@@ -301,6 +301,86 @@
         <source>%1-%2 is not a known isotope (at %3)</source>
         <translation>%1-%2 non è un isotopo noto (alla posizione %3)</translation>
     </message>
+    <message>
+        <source>More than 1,000,000,000 atoms (at %1)</source>
+        <translation>Più di 1.000.000.000 di atomi (alla posizione %1)</translation>
+    </message>
+    <message>
+        <source>A count past 1,000,000,000 (at %1)</source>
+        <translation>Un numero oltre 1.000.000.000 (alla posizione %1)</translation>
+    </message>
+    <message>
+        <source>A count of 0 (at %1)</source>
+        <translation>Un numero pari a 0 (alla posizione %1)</translation>
+    </message>
+    <message>
+        <source>%1 is not an element (at %2); symbols begin with a capital letter</source>
+        <translation>%1 non è un elemento (alla posizione %2); i simboli iniziano con una maiuscola</translation>
+    </message>
+    <message>
+        <source>%1 is not an element (at %2)</source>
+        <translation>%1 non è un elemento (alla posizione %2)</translation>
+    </message>
+    <message>
+        <source>An isotope is written with its mass number and symbol, as [13C] (at %1)</source>
+        <translation>Un isotopo si scrive con numero di massa e simbolo, come [13C] (alla posizione %1)</translation>
+    </message>
+    <message>
+        <source>%1 is not a possible mass number (at %2)</source>
+        <translation>%1 non è un numero di massa possibile (alla posizione %2)</translation>
+    </message>
+    <message>
+        <source>A charge has one sign (at %1)</source>
+        <translation>Una carica ha un solo segno (alla posizione %1)</translation>
+    </message>
+    <message>
+        <source>A charge ends with + or - (at %1)</source>
+        <translation>Una carica termina con + o - (alla posizione %1)</translation>
+    </message>
+    <message>
+        <source>Nothing may follow the charge (at %1)</source>
+        <translation>Dopo la carica non può seguire nulla (alla posizione %1)</translation>
+    </message>
+    <message>
+        <source>A charge is written as 2- or --, not both (at %1)</source>
+        <translation>Una carica si scrive 2- o --, non entrambi (alla posizione %1)</translation>
+    </message>
+    <message>
+        <source>A charge of 1 to 999 (at %1)</source>
+        <translation>Una carica da 1 a 999 (alla posizione %1)</translation>
+    </message>
+    <message>
+        <source>%1 at %2 has no opening bracket</source>
+        <translation>%1 alla posizione %2 non ha una parentesi di apertura</translation>
+    </message>
+    <message>
+        <source>%1 at %2 does not close %3 at %4</source>
+        <translation>%1 alla posizione %2 non chiude %3 alla posizione %4</translation>
+    </message>
+    <message>
+        <source>Empty brackets (at %1)</source>
+        <translation>Parentesi vuote (alla posizione %1)</translation>
+    </message>
+    <message>
+        <source>A count follows an element or a bracket (at %1)</source>
+        <translation>Un numero segue un elemento o una parentesi (alla posizione %1)</translation>
+    </message>
+    <message>
+        <source>%1 does not belong in a formula (at %2)</source>
+        <translation>%1 non può stare in una formula (alla posizione %2)</translation>
+    </message>
+    <message>
+        <source>%1 at %2 is not closed</source>
+        <translation>%1 alla posizione %2 non è chiusa</translation>
+    </message>
+    <message>
+        <source>A formula is missing (at %1)</source>
+        <translation>Manca una formula (alla posizione %1)</translation>
+    </message>
+    <message>
+        <source>A formula of at most 500 characters (at %1)</source>
+        <translation>Una formula di al massimo 500 caratteri (alla posizione %1)</translation>
+    </message>
 </context>
 <context>
     <name>KeywordSearch</name>
@@ -369,6 +449,98 @@
     <message>
         <source>The isotope table has no Z or mass_number column</source>
         <translation>Nella tabella degli isotopi manca la colonna Z o mass_number</translation>
+    </message>
+    <message>
+        <source>stable</source>
+        <translation>stabile</translation>
+    </message>
+    <message>
+        <source>β−</source>
+        <translation>β−</translation>
+    </message>
+    <message>
+        <source>β+ / EC</source>
+        <translation>β+ / CE</translation>
+    </message>
+    <message>
+        <source>α</source>
+        <translation>α</translation>
+    </message>
+    <message>
+        <source>fission</source>
+        <translation>fissione</translation>
+    </message>
+    <message>
+        <source>proton</source>
+        <translation>protone</translation>
+    </message>
+    <message>
+        <source>neutron</source>
+        <translation>neutrone</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>altro</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>non noto</translation>
+    </message>
+    <message>
+        <source>1 ns</source>
+        <translation>1 ns</translation>
+    </message>
+    <message>
+        <source>1 µs</source>
+        <translation>1 µs</translation>
+    </message>
+    <message>
+        <source>1 ms</source>
+        <translation>1 ms</translation>
+    </message>
+    <message>
+        <source>1 s</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 h</translation>
+    </message>
+    <message>
+        <source>1 y</source>
+        <translation>1 a</translation>
+    </message>
+    <message>
+        <source>1000 y</source>
+        <translation>1000 a</translation>
+    </message>
+    <message>
+        <source>1 million y</source>
+        <translation>1 milione di a</translation>
+    </message>
+    <message>
+        <source>1 billion y</source>
+        <translation>1 miliardo di a</translation>
+    </message>
+    <message>
+        <source>half-life unknown</source>
+        <translation>emivita non nota</translation>
+    </message>
+    <message>
+        <source>half-life %1</source>
+        <translation>emivita %1</translation>
+    </message>
+    <message>
+        <source>%1 protons, %2 neutrons</source>
+        <translation>%1 protoni, %2 neutroni</translation>
+    </message>
+    <message>
+        <source>Decay: %1</source>
+        <translation>Decadimento: %1</translation>
+    </message>
+    <message>
+        <source>Abundance: %1</source>
+        <translation>Abbondanza: %1</translation>
     </message>
 </context>
 <context>
@@ -694,191 +866,6 @@ o il numero atomico (ferro, Fe o 26).
     <message>
         <source>no element is called &apos;%1&apos;</source>
         <translation>nessun elemento si chiama &apos;%1&apos;</translation>
-    </message>
-</context>
-<context>
-    <name>pt::NuclideColours</name>
-    <message>
-        <source>stable</source>
-        <translation>stabile</translation>
-    </message>
-    <message>
-        <source>β−</source>
-        <translation>β−</translation>
-    </message>
-    <message>
-        <source>β+ / EC</source>
-        <translation>β+ / CE</translation>
-    </message>
-    <message>
-        <source>α</source>
-        <translation>α</translation>
-    </message>
-    <message>
-        <source>fission</source>
-        <translation>fissione</translation>
-    </message>
-    <message>
-        <source>proton</source>
-        <translation>protone</translation>
-    </message>
-    <message>
-        <source>neutron</source>
-        <translation>neutrone</translation>
-    </message>
-    <message>
-        <source>other</source>
-        <translation>altro</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>non noto</translation>
-    </message>
-    <message>
-        <source>1 ns</source>
-        <translation>1 ns</translation>
-    </message>
-    <message>
-        <source>1 µs</source>
-        <translation>1 µs</translation>
-    </message>
-    <message>
-        <source>1 ms</source>
-        <translation>1 ms</translation>
-    </message>
-    <message>
-        <source>1 s</source>
-        <translation>1 s</translation>
-    </message>
-    <message>
-        <source>1 h</source>
-        <translation>1 h</translation>
-    </message>
-    <message>
-        <source>1 y</source>
-        <translation>1 a</translation>
-    </message>
-    <message>
-        <source>1000 y</source>
-        <translation>1000 a</translation>
-    </message>
-    <message>
-        <source>1 million y</source>
-        <translation>1 milione di a</translation>
-    </message>
-    <message>
-        <source>1 billion y</source>
-        <translation>1 miliardo di a</translation>
-    </message>
-</context>
-<context>
-    <name>pt::NuclideText</name>
-    <message>
-        <source>stable</source>
-        <translation>stabile</translation>
-    </message>
-    <message>
-        <source>half-life unknown</source>
-        <translation>emivita non nota</translation>
-    </message>
-    <message>
-        <source>half-life %1</source>
-        <translation>emivita %1</translation>
-    </message>
-    <message>
-        <source>%1 protons, %2 neutrons</source>
-        <translation>%1 protoni, %2 neutroni</translation>
-    </message>
-    <message>
-        <source>Decay: %1</source>
-        <translation>Decadimento: %1</translation>
-    </message>
-    <message>
-        <source>Abundance: %1</source>
-        <translation>Abbondanza: %1</translation>
-    </message>
-</context>
-<context>
-    <name>pt::Reader</name>
-    <message>
-        <source>More than 1,000,000,000 atoms (at %1)</source>
-        <translation>Più di 1.000.000.000 di atomi (alla posizione %1)</translation>
-    </message>
-    <message>
-        <source>A count past 1,000,000,000 (at %1)</source>
-        <translation>Un numero oltre 1.000.000.000 (alla posizione %1)</translation>
-    </message>
-    <message>
-        <source>A count of 0 (at %1)</source>
-        <translation>Un numero pari a 0 (alla posizione %1)</translation>
-    </message>
-    <message>
-        <source>%1 is not an element (at %2); symbols begin with a capital letter</source>
-        <translation>%1 non è un elemento (alla posizione %2); i simboli iniziano con una maiuscola</translation>
-    </message>
-    <message>
-        <source>%1 is not an element (at %2)</source>
-        <translation>%1 non è un elemento (alla posizione %2)</translation>
-    </message>
-    <message>
-        <source>An isotope is written with its mass number and symbol, as [13C] (at %1)</source>
-        <translation>Un isotopo si scrive con numero di massa e simbolo, come [13C] (alla posizione %1)</translation>
-    </message>
-    <message>
-        <source>%1 is not a possible mass number (at %2)</source>
-        <translation>%1 non è un numero di massa possibile (alla posizione %2)</translation>
-    </message>
-    <message>
-        <source>A charge has one sign (at %1)</source>
-        <translation>Una carica ha un solo segno (alla posizione %1)</translation>
-    </message>
-    <message>
-        <source>A charge ends with + or - (at %1)</source>
-        <translation>Una carica termina con + o - (alla posizione %1)</translation>
-    </message>
-    <message>
-        <source>Nothing may follow the charge (at %1)</source>
-        <translation>Dopo la carica non può seguire nulla (alla posizione %1)</translation>
-    </message>
-    <message>
-        <source>A charge is written as 2- or --, not both (at %1)</source>
-        <translation>Una carica si scrive 2- o --, non entrambi (alla posizione %1)</translation>
-    </message>
-    <message>
-        <source>A charge of 1 to 999 (at %1)</source>
-        <translation>Una carica da 1 a 999 (alla posizione %1)</translation>
-    </message>
-    <message>
-        <source>%1 at %2 has no opening bracket</source>
-        <translation>%1 alla posizione %2 non ha una parentesi di apertura</translation>
-    </message>
-    <message>
-        <source>%1 at %2 does not close %3 at %4</source>
-        <translation>%1 alla posizione %2 non chiude %3 alla posizione %4</translation>
-    </message>
-    <message>
-        <source>Empty brackets (at %1)</source>
-        <translation>Parentesi vuote (alla posizione %1)</translation>
-    </message>
-    <message>
-        <source>A count follows an element or a bracket (at %1)</source>
-        <translation>Un numero segue un elemento o una parentesi (alla posizione %1)</translation>
-    </message>
-    <message>
-        <source>%1 does not belong in a formula (at %2)</source>
-        <translation>%1 non può stare in una formula (alla posizione %2)</translation>
-    </message>
-    <message>
-        <source>%1 at %2 is not closed</source>
-        <translation>%1 alla posizione %2 non è chiusa</translation>
-    </message>
-    <message>
-        <source>A formula is missing (at %1)</source>
-        <translation>Manca una formula (alla posizione %1)</translation>
-    </message>
-    <message>
-        <source>A formula of at most 500 characters (at %1)</source>
-        <translation>Una formula di al massimo 500 caratteri (alla posizione %1)</translation>
     </message>
 </context>
 <context>

@@ -301,6 +301,86 @@
         <source>%1-%2 is not a known isotope (at %3)</source>
         <translation>%1-%2 is geen bekende isotoop (op %3)</translation>
     </message>
+    <message>
+        <source>More than 1,000,000,000 atoms (at %1)</source>
+        <translation>Meer dan 1.000.000.000 atomen (op %1)</translation>
+    </message>
+    <message>
+        <source>A count past 1,000,000,000 (at %1)</source>
+        <translation>Een aantal boven 1.000.000.000 (op %1)</translation>
+    </message>
+    <message>
+        <source>A count of 0 (at %1)</source>
+        <translation>Een aantal van 0 (op %1)</translation>
+    </message>
+    <message>
+        <source>%1 is not an element (at %2); symbols begin with a capital letter</source>
+        <translation>%1 is geen element (op %2); symbolen beginnen met een hoofdletter</translation>
+    </message>
+    <message>
+        <source>%1 is not an element (at %2)</source>
+        <translation>%1 is geen element (op %2)</translation>
+    </message>
+    <message>
+        <source>An isotope is written with its mass number and symbol, as [13C] (at %1)</source>
+        <translation>Een isotoop schrijf je met massagetal en symbool, zoals [13C] (op %1)</translation>
+    </message>
+    <message>
+        <source>%1 is not a possible mass number (at %2)</source>
+        <translation>%1 is geen mogelijk massagetal (op %2)</translation>
+    </message>
+    <message>
+        <source>A charge has one sign (at %1)</source>
+        <translation>Een lading heeft één teken (op %1)</translation>
+    </message>
+    <message>
+        <source>A charge ends with + or - (at %1)</source>
+        <translation>Een lading eindigt op + of - (op %1)</translation>
+    </message>
+    <message>
+        <source>Nothing may follow the charge (at %1)</source>
+        <translation>Na de lading mag niets meer komen (op %1)</translation>
+    </message>
+    <message>
+        <source>A charge is written as 2- or --, not both (at %1)</source>
+        <translation>Een lading schrijf je als 2- of --, niet allebei (op %1)</translation>
+    </message>
+    <message>
+        <source>A charge of 1 to 999 (at %1)</source>
+        <translation>Een lading van 1 tot 999 (op %1)</translation>
+    </message>
+    <message>
+        <source>%1 at %2 has no opening bracket</source>
+        <translation>%1 op %2 heeft geen openingshaakje</translation>
+    </message>
+    <message>
+        <source>%1 at %2 does not close %3 at %4</source>
+        <translation>%1 op %2 sluit %3 op %4 niet af</translation>
+    </message>
+    <message>
+        <source>Empty brackets (at %1)</source>
+        <translation>Lege haakjes (op %1)</translation>
+    </message>
+    <message>
+        <source>A count follows an element or a bracket (at %1)</source>
+        <translation>Een aantal volgt op een element of een haakje (op %1)</translation>
+    </message>
+    <message>
+        <source>%1 does not belong in a formula (at %2)</source>
+        <translation>%1 hoort niet in een formule (op %2)</translation>
+    </message>
+    <message>
+        <source>%1 at %2 is not closed</source>
+        <translation>%1 op %2 wordt niet gesloten</translation>
+    </message>
+    <message>
+        <source>A formula is missing (at %1)</source>
+        <translation>Er ontbreekt een formule (op %1)</translation>
+    </message>
+    <message>
+        <source>A formula of at most 500 characters (at %1)</source>
+        <translation>Een formule van hoogstens 500 tekens (op %1)</translation>
+    </message>
 </context>
 <context>
     <name>KeywordSearch</name>
@@ -369,6 +449,98 @@
     <message>
         <source>The isotope table has no Z or mass_number column</source>
         <translation>De isotopentabel heeft geen kolom Z of mass_number</translation>
+    </message>
+    <message>
+        <source>stable</source>
+        <translation>stabiel</translation>
+    </message>
+    <message>
+        <source>β−</source>
+        <translation>β−</translation>
+    </message>
+    <message>
+        <source>β+ / EC</source>
+        <translation>β+ / EV</translation>
+    </message>
+    <message>
+        <source>α</source>
+        <translation>α</translation>
+    </message>
+    <message>
+        <source>fission</source>
+        <translation>splijting</translation>
+    </message>
+    <message>
+        <source>proton</source>
+        <translation>proton</translation>
+    </message>
+    <message>
+        <source>neutron</source>
+        <translation>neutron</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>overig</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>onbekend</translation>
+    </message>
+    <message>
+        <source>1 ns</source>
+        <translation>1 ns</translation>
+    </message>
+    <message>
+        <source>1 µs</source>
+        <translation>1 µs</translation>
+    </message>
+    <message>
+        <source>1 ms</source>
+        <translation>1 ms</translation>
+    </message>
+    <message>
+        <source>1 s</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 u</translation>
+    </message>
+    <message>
+        <source>1 y</source>
+        <translation>1 j</translation>
+    </message>
+    <message>
+        <source>1000 y</source>
+        <translation>1000 j</translation>
+    </message>
+    <message>
+        <source>1 million y</source>
+        <translation>1 miljoen j</translation>
+    </message>
+    <message>
+        <source>1 billion y</source>
+        <translation>1 miljard j</translation>
+    </message>
+    <message>
+        <source>half-life unknown</source>
+        <translation>halveringstijd onbekend</translation>
+    </message>
+    <message>
+        <source>half-life %1</source>
+        <translation>halveringstijd %1</translation>
+    </message>
+    <message>
+        <source>%1 protons, %2 neutrons</source>
+        <translation>%1 protonen, %2 neutronen</translation>
+    </message>
+    <message>
+        <source>Decay: %1</source>
+        <translation>Verval: %1</translation>
+    </message>
+    <message>
+        <source>Abundance: %1</source>
+        <translation>Voorkomen: %1</translation>
     </message>
 </context>
 <context>
@@ -694,191 +866,6 @@ symbool of het atoomnummer (ijzer, Fe of 26).
     <message>
         <source>no element is called &apos;%1&apos;</source>
         <translation>geen element heet &apos;%1&apos;</translation>
-    </message>
-</context>
-<context>
-    <name>pt::NuclideColours</name>
-    <message>
-        <source>stable</source>
-        <translation>stabiel</translation>
-    </message>
-    <message>
-        <source>β−</source>
-        <translation>β−</translation>
-    </message>
-    <message>
-        <source>β+ / EC</source>
-        <translation>β+ / EV</translation>
-    </message>
-    <message>
-        <source>α</source>
-        <translation>α</translation>
-    </message>
-    <message>
-        <source>fission</source>
-        <translation>splijting</translation>
-    </message>
-    <message>
-        <source>proton</source>
-        <translation>proton</translation>
-    </message>
-    <message>
-        <source>neutron</source>
-        <translation>neutron</translation>
-    </message>
-    <message>
-        <source>other</source>
-        <translation>overig</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>onbekend</translation>
-    </message>
-    <message>
-        <source>1 ns</source>
-        <translation>1 ns</translation>
-    </message>
-    <message>
-        <source>1 µs</source>
-        <translation>1 µs</translation>
-    </message>
-    <message>
-        <source>1 ms</source>
-        <translation>1 ms</translation>
-    </message>
-    <message>
-        <source>1 s</source>
-        <translation>1 s</translation>
-    </message>
-    <message>
-        <source>1 h</source>
-        <translation>1 u</translation>
-    </message>
-    <message>
-        <source>1 y</source>
-        <translation>1 j</translation>
-    </message>
-    <message>
-        <source>1000 y</source>
-        <translation>1000 j</translation>
-    </message>
-    <message>
-        <source>1 million y</source>
-        <translation>1 miljoen j</translation>
-    </message>
-    <message>
-        <source>1 billion y</source>
-        <translation>1 miljard j</translation>
-    </message>
-</context>
-<context>
-    <name>pt::NuclideText</name>
-    <message>
-        <source>stable</source>
-        <translation>stabiel</translation>
-    </message>
-    <message>
-        <source>half-life unknown</source>
-        <translation>halveringstijd onbekend</translation>
-    </message>
-    <message>
-        <source>half-life %1</source>
-        <translation>halveringstijd %1</translation>
-    </message>
-    <message>
-        <source>%1 protons, %2 neutrons</source>
-        <translation>%1 protonen, %2 neutronen</translation>
-    </message>
-    <message>
-        <source>Decay: %1</source>
-        <translation>Verval: %1</translation>
-    </message>
-    <message>
-        <source>Abundance: %1</source>
-        <translation>Voorkomen: %1</translation>
-    </message>
-</context>
-<context>
-    <name>pt::Reader</name>
-    <message>
-        <source>More than 1,000,000,000 atoms (at %1)</source>
-        <translation>Meer dan 1.000.000.000 atomen (op %1)</translation>
-    </message>
-    <message>
-        <source>A count past 1,000,000,000 (at %1)</source>
-        <translation>Een aantal boven 1.000.000.000 (op %1)</translation>
-    </message>
-    <message>
-        <source>A count of 0 (at %1)</source>
-        <translation>Een aantal van 0 (op %1)</translation>
-    </message>
-    <message>
-        <source>%1 is not an element (at %2); symbols begin with a capital letter</source>
-        <translation>%1 is geen element (op %2); symbolen beginnen met een hoofdletter</translation>
-    </message>
-    <message>
-        <source>%1 is not an element (at %2)</source>
-        <translation>%1 is geen element (op %2)</translation>
-    </message>
-    <message>
-        <source>An isotope is written with its mass number and symbol, as [13C] (at %1)</source>
-        <translation>Een isotoop schrijf je met massagetal en symbool, zoals [13C] (op %1)</translation>
-    </message>
-    <message>
-        <source>%1 is not a possible mass number (at %2)</source>
-        <translation>%1 is geen mogelijk massagetal (op %2)</translation>
-    </message>
-    <message>
-        <source>A charge has one sign (at %1)</source>
-        <translation>Een lading heeft één teken (op %1)</translation>
-    </message>
-    <message>
-        <source>A charge ends with + or - (at %1)</source>
-        <translation>Een lading eindigt op + of - (op %1)</translation>
-    </message>
-    <message>
-        <source>Nothing may follow the charge (at %1)</source>
-        <translation>Na de lading mag niets meer komen (op %1)</translation>
-    </message>
-    <message>
-        <source>A charge is written as 2- or --, not both (at %1)</source>
-        <translation>Een lading schrijf je als 2- of --, niet allebei (op %1)</translation>
-    </message>
-    <message>
-        <source>A charge of 1 to 999 (at %1)</source>
-        <translation>Een lading van 1 tot 999 (op %1)</translation>
-    </message>
-    <message>
-        <source>%1 at %2 has no opening bracket</source>
-        <translation>%1 op %2 heeft geen openingshaakje</translation>
-    </message>
-    <message>
-        <source>%1 at %2 does not close %3 at %4</source>
-        <translation>%1 op %2 sluit %3 op %4 niet af</translation>
-    </message>
-    <message>
-        <source>Empty brackets (at %1)</source>
-        <translation>Lege haakjes (op %1)</translation>
-    </message>
-    <message>
-        <source>A count follows an element or a bracket (at %1)</source>
-        <translation>Een aantal volgt op een element of een haakje (op %1)</translation>
-    </message>
-    <message>
-        <source>%1 does not belong in a formula (at %2)</source>
-        <translation>%1 hoort niet in een formule (op %2)</translation>
-    </message>
-    <message>
-        <source>%1 at %2 is not closed</source>
-        <translation>%1 op %2 wordt niet gesloten</translation>
-    </message>
-    <message>
-        <source>A formula is missing (at %1)</source>
-        <translation>Er ontbreekt een formule (op %1)</translation>
-    </message>
-    <message>
-        <source>A formula of at most 500 characters (at %1)</source>
-        <translation>Een formule van hoogstens 500 tekens (op %1)</translation>
     </message>
 </context>
 <context>

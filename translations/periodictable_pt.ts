@@ -301,6 +301,86 @@
         <source>%1-%2 is not a known isotope (at %3)</source>
         <translation>%1-%2 não é um isótopo conhecido (na posição %3)</translation>
     </message>
+    <message>
+        <source>More than 1,000,000,000 atoms (at %1)</source>
+        <translation>Mais de 1 000 000 000 átomos (na posição %1)</translation>
+    </message>
+    <message>
+        <source>A count past 1,000,000,000 (at %1)</source>
+        <translation>Um número acima de 1 000 000 000 (na posição %1)</translation>
+    </message>
+    <message>
+        <source>A count of 0 (at %1)</source>
+        <translation>Um número igual a 0 (na posição %1)</translation>
+    </message>
+    <message>
+        <source>%1 is not an element (at %2); symbols begin with a capital letter</source>
+        <translation>%1 não é um elemento (na posição %2); os símbolos começam por maiúscula</translation>
+    </message>
+    <message>
+        <source>%1 is not an element (at %2)</source>
+        <translation>%1 não é um elemento (na posição %2)</translation>
+    </message>
+    <message>
+        <source>An isotope is written with its mass number and symbol, as [13C] (at %1)</source>
+        <translation>Um isótopo escreve-se com o número de massa e o símbolo, como [13C] (na posição %1)</translation>
+    </message>
+    <message>
+        <source>%1 is not a possible mass number (at %2)</source>
+        <translation>%1 não é um número de massa possível (na posição %2)</translation>
+    </message>
+    <message>
+        <source>A charge has one sign (at %1)</source>
+        <translation>Uma carga tem um só sinal (na posição %1)</translation>
+    </message>
+    <message>
+        <source>A charge ends with + or - (at %1)</source>
+        <translation>Uma carga termina com + ou - (na posição %1)</translation>
+    </message>
+    <message>
+        <source>Nothing may follow the charge (at %1)</source>
+        <translation>Nada pode seguir a carga (na posição %1)</translation>
+    </message>
+    <message>
+        <source>A charge is written as 2- or --, not both (at %1)</source>
+        <translation>Uma carga escreve-se 2- ou --, não ambos (na posição %1)</translation>
+    </message>
+    <message>
+        <source>A charge of 1 to 999 (at %1)</source>
+        <translation>Uma carga de 1 a 999 (na posição %1)</translation>
+    </message>
+    <message>
+        <source>%1 at %2 has no opening bracket</source>
+        <translation>%1 na posição %2 não tem parêntese de abertura</translation>
+    </message>
+    <message>
+        <source>%1 at %2 does not close %3 at %4</source>
+        <translation>%1 na posição %2 não fecha %3 na posição %4</translation>
+    </message>
+    <message>
+        <source>Empty brackets (at %1)</source>
+        <translation>Parênteses vazios (na posição %1)</translation>
+    </message>
+    <message>
+        <source>A count follows an element or a bracket (at %1)</source>
+        <translation>Um número segue um elemento ou um parêntese (na posição %1)</translation>
+    </message>
+    <message>
+        <source>%1 does not belong in a formula (at %2)</source>
+        <translation>%1 não pertence a uma fórmula (na posição %2)</translation>
+    </message>
+    <message>
+        <source>%1 at %2 is not closed</source>
+        <translation>%1 na posição %2 não é fechado</translation>
+    </message>
+    <message>
+        <source>A formula is missing (at %1)</source>
+        <translation>Falta uma fórmula (na posição %1)</translation>
+    </message>
+    <message>
+        <source>A formula of at most 500 characters (at %1)</source>
+        <translation>Uma fórmula de no máximo 500 caracteres (na posição %1)</translation>
+    </message>
 </context>
 <context>
     <name>KeywordSearch</name>
@@ -369,6 +449,98 @@
     <message>
         <source>The isotope table has no Z or mass_number column</source>
         <translation>A tabela de isótopos não tem a coluna Z ou mass_number</translation>
+    </message>
+    <message>
+        <source>stable</source>
+        <translation>estável</translation>
+    </message>
+    <message>
+        <source>β−</source>
+        <translation>β−</translation>
+    </message>
+    <message>
+        <source>β+ / EC</source>
+        <translation>β+ / CE</translation>
+    </message>
+    <message>
+        <source>α</source>
+        <translation>α</translation>
+    </message>
+    <message>
+        <source>fission</source>
+        <translation>fissão</translation>
+    </message>
+    <message>
+        <source>proton</source>
+        <translation>protão</translation>
+    </message>
+    <message>
+        <source>neutron</source>
+        <translation>neutrão</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>outro</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconhecido</translation>
+    </message>
+    <message>
+        <source>1 ns</source>
+        <translation>1 ns</translation>
+    </message>
+    <message>
+        <source>1 µs</source>
+        <translation>1 µs</translation>
+    </message>
+    <message>
+        <source>1 ms</source>
+        <translation>1 ms</translation>
+    </message>
+    <message>
+        <source>1 s</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 h</translation>
+    </message>
+    <message>
+        <source>1 y</source>
+        <translation>1 a</translation>
+    </message>
+    <message>
+        <source>1000 y</source>
+        <translation>1000 a</translation>
+    </message>
+    <message>
+        <source>1 million y</source>
+        <translation>1 milhão de a</translation>
+    </message>
+    <message>
+        <source>1 billion y</source>
+        <translation>1 mil milhões de a</translation>
+    </message>
+    <message>
+        <source>half-life unknown</source>
+        <translation>meia-vida desconhecida</translation>
+    </message>
+    <message>
+        <source>half-life %1</source>
+        <translation>meia-vida %1</translation>
+    </message>
+    <message>
+        <source>%1 protons, %2 neutrons</source>
+        <translation>%1 protões, %2 neutrões</translation>
+    </message>
+    <message>
+        <source>Decay: %1</source>
+        <translation>Decaimento: %1</translation>
+    </message>
+    <message>
+        <source>Abundance: %1</source>
+        <translation>Abundância: %1</translation>
     </message>
 </context>
 <context>
@@ -694,191 +866,6 @@ ou o número atómico (ferro, Fe ou 26).
     <message>
         <source>no element is called &apos;%1&apos;</source>
         <translation>nenhum elemento se chama &apos;%1&apos;</translation>
-    </message>
-</context>
-<context>
-    <name>pt::NuclideColours</name>
-    <message>
-        <source>stable</source>
-        <translation>estável</translation>
-    </message>
-    <message>
-        <source>β−</source>
-        <translation>β−</translation>
-    </message>
-    <message>
-        <source>β+ / EC</source>
-        <translation>β+ / CE</translation>
-    </message>
-    <message>
-        <source>α</source>
-        <translation>α</translation>
-    </message>
-    <message>
-        <source>fission</source>
-        <translation>fissão</translation>
-    </message>
-    <message>
-        <source>proton</source>
-        <translation>protão</translation>
-    </message>
-    <message>
-        <source>neutron</source>
-        <translation>neutrão</translation>
-    </message>
-    <message>
-        <source>other</source>
-        <translation>outro</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>desconhecido</translation>
-    </message>
-    <message>
-        <source>1 ns</source>
-        <translation>1 ns</translation>
-    </message>
-    <message>
-        <source>1 µs</source>
-        <translation>1 µs</translation>
-    </message>
-    <message>
-        <source>1 ms</source>
-        <translation>1 ms</translation>
-    </message>
-    <message>
-        <source>1 s</source>
-        <translation>1 s</translation>
-    </message>
-    <message>
-        <source>1 h</source>
-        <translation>1 h</translation>
-    </message>
-    <message>
-        <source>1 y</source>
-        <translation>1 a</translation>
-    </message>
-    <message>
-        <source>1000 y</source>
-        <translation>1000 a</translation>
-    </message>
-    <message>
-        <source>1 million y</source>
-        <translation>1 milhão de a</translation>
-    </message>
-    <message>
-        <source>1 billion y</source>
-        <translation>1 mil milhões de a</translation>
-    </message>
-</context>
-<context>
-    <name>pt::NuclideText</name>
-    <message>
-        <source>stable</source>
-        <translation>estável</translation>
-    </message>
-    <message>
-        <source>half-life unknown</source>
-        <translation>meia-vida desconhecida</translation>
-    </message>
-    <message>
-        <source>half-life %1</source>
-        <translation>meia-vida %1</translation>
-    </message>
-    <message>
-        <source>%1 protons, %2 neutrons</source>
-        <translation>%1 protões, %2 neutrões</translation>
-    </message>
-    <message>
-        <source>Decay: %1</source>
-        <translation>Decaimento: %1</translation>
-    </message>
-    <message>
-        <source>Abundance: %1</source>
-        <translation>Abundância: %1</translation>
-    </message>
-</context>
-<context>
-    <name>pt::Reader</name>
-    <message>
-        <source>More than 1,000,000,000 atoms (at %1)</source>
-        <translation>Mais de 1 000 000 000 átomos (na posição %1)</translation>
-    </message>
-    <message>
-        <source>A count past 1,000,000,000 (at %1)</source>
-        <translation>Um número acima de 1 000 000 000 (na posição %1)</translation>
-    </message>
-    <message>
-        <source>A count of 0 (at %1)</source>
-        <translation>Um número igual a 0 (na posição %1)</translation>
-    </message>
-    <message>
-        <source>%1 is not an element (at %2); symbols begin with a capital letter</source>
-        <translation>%1 não é um elemento (na posição %2); os símbolos começam por maiúscula</translation>
-    </message>
-    <message>
-        <source>%1 is not an element (at %2)</source>
-        <translation>%1 não é um elemento (na posição %2)</translation>
-    </message>
-    <message>
-        <source>An isotope is written with its mass number and symbol, as [13C] (at %1)</source>
-        <translation>Um isótopo escreve-se com o número de massa e o símbolo, como [13C] (na posição %1)</translation>
-    </message>
-    <message>
-        <source>%1 is not a possible mass number (at %2)</source>
-        <translation>%1 não é um número de massa possível (na posição %2)</translation>
-    </message>
-    <message>
-        <source>A charge has one sign (at %1)</source>
-        <translation>Uma carga tem um só sinal (na posição %1)</translation>
-    </message>
-    <message>
-        <source>A charge ends with + or - (at %1)</source>
-        <translation>Uma carga termina com + ou - (na posição %1)</translation>
-    </message>
-    <message>
-        <source>Nothing may follow the charge (at %1)</source>
-        <translation>Nada pode seguir a carga (na posição %1)</translation>
-    </message>
-    <message>
-        <source>A charge is written as 2- or --, not both (at %1)</source>
-        <translation>Uma carga escreve-se 2- ou --, não ambos (na posição %1)</translation>
-    </message>
-    <message>
-        <source>A charge of 1 to 999 (at %1)</source>
-        <translation>Uma carga de 1 a 999 (na posição %1)</translation>
-    </message>
-    <message>
-        <source>%1 at %2 has no opening bracket</source>
-        <translation>%1 na posição %2 não tem parêntese de abertura</translation>
-    </message>
-    <message>
-        <source>%1 at %2 does not close %3 at %4</source>
-        <translation>%1 na posição %2 não fecha %3 na posição %4</translation>
-    </message>
-    <message>
-        <source>Empty brackets (at %1)</source>
-        <translation>Parênteses vazios (na posição %1)</translation>
-    </message>
-    <message>
-        <source>A count follows an element or a bracket (at %1)</source>
-        <translation>Um número segue um elemento ou um parêntese (na posição %1)</translation>
-    </message>
-    <message>
-        <source>%1 does not belong in a formula (at %2)</source>
-        <translation>%1 não pertence a uma fórmula (na posição %2)</translation>
-    </message>
-    <message>
-        <source>%1 at %2 is not closed</source>
-        <translation>%1 na posição %2 não é fechado</translation>
-    </message>
-    <message>
-        <source>A formula is missing (at %1)</source>
-        <translation>Falta uma fórmula (na posição %1)</translation>
-    </message>
-    <message>
-        <source>A formula of at most 500 characters (at %1)</source>
-        <translation>Uma fórmula de no máximo 500 caracteres (na posição %1)</translation>
     </message>
 </context>
 <context>

@@ -301,6 +301,86 @@
         <source>%1-%2 is not a known isotope (at %3)</source>
         <translation>%1-%2 är ingen känd isotop (vid %3)</translation>
     </message>
+    <message>
+        <source>More than 1,000,000,000 atoms (at %1)</source>
+        <translation>Fler än 1 000 000 000 atomer (vid %1)</translation>
+    </message>
+    <message>
+        <source>A count past 1,000,000,000 (at %1)</source>
+        <translation>Ett antal över 1 000 000 000 (vid %1)</translation>
+    </message>
+    <message>
+        <source>A count of 0 (at %1)</source>
+        <translation>Ett antal på 0 (vid %1)</translation>
+    </message>
+    <message>
+        <source>%1 is not an element (at %2); symbols begin with a capital letter</source>
+        <translation>%1 är inget grundämne (vid %2); beteckningar börjar med stor bokstav</translation>
+    </message>
+    <message>
+        <source>%1 is not an element (at %2)</source>
+        <translation>%1 är inget grundämne (vid %2)</translation>
+    </message>
+    <message>
+        <source>An isotope is written with its mass number and symbol, as [13C] (at %1)</source>
+        <translation>En isotop skrivs med masstal och beteckning, som [13C] (vid %1)</translation>
+    </message>
+    <message>
+        <source>%1 is not a possible mass number (at %2)</source>
+        <translation>%1 är inget möjligt masstal (vid %2)</translation>
+    </message>
+    <message>
+        <source>A charge has one sign (at %1)</source>
+        <translation>En laddning har ett tecken (vid %1)</translation>
+    </message>
+    <message>
+        <source>A charge ends with + or - (at %1)</source>
+        <translation>En laddning slutar med + eller - (vid %1)</translation>
+    </message>
+    <message>
+        <source>Nothing may follow the charge (at %1)</source>
+        <translation>Inget får följa efter laddningen (vid %1)</translation>
+    </message>
+    <message>
+        <source>A charge is written as 2- or --, not both (at %1)</source>
+        <translation>En laddning skrivs 2- eller --, inte båda (vid %1)</translation>
+    </message>
+    <message>
+        <source>A charge of 1 to 999 (at %1)</source>
+        <translation>En laddning från 1 till 999 (vid %1)</translation>
+    </message>
+    <message>
+        <source>%1 at %2 has no opening bracket</source>
+        <translation>%1 vid %2 saknar en inledande parentes</translation>
+    </message>
+    <message>
+        <source>%1 at %2 does not close %3 at %4</source>
+        <translation>%1 vid %2 stänger inte %3 vid %4</translation>
+    </message>
+    <message>
+        <source>Empty brackets (at %1)</source>
+        <translation>Tomma parenteser (vid %1)</translation>
+    </message>
+    <message>
+        <source>A count follows an element or a bracket (at %1)</source>
+        <translation>Ett antal följer efter ett grundämne eller en parentes (vid %1)</translation>
+    </message>
+    <message>
+        <source>%1 does not belong in a formula (at %2)</source>
+        <translation>%1 hör inte hemma i en formel (vid %2)</translation>
+    </message>
+    <message>
+        <source>%1 at %2 is not closed</source>
+        <translation>%1 vid %2 stängs inte</translation>
+    </message>
+    <message>
+        <source>A formula is missing (at %1)</source>
+        <translation>En formel saknas (vid %1)</translation>
+    </message>
+    <message>
+        <source>A formula of at most 500 characters (at %1)</source>
+        <translation>En formel på högst 500 tecken (vid %1)</translation>
+    </message>
 </context>
 <context>
     <name>KeywordSearch</name>
@@ -369,6 +449,98 @@
     <message>
         <source>The isotope table has no Z or mass_number column</source>
         <translation>Isotoptabellen saknar kolumnen Z eller mass_number</translation>
+    </message>
+    <message>
+        <source>stable</source>
+        <translation>stabil</translation>
+    </message>
+    <message>
+        <source>β−</source>
+        <translation>β−</translation>
+    </message>
+    <message>
+        <source>β+ / EC</source>
+        <translation>β+ / EI</translation>
+    </message>
+    <message>
+        <source>α</source>
+        <translation>α</translation>
+    </message>
+    <message>
+        <source>fission</source>
+        <translation>fission</translation>
+    </message>
+    <message>
+        <source>proton</source>
+        <translation>proton</translation>
+    </message>
+    <message>
+        <source>neutron</source>
+        <translation>neutron</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>annat</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>okänt</translation>
+    </message>
+    <message>
+        <source>1 ns</source>
+        <translation>1 ns</translation>
+    </message>
+    <message>
+        <source>1 µs</source>
+        <translation>1 µs</translation>
+    </message>
+    <message>
+        <source>1 ms</source>
+        <translation>1 ms</translation>
+    </message>
+    <message>
+        <source>1 s</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 h</translation>
+    </message>
+    <message>
+        <source>1 y</source>
+        <translation>1 år</translation>
+    </message>
+    <message>
+        <source>1000 y</source>
+        <translation>1000 år</translation>
+    </message>
+    <message>
+        <source>1 million y</source>
+        <translation>1 miljon år</translation>
+    </message>
+    <message>
+        <source>1 billion y</source>
+        <translation>1 miljard år</translation>
+    </message>
+    <message>
+        <source>half-life unknown</source>
+        <translation>halveringstid okänd</translation>
+    </message>
+    <message>
+        <source>half-life %1</source>
+        <translation>halveringstid %1</translation>
+    </message>
+    <message>
+        <source>%1 protons, %2 neutrons</source>
+        <translation>%1 protoner, %2 neutroner</translation>
+    </message>
+    <message>
+        <source>Decay: %1</source>
+        <translation>Sönderfall: %1</translation>
+    </message>
+    <message>
+        <source>Abundance: %1</source>
+        <translation>Förekomst: %1</translation>
     </message>
 </context>
 <context>
@@ -694,191 +866,6 @@ beteckningen eller atomnumret (järn, Fe eller 26).
     <message>
         <source>no element is called &apos;%1&apos;</source>
         <translation>inget grundämne heter &apos;%1&apos;</translation>
-    </message>
-</context>
-<context>
-    <name>pt::NuclideColours</name>
-    <message>
-        <source>stable</source>
-        <translation>stabil</translation>
-    </message>
-    <message>
-        <source>β−</source>
-        <translation>β−</translation>
-    </message>
-    <message>
-        <source>β+ / EC</source>
-        <translation>β+ / EI</translation>
-    </message>
-    <message>
-        <source>α</source>
-        <translation>α</translation>
-    </message>
-    <message>
-        <source>fission</source>
-        <translation>fission</translation>
-    </message>
-    <message>
-        <source>proton</source>
-        <translation>proton</translation>
-    </message>
-    <message>
-        <source>neutron</source>
-        <translation>neutron</translation>
-    </message>
-    <message>
-        <source>other</source>
-        <translation>annat</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>okänt</translation>
-    </message>
-    <message>
-        <source>1 ns</source>
-        <translation>1 ns</translation>
-    </message>
-    <message>
-        <source>1 µs</source>
-        <translation>1 µs</translation>
-    </message>
-    <message>
-        <source>1 ms</source>
-        <translation>1 ms</translation>
-    </message>
-    <message>
-        <source>1 s</source>
-        <translation>1 s</translation>
-    </message>
-    <message>
-        <source>1 h</source>
-        <translation>1 h</translation>
-    </message>
-    <message>
-        <source>1 y</source>
-        <translation>1 år</translation>
-    </message>
-    <message>
-        <source>1000 y</source>
-        <translation>1000 år</translation>
-    </message>
-    <message>
-        <source>1 million y</source>
-        <translation>1 miljon år</translation>
-    </message>
-    <message>
-        <source>1 billion y</source>
-        <translation>1 miljard år</translation>
-    </message>
-</context>
-<context>
-    <name>pt::NuclideText</name>
-    <message>
-        <source>stable</source>
-        <translation>stabil</translation>
-    </message>
-    <message>
-        <source>half-life unknown</source>
-        <translation>halveringstid okänd</translation>
-    </message>
-    <message>
-        <source>half-life %1</source>
-        <translation>halveringstid %1</translation>
-    </message>
-    <message>
-        <source>%1 protons, %2 neutrons</source>
-        <translation>%1 protoner, %2 neutroner</translation>
-    </message>
-    <message>
-        <source>Decay: %1</source>
-        <translation>Sönderfall: %1</translation>
-    </message>
-    <message>
-        <source>Abundance: %1</source>
-        <translation>Förekomst: %1</translation>
-    </message>
-</context>
-<context>
-    <name>pt::Reader</name>
-    <message>
-        <source>More than 1,000,000,000 atoms (at %1)</source>
-        <translation>Fler än 1 000 000 000 atomer (vid %1)</translation>
-    </message>
-    <message>
-        <source>A count past 1,000,000,000 (at %1)</source>
-        <translation>Ett antal över 1 000 000 000 (vid %1)</translation>
-    </message>
-    <message>
-        <source>A count of 0 (at %1)</source>
-        <translation>Ett antal på 0 (vid %1)</translation>
-    </message>
-    <message>
-        <source>%1 is not an element (at %2); symbols begin with a capital letter</source>
-        <translation>%1 är inget grundämne (vid %2); beteckningar börjar med stor bokstav</translation>
-    </message>
-    <message>
-        <source>%1 is not an element (at %2)</source>
-        <translation>%1 är inget grundämne (vid %2)</translation>
-    </message>
-    <message>
-        <source>An isotope is written with its mass number and symbol, as [13C] (at %1)</source>
-        <translation>En isotop skrivs med masstal och beteckning, som [13C] (vid %1)</translation>
-    </message>
-    <message>
-        <source>%1 is not a possible mass number (at %2)</source>
-        <translation>%1 är inget möjligt masstal (vid %2)</translation>
-    </message>
-    <message>
-        <source>A charge has one sign (at %1)</source>
-        <translation>En laddning har ett tecken (vid %1)</translation>
-    </message>
-    <message>
-        <source>A charge ends with + or - (at %1)</source>
-        <translation>En laddning slutar med + eller - (vid %1)</translation>
-    </message>
-    <message>
-        <source>Nothing may follow the charge (at %1)</source>
-        <translation>Inget får följa efter laddningen (vid %1)</translation>
-    </message>
-    <message>
-        <source>A charge is written as 2- or --, not both (at %1)</source>
-        <translation>En laddning skrivs 2- eller --, inte båda (vid %1)</translation>
-    </message>
-    <message>
-        <source>A charge of 1 to 999 (at %1)</source>
-        <translation>En laddning från 1 till 999 (vid %1)</translation>
-    </message>
-    <message>
-        <source>%1 at %2 has no opening bracket</source>
-        <translation>%1 vid %2 saknar en inledande parentes</translation>
-    </message>
-    <message>
-        <source>%1 at %2 does not close %3 at %4</source>
-        <translation>%1 vid %2 stänger inte %3 vid %4</translation>
-    </message>
-    <message>
-        <source>Empty brackets (at %1)</source>
-        <translation>Tomma parenteser (vid %1)</translation>
-    </message>
-    <message>
-        <source>A count follows an element or a bracket (at %1)</source>
-        <translation>Ett antal följer efter ett grundämne eller en parentes (vid %1)</translation>
-    </message>
-    <message>
-        <source>%1 does not belong in a formula (at %2)</source>
-        <translation>%1 hör inte hemma i en formel (vid %2)</translation>
-    </message>
-    <message>
-        <source>%1 at %2 is not closed</source>
-        <translation>%1 vid %2 stängs inte</translation>
-    </message>
-    <message>
-        <source>A formula is missing (at %1)</source>
-        <translation>En formel saknas (vid %1)</translation>
-    </message>
-    <message>
-        <source>A formula of at most 500 characters (at %1)</source>
-        <translation>En formel på högst 500 tecken (vid %1)</translation>
     </message>
 </context>
 <context>

@@ -11,8 +11,6 @@ namespace pt {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("Formula", text); }
-
 bool isUpper(QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); }
 bool isLower(QChar c) { return c >= QLatin1Char('a') && c <= QLatin1Char('z'); }
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
@@ -106,7 +104,7 @@ bool Reader::add(Atoms &into, const TFormulaAtom &atom, int position)
         if (a.z == atom.z && a.massNumber == atom.massNumber) {
             a.count += atom.count;
             if (a.count > Formula::MaxAtoms)
-                return fail(tr("More than 1,000,000,000 atoms (at %1)"), position);
+                return fail(QCoreApplication::translate("Formula", "More than 1,000,000,000 atoms (at %1)"), position);
             return true;
         }
     }
@@ -119,7 +117,7 @@ bool Reader::multiply(Atoms &atoms, qint64 factor, int position)
     for (TFormulaAtom &a : atoms) {
         a.count *= factor; // both at most 10^9: fits in 64 bits
         if (a.count > Formula::MaxAtoms)
-            return fail(tr("More than 1,000,000,000 atoms (at %1)"), position);
+            return fail(QCoreApplication::translate("Formula", "More than 1,000,000,000 atoms (at %1)"), position);
     }
     return true;
 }
@@ -140,11 +138,11 @@ bool Reader::readNumber(qint64 &value, qint64 fallback)
         if (value > Formula::MaxAtoms) {
             while (isDigit(at(m_i)))
                 ++m_i;
-            return fail(tr("A count past 1,000,000,000 (at %1)"), start + 1);
+            return fail(QCoreApplication::translate("Formula", "A count past 1,000,000,000 (at %1)"), start + 1);
         }
     }
     if (value == 0)
-        return fail(tr("A count of 0 (at %1)"), start + 1);
+        return fail(QCoreApplication::translate("Formula", "A count of 0 (at %1)"), start + 1);
     return true;
 }
 
@@ -167,10 +165,10 @@ bool Reader::readSymbol(int &z, int &massNumber)
         return true;
     const QString shown = symbol.left(8).toString();
     if (isLower(symbol[0]))
-        return failWith(tr("%1 is not an element (at %2); symbols begin with a capital letter")
+        return failWith(QCoreApplication::translate("Formula", "%1 is not an element (at %2); symbols begin with a capital letter")
                             .arg(shown, QString::number(start + 1)),
                         start + 1);
-    return failWith(tr("%1 is not an element (at %2)").arg(shown, QString::number(start + 1)), start + 1);
+    return failWith(QCoreApplication::translate("Formula", "%1 is not an element (at %2)").arg(shown, QString::number(start + 1)), start + 1);
 }
 
 // "[13C]": a mass number and a symbol in square brackets.
@@ -185,16 +183,16 @@ bool Reader::readIsotope(int &z, int &massNumber)
         ++m_i;
     }
     if (!isUpper(at(m_i)) && !isLower(at(m_i)))
-        return fail(tr("An isotope is written with its mass number and symbol, as [13C] (at %1)"), start + 1);
+        return fail(QCoreApplication::translate("Formula", "An isotope is written with its mass number and symbol, as [13C] (at %1)"), start + 1);
     if (!readSymbol(z, massNumber))
         return false;
     if (massNumber != 0)
-        return fail(tr("An isotope is written with its mass number and symbol, as [13C] (at %1)"), start + 1);
+        return fail(QCoreApplication::translate("Formula", "An isotope is written with its mass number and symbol, as [13C] (at %1)"), start + 1);
     if (at(m_i) != QLatin1Char(']'))
-        return fail(tr("An isotope is written with its mass number and symbol, as [13C] (at %1)"), start + 1);
+        return fail(QCoreApplication::translate("Formula", "An isotope is written with its mass number and symbol, as [13C] (at %1)"), start + 1);
     ++m_i;
     if (a < z || a > 999)
-        return failWith(tr("%1 is not a possible mass number (at %2)").arg(QString::number(a), QString::number(start + 2)),
+        return failWith(QCoreApplication::translate("Formula", "%1 is not a possible mass number (at %2)").arg(QString::number(a), QString::number(start + 2)),
                         start + 2);
     massNumber = a;
     return true;
@@ -219,13 +217,13 @@ bool Reader::readCharge()
     while (isSign(at(m_i))) {
         const int s = at(m_i) == QLatin1Char('+') ? 1 : -1;
         if (sign != 0 && s != sign)
-            return fail(tr("A charge has one sign (at %1)"), m_i + 1);
+            return fail(QCoreApplication::translate("Formula", "A charge has one sign (at %1)"), m_i + 1);
         sign = s;
         ++signs;
         ++m_i;
     }
     if (sign == 0)
-        return fail(tr("A charge ends with + or - (at %1)"), start + 1);
+        return fail(QCoreApplication::translate("Formula", "A charge ends with + or - (at %1)"), start + 1);
     if (!digitsFirst && signs == 1 && isDigit(at(m_i))) {
         while (isDigit(at(m_i)) && magnitude < 1000) {
             magnitude = magnitude * 10 + (m_text.at(m_i).unicode() - '0');
@@ -235,11 +233,11 @@ bool Reader::readCharge()
     }
     skipBlanks();
     if (m_i < m_size)
-        return fail(tr("Nothing may follow the charge (at %1)"), m_i + 1);
+        return fail(QCoreApplication::translate("Formula", "Nothing may follow the charge (at %1)"), m_i + 1);
     if (digitsFirst && signs > 1)
-        return fail(tr("A charge is written as 2- or --, not both (at %1)"), start + 1);
+        return fail(QCoreApplication::translate("Formula", "A charge is written as 2- or --, not both (at %1)"), start + 1);
     if (digitsFirst && (magnitude == 0 || magnitude > 999))
-        return fail(tr("A charge of 1 to 999 (at %1)"), start + 1);
+        return fail(QCoreApplication::translate("Formula", "A charge of 1 to 999 (at %1)"), start + 1);
     m_result.charge = sign * static_cast<int>(digitsFirst ? magnitude : signs);
     m_result.charged = true;
     return true;
@@ -277,16 +275,16 @@ bool Reader::readPart()
             ++m_i;
         } else if (isClose(c)) {
             if (stack.size() == 1)
-                return failWith(tr("%1 at %2 has no opening bracket").arg(QString(c), QString::number(place)), place);
+                return failWith(QCoreApplication::translate("Formula", "%1 at %2 has no opening bracket").arg(QString(c), QString::number(place)), place);
             Group group = std::move(stack.back());
             stack.pop_back();
             if (closerOf(group.open) != c)
-                return failWith(tr("%1 at %2 does not close %3 at %4")
+                return failWith(QCoreApplication::translate("Formula", "%1 at %2 does not close %3 at %4")
                                     .arg(QString(c), QString::number(place), QString(group.open),
                                          QString::number(group.position)),
                                 place);
             if (group.atoms.isEmpty())
-                return fail(tr("Empty brackets (at %1)"), group.position);
+                return fail(QCoreApplication::translate("Formula", "Empty brackets (at %1)"), group.position);
             ++m_i;
             qint64 count = 1;
             const int countPlace = m_i + 1;
@@ -296,21 +294,21 @@ bool Reader::readPart()
                 if (!add(stack.back().atoms, a, countPlace))
                     return false;
         } else if (isDigit(c) && stack.size() > 1) {
-            return fail(tr("A count follows an element or a bracket (at %1)"), place);
+            return fail(QCoreApplication::translate("Formula", "A count follows an element or a bracket (at %1)"), place);
         } else if (isJoin(c) || isSign(c) || c == QLatin1Char('^') || isDigit(c)) {
             break;
         } else {
-            return failWith(tr("%1 does not belong in a formula (at %2)").arg(QString(c), QString::number(place)), place);
+            return failWith(QCoreApplication::translate("Formula", "%1 does not belong in a formula (at %2)").arg(QString(c), QString::number(place)), place);
         }
     }
     if (stack.size() > 1) {
         const Group &open = stack.back();
-        return failWith(tr("%1 at %2 is not closed").arg(QString(open.open), QString::number(open.position)),
+        return failWith(QCoreApplication::translate("Formula", "%1 at %2 is not closed").arg(QString(open.open), QString::number(open.position)),
                         open.position);
     }
     Atoms atoms = std::move(stack.front().atoms);
     if (atoms.isEmpty())
-        return fail(tr("A formula is missing (at %1)"), m_i + 1);
+        return fail(QCoreApplication::translate("Formula", "A formula is missing (at %1)"), m_i + 1);
     if (!multiply(atoms, coefficient, partStart + 1))
         return false;
     for (const TFormulaAtom &a : atoms)
@@ -322,7 +320,7 @@ bool Reader::readPart()
 TFormula Reader::run()
 {
     if (m_size > Formula::MaxLength) {
-        fail(tr("A formula of at most 500 characters (at %1)"), Formula::MaxLength + 1);
+        fail(QCoreApplication::translate("Formula", "A formula of at most 500 characters (at %1)"), Formula::MaxLength + 1);
         return m_result;
     }
     skipBlanks();
@@ -340,14 +338,14 @@ TFormula Reader::run()
             continue;
         }
         if (isDigit(c) && m_i > 0 && !isBlank(m_text.at(m_i - 1))) {
-            fail(tr("A count follows an element or a bracket (at %1)"), m_i + 1);
+            fail(QCoreApplication::translate("Formula", "A count follows an element or a bracket (at %1)"), m_i + 1);
             break;
         }
         readCharge();
         break;
     }
     if (m_result.ok() && m_result.totalAtoms() > Formula::MaxAtoms)
-        fail(tr("More than 1,000,000,000 atoms (at %1)"), m_size);
+        fail(QCoreApplication::translate("Formula", "More than 1,000,000,000 atoms (at %1)"), m_size);
     if (!m_result.ok()) {
         m_result.atoms.clear();
         m_result.charge = 0;

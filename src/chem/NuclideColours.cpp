@@ -10,8 +10,6 @@ namespace pt::NuclideColours {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("Nuclides", text); }
-
 // Stops of the half-life ramp, evenly spaced (a perceptually even ramp of
 // the viridis kind, readable with the common colour-vision deficiencies).
 constexpr std::array<TRgb, 6> Ramp = {{{68, 1, 84}, {65, 68, 135}, {42, 120, 142}, {34, 168, 132}, {122, 209, 81}, {253, 231, 37}}};
@@ -47,25 +45,25 @@ QString ModeName(DecayMode mode)
 {
     switch (mode) {
     case DecayMode::Stable:
-        return tr("stable");
+        return QCoreApplication::translate("Nuclides", "stable");
     case DecayMode::BetaMinus:
-        return tr("β−");
+        return QCoreApplication::translate("Nuclides", "β−");
     case DecayMode::BetaPlus:
-        return tr("β+ / EC");
+        return QCoreApplication::translate("Nuclides", "β+ / EC");
     case DecayMode::Alpha:
-        return tr("α");
+        return QCoreApplication::translate("Nuclides", "α");
     case DecayMode::Fission:
-        return tr("fission");
+        return QCoreApplication::translate("Nuclides", "fission");
     case DecayMode::Proton:
-        return tr("proton");
+        return QCoreApplication::translate("Nuclides", "proton");
     case DecayMode::Neutron:
-        return tr("neutron");
+        return QCoreApplication::translate("Nuclides", "neutron");
     case DecayMode::Other:
-        return tr("other");
+        return QCoreApplication::translate("Nuclides", "other");
     case DecayMode::Unknown:
         break;
     }
-    return tr("unknown");
+    return QCoreApplication::translate("Nuclides", "unknown");
 }
 
 double ScalePosition(double seconds)
@@ -96,9 +94,9 @@ TRgb OfNuclide(const TNuclide &nuclide, NuclideColouring colouring)
 QList<TScaleMark> ScaleMarks()
 {
     constexpr double year = 365.2422 * 86400;
-    return {{1e-9, tr("1 ns")},  {1e-6, tr("1 µs")},       {1e-3, tr("1 ms")},   {1, tr("1 s")},
-            {3600, tr("1 h")},   {year, tr("1 y")},        {1e3 * year, tr("1000 y")},
-            {1e6 * year, tr("1 million y")}, {1e9 * year, tr("1 billion y")}};
+    return {{1e-9, QCoreApplication::translate("Nuclides", "1 ns")},  {1e-6, QCoreApplication::translate("Nuclides", "1 µs")},       {1e-3, QCoreApplication::translate("Nuclides", "1 ms")},   {1, QCoreApplication::translate("Nuclides", "1 s")},
+            {3600, QCoreApplication::translate("Nuclides", "1 h")},   {year, QCoreApplication::translate("Nuclides", "1 y")},        {1e3 * year, QCoreApplication::translate("Nuclides", "1000 y")},
+            {1e6 * year, QCoreApplication::translate("Nuclides", "1 million y")}, {1e9 * year, QCoreApplication::translate("Nuclides", "1 billion y")}};
 }
 
 } // namespace pt::NuclideColours

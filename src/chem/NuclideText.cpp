@@ -8,8 +8,6 @@ namespace pt::NuclideText {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("Nuclides", text); }
-
 QString superscript(QStringView digits)
 {
     static const char16_t sup[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
@@ -34,10 +32,10 @@ QString decays(const TNuclide &n, const QLocale &locale)
 QString halfLifeOf(const TNuclide &n, const QLocale &locale)
 {
     if (n.stable)
-        return tr("stable");
+        return QCoreApplication::translate("Nuclides", "stable");
     if (n.halfLifeText.isEmpty())
-        return tr("half-life unknown");
-    return tr("half-life %1").arg(HalfLife(n.halfLifeText, locale));
+        return QCoreApplication::translate("Nuclides", "half-life unknown");
+    return QCoreApplication::translate("Nuclides", "half-life %1").arg(HalfLife(n.halfLifeText, locale));
 }
 
 } // namespace
@@ -88,15 +86,15 @@ QString Tooltip(const TNuclide &nuclide, const QString &elementName, const QStri
     QStringList lines;
     lines << QStringLiteral("<b><sup>%1</sup>%2</b> &nbsp;%3")
                  .arg(QString::number(nuclide.a), symbol.toHtmlEscaped(), Name(nuclide, elementName).toHtmlEscaped());
-    lines << tr("%1 protons, %2 neutrons").arg(nuclide.z).arg(nuclide.neutrons());
+    lines << QCoreApplication::translate("Nuclides", "%1 protons, %2 neutrons").arg(nuclide.z).arg(nuclide.neutrons());
     QString life = halfLifeOf(nuclide, locale);
     life[0] = life[0].toUpper();
     lines << life.toHtmlEscaped();
     const QString modes = decays(nuclide, locale);
     if (!modes.isEmpty())
-        lines << tr("Decay: %1").arg(modes).toHtmlEscaped();
+        lines << QCoreApplication::translate("Nuclides", "Decay: %1").arg(modes).toHtmlEscaped();
     if (nuclide.abundance >= 0)
-        lines << tr("Abundance: %1").arg(Percent(nuclide.abundance, locale)).toHtmlEscaped();
+        lines << QCoreApplication::translate("Nuclides", "Abundance: %1").arg(Percent(nuclide.abundance, locale)).toHtmlEscaped();
     return lines.join(QStringLiteral("<br>"));
 }
 

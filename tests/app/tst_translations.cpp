@@ -14,6 +14,9 @@
 #include "model/TextFile.h"
 #include "pages/TPageView.h"
 #include "app/TMainServices.h"
+#include "chem/Formula.h"
+#include "chem/NuclideColours.h"
+#include "chem/NuclideText.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -281,11 +284,17 @@ void TestTranslations::messagesInTheLanguage_data()
     QTest::addColumn<QString>("missingFile");
     QTest::addColumn<QString>("notANumber");
     QTest::addColumn<QString>("missingPage");
+    QTest::addColumn<QString>("fission");
+    QTest::addColumn<QString>("halfLifeUnknown");
+    QTest::addColumn<QString>("notAnElement");
     QTest::newRow("English") << int(LanguageEnglish) << "File not found" << "'x' is not a valid integer value"
-                             << "This page cannot be shown";
+                             << "This page cannot be shown" << "fission" << "half-life unknown"
+                             << "Xx is not an element (at 3)";
     QTest::newRow("German") << 3 << "Datei nicht gefunden" << "„x“ ist keine gültige ganze Zahl"
-                            << "Diese Seite kann nicht angezeigt werden";
-    QTest::newRow("Czech") << 8 << "Soubor nenalezen" << "„x“ není platné celé číslo" << "Tuto stránku nelze zobrazit";
+                            << "Diese Seite kann nicht angezeigt werden" << "Spaltung" << "Halbwertszeit unbekannt"
+                            << "Xx ist kein Element (an Stelle 3)";
+    QTest::newRow("Czech") << 8 << "Soubor nenalezen" << "„x“ není platné celé číslo" << "Tuto stránku nelze zobrazit"
+                           << "štěpení" << "poločas rozpadu neznámý" << "Xx není prvek (na pozici 3)";
 }
 
 // The program's own error messages are read in the language on.
@@ -309,6 +318,17 @@ void TestTranslations::messagesInTheLanguage()
     page.Navigate(m_config->filePath(QStringLiteral("gone.htm")));
     QVERIFY2(page.toPlainText().startsWith(missingPage), qPrintable(page.toPlainText()));
     QVERIFY(page.toPlainText().contains(QLatin1String("gone.htm")));
+    // The nuclide chart's legend and what it says of a nuclide, which are
+    // drawn rather than shown in controls the window walk reads.
+    QTEST(NuclideColours::ModeName(DecayMode::Fission), "fission");
+    TNuclide unmeasured;
+    unmeasured.z = 118;
+    unmeasured.a = 295;
+    QFETCH(QString, halfLifeUnknown);
+    const QString summary = NuclideText::Summary(unmeasured, QStringLiteral("Oganesson"));
+    QVERIFY2(summary.contains(halfLifeUnknown), qPrintable(summary));
+    // The molar-mass page's messages about a faulty formula.
+    QTEST(ParseFormula(QStringLiteral("H2Xx")).error, "notAnElement");
     UiTranslation::Install(LanguageEnglish);
 }
 
