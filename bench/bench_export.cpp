@@ -24,7 +24,7 @@ QTemporaryDir *g_dir = nullptr;
 
 void BM_TableA0Pdf(benchmark::State &state)
 {
-    g_table->selectDisplayMode(1);
+    g_table->SelectDisplayMode(1);
     const QString path = g_dir->filePath(QStringLiteral("table.pdf"));
     QString error;
     for (auto _ : state) {
@@ -37,7 +37,7 @@ BENCHMARK(BM_TableA0Pdf)->Unit(benchmark::kMillisecond);
 
 void BM_TableA0Svg(benchmark::State &state)
 {
-    g_table->selectDisplayMode(1);
+    g_table->SelectDisplayMode(1);
     const QString path = g_dir->filePath(QStringLiteral("table.svg"));
     QString error;
     for (auto _ : state) {
@@ -50,7 +50,7 @@ BENCHMARK(BM_TableA0Svg)->Unit(benchmark::kMillisecond);
 
 void BM_TablePng4000(benchmark::State &state)
 {
-    g_table->selectDisplayMode(1);
+    g_table->SelectDisplayMode(1);
     const QString path = g_dir->filePath(QStringLiteral("table.png"));
     QString error;
     for (auto _ : state) {

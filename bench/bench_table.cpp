@@ -26,11 +26,11 @@ void BM_DisplayModeChange(benchmark::State &state)
 {
     int m = 1;
     for (auto _ : state) {
-        g_tab->selectDisplayMode(m);
+        g_tab->SelectDisplayMode(m);
         paintPending();
         m = m % 10 + 1;
     }
-    g_tab->selectDisplayMode(0);
+    g_tab->SelectDisplayMode(0);
 }
 BENCHMARK(BM_DisplayModeChange)->Unit(benchmark::kMicrosecond);
 
@@ -52,14 +52,14 @@ BENCHMARK(BM_ApplyDisplayModeRulesOnly)->Unit(benchmark::kMicrosecond);
 
 void BM_RepaintTilesOnly(benchmark::State &state)
 {
-    g_tab->selectDisplayMode(3);
+    g_tab->SelectDisplayMode(3);
     paintPending();
     auto *surface = g_tab->findChild<TTableSurface *>(QStringLiteral("tableSurface"));
     for (auto _ : state) {
         surface->updateTiles();
         paintPending();
     }
-    g_tab->selectDisplayMode(0);
+    g_tab->SelectDisplayMode(0);
 }
 BENCHMARK(BM_RepaintTilesOnly)->Unit(benchmark::kMicrosecond);
 
@@ -80,7 +80,7 @@ void BM_TemperatureSlider(benchmark::State &state)
     g_tab->sbDynamicClick();
     int t = 0;
     for (auto _ : state) {
-        g_tab->setTemperature(t); // slider, the three captions, RefreshPT
+        g_tab->SetTemperature(t); // slider, the three captions, RefreshPT
         paintPending();
         t = (t + 97) % 6001;
     }
@@ -99,11 +99,11 @@ void BM_DisplayModeChangeFullRepaint(benchmark::State &state)
 {
     int m = 1;
     for (auto _ : state) {
-        g_tab->selectDisplayMode(m);
+        g_tab->SelectDisplayMode(m);
         g_tab->repaint();
         m = m % 10 + 1;
     }
-    g_tab->selectDisplayMode(0);
+    g_tab->SelectDisplayMode(0);
 }
 BENCHMARK(BM_DisplayModeChangeFullRepaint)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -57,13 +57,13 @@ void BM_DisplayModeChangeAccessible(benchmark::State &state)
     const qint64 before = g_events;
     int m = 1;
     for (auto _ : state) {
-        g_tab->selectDisplayMode(m);
+        g_tab->SelectDisplayMode(m);
         paintPending();
         m = m % 10 + 1;
     }
     state.counters["events/change"] =
         benchmark::Counter(double(g_events - before) / double(state.iterations()));
-    g_tab->selectDisplayMode(0);
+    g_tab->SelectDisplayMode(0);
 }
 BENCHMARK(BM_DisplayModeChangeAccessible)->Unit(benchmark::kMicrosecond);
 
@@ -72,7 +72,7 @@ void BM_TemperatureStepAccessible(benchmark::State &state)
     g_tab->sbDynamicClick();
     int t = 0;
     for (auto _ : state) {
-        g_tab->setTemperature(t);
+        g_tab->SetTemperature(t);
         paintPending();
         t = (t + 97) % 6001;
     }

@@ -51,20 +51,12 @@
 <context>
     <name>ChartRules</name>
     <message>
-        <source>Melting Point</source>
-        <translation>Teplota tání</translation>
-    </message>
-    <message>
         <source>Melting Point (K)</source>
         <translation>Teplota tání (K)</translation>
     </message>
     <message>
         <source>Melting Point (&apos;C)</source>
         <translation>Teplota tání (°C)</translation>
-    </message>
-    <message>
-        <source>Boiling Point</source>
-        <translation>Teplota varu</translation>
     </message>
     <message>
         <source>Boiling Point (K)</source>
@@ -75,32 +67,12 @@
         <translation>Teplota varu (°C)</translation>
     </message>
     <message>
-        <source>Atomic Radius</source>
-        <translation>Poloměr atomu</translation>
-    </message>
-    <message>
         <source>Atomic Radius (pm)</source>
         <translation>Poloměr atomu (pm)</translation>
     </message>
     <message>
-        <source>Atomic Weight</source>
-        <translation>Atomová hmotnost</translation>
-    </message>
-    <message>
-        <source>Density</source>
-        <translation>Hustota</translation>
-    </message>
-    <message>
-        <source>Enthalpy of Fusion</source>
-        <translation>Entalpie tání</translation>
-    </message>
-    <message>
         <source>Enthalphy of Fusion (kJ/mol)</source>
         <translation>Entalpie tání (kJ/mol)</translation>
-    </message>
-    <message>
-        <source>Enthalpy of Vaporisation</source>
-        <translation>Entalpie vypařování</translation>
     </message>
     <message>
         <source>Enthalphy of Vaporisation (kJ/mol)</source>
@@ -109,18 +81,6 @@
     <message>
         <source>Ionisation by Element</source>
         <translation>Ionizace podle prvku</translation>
-    </message>
-    <message>
-        <source>Heat Capacity</source>
-        <translation>Tepelná kapacita</translation>
-    </message>
-    <message>
-        <source>Thermal Conductivity</source>
-        <translation>Tepelná vodivost</translation>
-    </message>
-    <message>
-        <source>Thermal Expansion</source>
-        <translation>Tepelná roztažnost</translation>
     </message>
     <message>
         <source>All (up to 103)</source>
@@ -211,24 +171,12 @@
         <translation>atomová hmotnost</translation>
     </message>
     <message>
-        <source>Melting Point</source>
-        <translation>Teplota tání</translation>
-    </message>
-    <message>
         <source>melting point (K)</source>
         <translation>teplota tání (K)</translation>
     </message>
     <message>
-        <source>Boiling Point</source>
-        <translation>Teplota varu</translation>
-    </message>
-    <message>
         <source>boiling point (K)</source>
         <translation>teplota varu (K)</translation>
-    </message>
-    <message>
-        <source>Atomic Radius</source>
-        <translation>Poloměr atomu</translation>
     </message>
     <message>
         <source>picometres</source>
@@ -239,52 +187,24 @@
         <translation>poloměr atomu (pm)</translation>
     </message>
     <message>
-        <source>Atomic Weight</source>
-        <translation>Atomová hmotnost</translation>
-    </message>
-    <message>
-        <source>Density</source>
-        <translation>Hustota</translation>
-    </message>
-    <message>
         <source>density (g/cm^3)</source>
         <translation>hustota (g/cm³)</translation>
-    </message>
-    <message>
-        <source>Enthalpy of Fusion</source>
-        <translation>Entalpie tání</translation>
     </message>
     <message>
         <source>heat of fusion</source>
         <translation>teplo tání</translation>
     </message>
     <message>
-        <source>Enthalpy of Vaporisation</source>
-        <translation>Entalpie vypařování</translation>
-    </message>
-    <message>
         <source>heat of vap&apos;ion</source>
         <translation>výparné teplo</translation>
-    </message>
-    <message>
-        <source>Heat Capacity</source>
-        <translation>Tepelná kapacita</translation>
     </message>
     <message>
         <source>heat capacity</source>
         <translation>tepelná kapacita</translation>
     </message>
     <message>
-        <source>Thermal Conductivity</source>
-        <translation>Tepelná vodivost</translation>
-    </message>
-    <message>
         <source>thermal cond.</source>
         <translation>tepelná vodivost</translation>
-    </message>
-    <message>
-        <source>Thermal Expansion</source>
-        <translation>Tepelná roztažnost</translation>
     </message>
     <message>
         <source>thermal expansion</source>
@@ -548,11 +468,7 @@
     </message>
 </context>
 <context>
-    <name>PropertySearch</name>
-    <message>
-        <source>-- choose --</source>
-        <translation>-- vyberte --</translation>
-    </message>
+    <name>PropertyCatalogue</name>
     <message>
         <source>Melting Point</source>
         <translation>Teplota tání</translation>
@@ -592,6 +508,37 @@
     <message>
         <source>Thermal Expansion</source>
         <translation>Tepelná roztažnost</translation>
+    </message>
+    <message>
+        <source>First Ionisation Energy</source>
+        <translation>První ionizační energie</translation>
+    </message>
+    <message>
+        <source>Electronegativity (Pauling)</source>
+        <translation>Elektronegativita (Pauling)</translation>
+    </message>
+    <message>
+        <source>Electron Affinity</source>
+        <translation>Elektronová afinita</translation>
+    </message>
+    <message>
+        <source>Covalent Radius</source>
+        <translation>Kovalentní poloměr</translation>
+    </message>
+    <message>
+        <source>Discovery Year</source>
+        <translation>Rok objevu</translation>
+    </message>
+    <message>
+        <source>Oxidation States</source>
+        <translation>Oxidační čísla</translation>
+    </message>
+</context>
+<context>
+    <name>PropertySearch</name>
+    <message>
+        <source>-- choose --</source>
+        <translation>-- vyberte --</translation>
     </message>
     <message>
         <source>Found no matching elements.</source>

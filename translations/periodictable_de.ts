@@ -51,20 +51,12 @@
 <context>
     <name>ChartRules</name>
     <message>
-        <source>Melting Point</source>
-        <translation>Schmelzpunkt</translation>
-    </message>
-    <message>
         <source>Melting Point (K)</source>
         <translation>Schmelzpunkt (K)</translation>
     </message>
     <message>
         <source>Melting Point (&apos;C)</source>
         <translation>Schmelzpunkt (°C)</translation>
-    </message>
-    <message>
-        <source>Boiling Point</source>
-        <translation>Siedepunkt</translation>
     </message>
     <message>
         <source>Boiling Point (K)</source>
@@ -75,32 +67,12 @@
         <translation>Siedepunkt (°C)</translation>
     </message>
     <message>
-        <source>Atomic Radius</source>
-        <translation>Atomradius</translation>
-    </message>
-    <message>
         <source>Atomic Radius (pm)</source>
         <translation>Atomradius (pm)</translation>
     </message>
     <message>
-        <source>Atomic Weight</source>
-        <translation>Atommasse</translation>
-    </message>
-    <message>
-        <source>Density</source>
-        <translation>Dichte</translation>
-    </message>
-    <message>
-        <source>Enthalpy of Fusion</source>
-        <translation>Schmelzenthalpie</translation>
-    </message>
-    <message>
         <source>Enthalphy of Fusion (kJ/mol)</source>
         <translation>Schmelzenthalpie (kJ/mol)</translation>
-    </message>
-    <message>
-        <source>Enthalpy of Vaporisation</source>
-        <translation>Verdampfungsenthalpie</translation>
     </message>
     <message>
         <source>Enthalphy of Vaporisation (kJ/mol)</source>
@@ -109,18 +81,6 @@
     <message>
         <source>Ionisation by Element</source>
         <translation>Ionisierung je Element</translation>
-    </message>
-    <message>
-        <source>Heat Capacity</source>
-        <translation>Wärmekapazität</translation>
-    </message>
-    <message>
-        <source>Thermal Conductivity</source>
-        <translation>Wärmeleitfähigkeit</translation>
-    </message>
-    <message>
-        <source>Thermal Expansion</source>
-        <translation>Wärmeausdehnung</translation>
     </message>
     <message>
         <source>All (up to 103)</source>
@@ -211,24 +171,12 @@
         <translation>Atommasse</translation>
     </message>
     <message>
-        <source>Melting Point</source>
-        <translation>Schmelzpunkt</translation>
-    </message>
-    <message>
         <source>melting point (K)</source>
         <translation>Schmelzpunkt (K)</translation>
     </message>
     <message>
-        <source>Boiling Point</source>
-        <translation>Siedepunkt</translation>
-    </message>
-    <message>
         <source>boiling point (K)</source>
         <translation>Siedepunkt (K)</translation>
-    </message>
-    <message>
-        <source>Atomic Radius</source>
-        <translation>Atomradius</translation>
     </message>
     <message>
         <source>picometres</source>
@@ -239,52 +187,24 @@
         <translation>Atomradius (pm)</translation>
     </message>
     <message>
-        <source>Atomic Weight</source>
-        <translation>Atommasse</translation>
-    </message>
-    <message>
-        <source>Density</source>
-        <translation>Dichte</translation>
-    </message>
-    <message>
         <source>density (g/cm^3)</source>
         <translation>Dichte (g/cm³)</translation>
-    </message>
-    <message>
-        <source>Enthalpy of Fusion</source>
-        <translation>Schmelzenthalpie</translation>
     </message>
     <message>
         <source>heat of fusion</source>
         <translation>Schmelzwärme</translation>
     </message>
     <message>
-        <source>Enthalpy of Vaporisation</source>
-        <translation>Verdampfungsenthalpie</translation>
-    </message>
-    <message>
         <source>heat of vap&apos;ion</source>
         <translation>Verdampfungswärme</translation>
-    </message>
-    <message>
-        <source>Heat Capacity</source>
-        <translation>Wärmekapazität</translation>
     </message>
     <message>
         <source>heat capacity</source>
         <translation>Wärmekapazität</translation>
     </message>
     <message>
-        <source>Thermal Conductivity</source>
-        <translation>Wärmeleitfähigkeit</translation>
-    </message>
-    <message>
         <source>thermal cond.</source>
         <translation>Wärmeleitfähigkeit</translation>
-    </message>
-    <message>
-        <source>Thermal Expansion</source>
-        <translation>Wärmeausdehnung</translation>
     </message>
     <message>
         <source>thermal expansion</source>
@@ -544,11 +464,7 @@
     </message>
 </context>
 <context>
-    <name>PropertySearch</name>
-    <message>
-        <source>-- choose --</source>
-        <translation>-- auswählen --</translation>
-    </message>
+    <name>PropertyCatalogue</name>
     <message>
         <source>Melting Point</source>
         <translation>Schmelzpunkt</translation>
@@ -588,6 +504,37 @@
     <message>
         <source>Thermal Expansion</source>
         <translation>Wärmeausdehnung</translation>
+    </message>
+    <message>
+        <source>First Ionisation Energy</source>
+        <translation>Erste Ionisierungsenergie</translation>
+    </message>
+    <message>
+        <source>Electronegativity (Pauling)</source>
+        <translation>Elektronegativität (Pauling)</translation>
+    </message>
+    <message>
+        <source>Electron Affinity</source>
+        <translation>Elektronenaffinität</translation>
+    </message>
+    <message>
+        <source>Covalent Radius</source>
+        <translation>Kovalenzradius</translation>
+    </message>
+    <message>
+        <source>Discovery Year</source>
+        <translation>Entdeckungsjahr</translation>
+    </message>
+    <message>
+        <source>Oxidation States</source>
+        <translation>Oxidationsstufen</translation>
+    </message>
+</context>
+<context>
+    <name>PropertySearch</name>
+    <message>
+        <source>-- choose --</source>
+        <translation>-- auswählen --</translation>
     </message>
     <message>
         <source>Found no matching elements.</source>

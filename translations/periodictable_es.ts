@@ -51,20 +51,12 @@
 <context>
     <name>ChartRules</name>
     <message>
-        <source>Melting Point</source>
-        <translation>Punto de fusión</translation>
-    </message>
-    <message>
         <source>Melting Point (K)</source>
         <translation>Punto de fusión (K)</translation>
     </message>
     <message>
         <source>Melting Point (&apos;C)</source>
         <translation>Punto de fusión (°C)</translation>
-    </message>
-    <message>
-        <source>Boiling Point</source>
-        <translation>Punto de ebullición</translation>
     </message>
     <message>
         <source>Boiling Point (K)</source>
@@ -75,32 +67,12 @@
         <translation>Punto de ebullición (°C)</translation>
     </message>
     <message>
-        <source>Atomic Radius</source>
-        <translation>Radio atómico</translation>
-    </message>
-    <message>
         <source>Atomic Radius (pm)</source>
         <translation>Radio atómico (pm)</translation>
     </message>
     <message>
-        <source>Atomic Weight</source>
-        <translation>Masa atómica</translation>
-    </message>
-    <message>
-        <source>Density</source>
-        <translation>Densidad</translation>
-    </message>
-    <message>
-        <source>Enthalpy of Fusion</source>
-        <translation>Entalpía de fusión</translation>
-    </message>
-    <message>
         <source>Enthalphy of Fusion (kJ/mol)</source>
         <translation>Entalpía de fusión (kJ/mol)</translation>
-    </message>
-    <message>
-        <source>Enthalpy of Vaporisation</source>
-        <translation>Entalpía de vaporización</translation>
     </message>
     <message>
         <source>Enthalphy of Vaporisation (kJ/mol)</source>
@@ -109,18 +81,6 @@
     <message>
         <source>Ionisation by Element</source>
         <translation>Ionización por elemento</translation>
-    </message>
-    <message>
-        <source>Heat Capacity</source>
-        <translation>Capacidad calorífica</translation>
-    </message>
-    <message>
-        <source>Thermal Conductivity</source>
-        <translation>Conductividad térmica</translation>
-    </message>
-    <message>
-        <source>Thermal Expansion</source>
-        <translation>Dilatación térmica</translation>
     </message>
     <message>
         <source>All (up to 103)</source>
@@ -211,24 +171,12 @@
         <translation>masa atómica</translation>
     </message>
     <message>
-        <source>Melting Point</source>
-        <translation>Punto de fusión</translation>
-    </message>
-    <message>
         <source>melting point (K)</source>
         <translation>punto de fusión (K)</translation>
     </message>
     <message>
-        <source>Boiling Point</source>
-        <translation>Punto de ebullición</translation>
-    </message>
-    <message>
         <source>boiling point (K)</source>
         <translation>punto de ebullición (K)</translation>
-    </message>
-    <message>
-        <source>Atomic Radius</source>
-        <translation>Radio atómico</translation>
     </message>
     <message>
         <source>picometres</source>
@@ -239,52 +187,24 @@
         <translation>radio atómico (pm)</translation>
     </message>
     <message>
-        <source>Atomic Weight</source>
-        <translation>Masa atómica</translation>
-    </message>
-    <message>
-        <source>Density</source>
-        <translation>Densidad</translation>
-    </message>
-    <message>
         <source>density (g/cm^3)</source>
         <translation>densidad (g/cm³)</translation>
-    </message>
-    <message>
-        <source>Enthalpy of Fusion</source>
-        <translation>Entalpía de fusión</translation>
     </message>
     <message>
         <source>heat of fusion</source>
         <translation>calor de fusión</translation>
     </message>
     <message>
-        <source>Enthalpy of Vaporisation</source>
-        <translation>Entalpía de vaporización</translation>
-    </message>
-    <message>
         <source>heat of vap&apos;ion</source>
         <translation>calor de vaporización</translation>
-    </message>
-    <message>
-        <source>Heat Capacity</source>
-        <translation>Capacidad calorífica</translation>
     </message>
     <message>
         <source>heat capacity</source>
         <translation>capacidad calorífica</translation>
     </message>
     <message>
-        <source>Thermal Conductivity</source>
-        <translation>Conductividad térmica</translation>
-    </message>
-    <message>
         <source>thermal cond.</source>
         <translation>conductividad térm.</translation>
-    </message>
-    <message>
-        <source>Thermal Expansion</source>
-        <translation>Dilatación térmica</translation>
     </message>
     <message>
         <source>thermal expansion</source>
@@ -544,11 +464,7 @@
     </message>
 </context>
 <context>
-    <name>PropertySearch</name>
-    <message>
-        <source>-- choose --</source>
-        <translation>-- elegir --</translation>
-    </message>
+    <name>PropertyCatalogue</name>
     <message>
         <source>Melting Point</source>
         <translation>Punto de fusión</translation>
@@ -588,6 +504,37 @@
     <message>
         <source>Thermal Expansion</source>
         <translation>Dilatación térmica</translation>
+    </message>
+    <message>
+        <source>First Ionisation Energy</source>
+        <translation>Primera energía de ionización</translation>
+    </message>
+    <message>
+        <source>Electronegativity (Pauling)</source>
+        <translation>Electronegatividad (Pauling)</translation>
+    </message>
+    <message>
+        <source>Electron Affinity</source>
+        <translation>Afinidad electrónica</translation>
+    </message>
+    <message>
+        <source>Covalent Radius</source>
+        <translation>Radio covalente</translation>
+    </message>
+    <message>
+        <source>Discovery Year</source>
+        <translation>Año del descubrimiento</translation>
+    </message>
+    <message>
+        <source>Oxidation States</source>
+        <translation>Estados de oxidación</translation>
+    </message>
+</context>
+<context>
+    <name>PropertySearch</name>
+    <message>
+        <source>-- choose --</source>
+        <translation>-- elegir --</translation>
     </message>
     <message>
         <source>Found no matching elements.</source>

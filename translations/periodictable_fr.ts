@@ -51,20 +51,12 @@
 <context>
     <name>ChartRules</name>
     <message>
-        <source>Melting Point</source>
-        <translation>Point de fusion</translation>
-    </message>
-    <message>
         <source>Melting Point (K)</source>
         <translation>Point de fusion (K)</translation>
     </message>
     <message>
         <source>Melting Point (&apos;C)</source>
         <translation>Point de fusion (°C)</translation>
-    </message>
-    <message>
-        <source>Boiling Point</source>
-        <translation>Point d&apos;ébullition</translation>
     </message>
     <message>
         <source>Boiling Point (K)</source>
@@ -75,32 +67,12 @@
         <translation>Point d&apos;ébullition (°C)</translation>
     </message>
     <message>
-        <source>Atomic Radius</source>
-        <translation>Rayon atomique</translation>
-    </message>
-    <message>
         <source>Atomic Radius (pm)</source>
         <translation>Rayon atomique (pm)</translation>
     </message>
     <message>
-        <source>Atomic Weight</source>
-        <translation>Masse atomique</translation>
-    </message>
-    <message>
-        <source>Density</source>
-        <translation>Masse volumique</translation>
-    </message>
-    <message>
-        <source>Enthalpy of Fusion</source>
-        <translation>Enthalpie de fusion</translation>
-    </message>
-    <message>
         <source>Enthalphy of Fusion (kJ/mol)</source>
         <translation>Enthalpie de fusion (kJ/mol)</translation>
-    </message>
-    <message>
-        <source>Enthalpy of Vaporisation</source>
-        <translation>Enthalpie de vaporisation</translation>
     </message>
     <message>
         <source>Enthalphy of Vaporisation (kJ/mol)</source>
@@ -109,18 +81,6 @@
     <message>
         <source>Ionisation by Element</source>
         <translation>Ionisation par élément</translation>
-    </message>
-    <message>
-        <source>Heat Capacity</source>
-        <translation>Capacité thermique</translation>
-    </message>
-    <message>
-        <source>Thermal Conductivity</source>
-        <translation>Conductivité thermique</translation>
-    </message>
-    <message>
-        <source>Thermal Expansion</source>
-        <translation>Dilatation thermique</translation>
     </message>
     <message>
         <source>All (up to 103)</source>
@@ -211,24 +171,12 @@
         <translation>masse atomique</translation>
     </message>
     <message>
-        <source>Melting Point</source>
-        <translation>Point de fusion</translation>
-    </message>
-    <message>
         <source>melting point (K)</source>
         <translation>point de fusion (K)</translation>
     </message>
     <message>
-        <source>Boiling Point</source>
-        <translation>Point d&apos;ébullition</translation>
-    </message>
-    <message>
         <source>boiling point (K)</source>
         <translation>point d&apos;ébullition (K)</translation>
-    </message>
-    <message>
-        <source>Atomic Radius</source>
-        <translation>Rayon atomique</translation>
     </message>
     <message>
         <source>picometres</source>
@@ -239,52 +187,24 @@
         <translation>rayon atomique (pm)</translation>
     </message>
     <message>
-        <source>Atomic Weight</source>
-        <translation>Masse atomique</translation>
-    </message>
-    <message>
-        <source>Density</source>
-        <translation>Masse volumique</translation>
-    </message>
-    <message>
         <source>density (g/cm^3)</source>
         <translation>masse volumique (g/cm³)</translation>
-    </message>
-    <message>
-        <source>Enthalpy of Fusion</source>
-        <translation>Enthalpie de fusion</translation>
     </message>
     <message>
         <source>heat of fusion</source>
         <translation>chaleur de fusion</translation>
     </message>
     <message>
-        <source>Enthalpy of Vaporisation</source>
-        <translation>Enthalpie de vaporisation</translation>
-    </message>
-    <message>
         <source>heat of vap&apos;ion</source>
         <translation>chaleur de vaporisation</translation>
-    </message>
-    <message>
-        <source>Heat Capacity</source>
-        <translation>Capacité thermique</translation>
     </message>
     <message>
         <source>heat capacity</source>
         <translation>capacité thermique</translation>
     </message>
     <message>
-        <source>Thermal Conductivity</source>
-        <translation>Conductivité thermique</translation>
-    </message>
-    <message>
         <source>thermal cond.</source>
         <translation>conductivité therm.</translation>
-    </message>
-    <message>
-        <source>Thermal Expansion</source>
-        <translation>Dilatation thermique</translation>
     </message>
     <message>
         <source>thermal expansion</source>
@@ -544,11 +464,7 @@
     </message>
 </context>
 <context>
-    <name>PropertySearch</name>
-    <message>
-        <source>-- choose --</source>
-        <translation>-- choisir --</translation>
-    </message>
+    <name>PropertyCatalogue</name>
     <message>
         <source>Melting Point</source>
         <translation>Point de fusion</translation>
@@ -588,6 +504,37 @@
     <message>
         <source>Thermal Expansion</source>
         <translation>Dilatation thermique</translation>
+    </message>
+    <message>
+        <source>First Ionisation Energy</source>
+        <translation>Première énergie d&apos;ionisation</translation>
+    </message>
+    <message>
+        <source>Electronegativity (Pauling)</source>
+        <translation>Électronégativité (Pauling)</translation>
+    </message>
+    <message>
+        <source>Electron Affinity</source>
+        <translation>Affinité électronique</translation>
+    </message>
+    <message>
+        <source>Covalent Radius</source>
+        <translation>Rayon covalent</translation>
+    </message>
+    <message>
+        <source>Discovery Year</source>
+        <translation>Année de découverte</translation>
+    </message>
+    <message>
+        <source>Oxidation States</source>
+        <translation>États d&apos;oxydation</translation>
+    </message>
+</context>
+<context>
+    <name>PropertySearch</name>
+    <message>
+        <source>-- choose --</source>
+        <translation>-- choisir --</translation>
     </message>
     <message>
         <source>Found no matching elements.</source>

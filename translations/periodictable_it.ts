@@ -51,20 +51,12 @@
 <context>
     <name>ChartRules</name>
     <message>
-        <source>Melting Point</source>
-        <translation>Punto di fusione</translation>
-    </message>
-    <message>
         <source>Melting Point (K)</source>
         <translation>Punto di fusione (K)</translation>
     </message>
     <message>
         <source>Melting Point (&apos;C)</source>
         <translation>Punto di fusione (°C)</translation>
-    </message>
-    <message>
-        <source>Boiling Point</source>
-        <translation>Punto di ebollizione</translation>
     </message>
     <message>
         <source>Boiling Point (K)</source>
@@ -75,32 +67,12 @@
         <translation>Punto di ebollizione (°C)</translation>
     </message>
     <message>
-        <source>Atomic Radius</source>
-        <translation>Raggio atomico</translation>
-    </message>
-    <message>
         <source>Atomic Radius (pm)</source>
         <translation>Raggio atomico (pm)</translation>
     </message>
     <message>
-        <source>Atomic Weight</source>
-        <translation>Massa atomica</translation>
-    </message>
-    <message>
-        <source>Density</source>
-        <translation>Densità</translation>
-    </message>
-    <message>
-        <source>Enthalpy of Fusion</source>
-        <translation>Entalpia di fusione</translation>
-    </message>
-    <message>
         <source>Enthalphy of Fusion (kJ/mol)</source>
         <translation>Entalpia di fusione (kJ/mol)</translation>
-    </message>
-    <message>
-        <source>Enthalpy of Vaporisation</source>
-        <translation>Entalpia di vaporizzazione</translation>
     </message>
     <message>
         <source>Enthalphy of Vaporisation (kJ/mol)</source>
@@ -109,18 +81,6 @@
     <message>
         <source>Ionisation by Element</source>
         <translation>Ionizzazione per elemento</translation>
-    </message>
-    <message>
-        <source>Heat Capacity</source>
-        <translation>Capacità termica</translation>
-    </message>
-    <message>
-        <source>Thermal Conductivity</source>
-        <translation>Conducibilità termica</translation>
-    </message>
-    <message>
-        <source>Thermal Expansion</source>
-        <translation>Dilatazione termica</translation>
     </message>
     <message>
         <source>All (up to 103)</source>
@@ -211,24 +171,12 @@
         <translation>massa atomica</translation>
     </message>
     <message>
-        <source>Melting Point</source>
-        <translation>Punto di fusione</translation>
-    </message>
-    <message>
         <source>melting point (K)</source>
         <translation>punto di fusione (K)</translation>
     </message>
     <message>
-        <source>Boiling Point</source>
-        <translation>Punto di ebollizione</translation>
-    </message>
-    <message>
         <source>boiling point (K)</source>
         <translation>punto di ebollizione (K)</translation>
-    </message>
-    <message>
-        <source>Atomic Radius</source>
-        <translation>Raggio atomico</translation>
     </message>
     <message>
         <source>picometres</source>
@@ -239,52 +187,24 @@
         <translation>raggio atomico (pm)</translation>
     </message>
     <message>
-        <source>Atomic Weight</source>
-        <translation>Massa atomica</translation>
-    </message>
-    <message>
-        <source>Density</source>
-        <translation>Densità</translation>
-    </message>
-    <message>
         <source>density (g/cm^3)</source>
         <translation>densità (g/cm³)</translation>
-    </message>
-    <message>
-        <source>Enthalpy of Fusion</source>
-        <translation>Entalpia di fusione</translation>
     </message>
     <message>
         <source>heat of fusion</source>
         <translation>calore di fusione</translation>
     </message>
     <message>
-        <source>Enthalpy of Vaporisation</source>
-        <translation>Entalpia di vaporizzazione</translation>
-    </message>
-    <message>
         <source>heat of vap&apos;ion</source>
         <translation>calore di vaporizzazione</translation>
-    </message>
-    <message>
-        <source>Heat Capacity</source>
-        <translation>Capacità termica</translation>
     </message>
     <message>
         <source>heat capacity</source>
         <translation>capacità termica</translation>
     </message>
     <message>
-        <source>Thermal Conductivity</source>
-        <translation>Conducibilità termica</translation>
-    </message>
-    <message>
         <source>thermal cond.</source>
         <translation>conducibilità term.</translation>
-    </message>
-    <message>
-        <source>Thermal Expansion</source>
-        <translation>Dilatazione termica</translation>
     </message>
     <message>
         <source>thermal expansion</source>
@@ -544,11 +464,7 @@
     </message>
 </context>
 <context>
-    <name>PropertySearch</name>
-    <message>
-        <source>-- choose --</source>
-        <translation>-- scegli --</translation>
-    </message>
+    <name>PropertyCatalogue</name>
     <message>
         <source>Melting Point</source>
         <translation>Punto di fusione</translation>
@@ -588,6 +504,37 @@
     <message>
         <source>Thermal Expansion</source>
         <translation>Dilatazione termica</translation>
+    </message>
+    <message>
+        <source>First Ionisation Energy</source>
+        <translation>Prima energia di ionizzazione</translation>
+    </message>
+    <message>
+        <source>Electronegativity (Pauling)</source>
+        <translation>Elettronegatività (Pauling)</translation>
+    </message>
+    <message>
+        <source>Electron Affinity</source>
+        <translation>Affinità elettronica</translation>
+    </message>
+    <message>
+        <source>Covalent Radius</source>
+        <translation>Raggio covalente</translation>
+    </message>
+    <message>
+        <source>Discovery Year</source>
+        <translation>Anno della scoperta</translation>
+    </message>
+    <message>
+        <source>Oxidation States</source>
+        <translation>Stati di ossidazione</translation>
+    </message>
+</context>
+<context>
+    <name>PropertySearch</name>
+    <message>
+        <source>-- choose --</source>
+        <translation>-- scegli --</translation>
     </message>
     <message>
         <source>Found no matching elements.</source>

@@ -51,20 +51,12 @@
 <context>
     <name>ChartRules</name>
     <message>
-        <source>Melting Point</source>
-        <translation>Smeltpunt</translation>
-    </message>
-    <message>
         <source>Melting Point (K)</source>
         <translation>Smeltpunt (K)</translation>
     </message>
     <message>
         <source>Melting Point (&apos;C)</source>
         <translation>Smeltpunt (°C)</translation>
-    </message>
-    <message>
-        <source>Boiling Point</source>
-        <translation>Kookpunt</translation>
     </message>
     <message>
         <source>Boiling Point (K)</source>
@@ -75,32 +67,12 @@
         <translation>Kookpunt (°C)</translation>
     </message>
     <message>
-        <source>Atomic Radius</source>
-        <translation>Atoomstraal</translation>
-    </message>
-    <message>
         <source>Atomic Radius (pm)</source>
         <translation>Atoomstraal (pm)</translation>
     </message>
     <message>
-        <source>Atomic Weight</source>
-        <translation>Atoommassa</translation>
-    </message>
-    <message>
-        <source>Density</source>
-        <translation>Dichtheid</translation>
-    </message>
-    <message>
-        <source>Enthalpy of Fusion</source>
-        <translation>Smeltenthalpie</translation>
-    </message>
-    <message>
         <source>Enthalphy of Fusion (kJ/mol)</source>
         <translation>Smeltenthalpie (kJ/mol)</translation>
-    </message>
-    <message>
-        <source>Enthalpy of Vaporisation</source>
-        <translation>Verdampingsenthalpie</translation>
     </message>
     <message>
         <source>Enthalphy of Vaporisation (kJ/mol)</source>
@@ -109,18 +81,6 @@
     <message>
         <source>Ionisation by Element</source>
         <translation>Ionisatie per element</translation>
-    </message>
-    <message>
-        <source>Heat Capacity</source>
-        <translation>Warmtecapaciteit</translation>
-    </message>
-    <message>
-        <source>Thermal Conductivity</source>
-        <translation>Warmtegeleiding</translation>
-    </message>
-    <message>
-        <source>Thermal Expansion</source>
-        <translation>Thermische uitzetting</translation>
     </message>
     <message>
         <source>All (up to 103)</source>
@@ -211,24 +171,12 @@
         <translation>atoommassa</translation>
     </message>
     <message>
-        <source>Melting Point</source>
-        <translation>Smeltpunt</translation>
-    </message>
-    <message>
         <source>melting point (K)</source>
         <translation>smeltpunt (K)</translation>
     </message>
     <message>
-        <source>Boiling Point</source>
-        <translation>Kookpunt</translation>
-    </message>
-    <message>
         <source>boiling point (K)</source>
         <translation>kookpunt (K)</translation>
-    </message>
-    <message>
-        <source>Atomic Radius</source>
-        <translation>Atoomstraal</translation>
     </message>
     <message>
         <source>picometres</source>
@@ -239,52 +187,24 @@
         <translation>atoomstraal (pm)</translation>
     </message>
     <message>
-        <source>Atomic Weight</source>
-        <translation>Atoommassa</translation>
-    </message>
-    <message>
-        <source>Density</source>
-        <translation>Dichtheid</translation>
-    </message>
-    <message>
         <source>density (g/cm^3)</source>
         <translation>dichtheid (g/cm³)</translation>
-    </message>
-    <message>
-        <source>Enthalpy of Fusion</source>
-        <translation>Smeltenthalpie</translation>
     </message>
     <message>
         <source>heat of fusion</source>
         <translation>smeltwarmte</translation>
     </message>
     <message>
-        <source>Enthalpy of Vaporisation</source>
-        <translation>Verdampingsenthalpie</translation>
-    </message>
-    <message>
         <source>heat of vap&apos;ion</source>
         <translation>verdampingswarmte</translation>
-    </message>
-    <message>
-        <source>Heat Capacity</source>
-        <translation>Warmtecapaciteit</translation>
     </message>
     <message>
         <source>heat capacity</source>
         <translation>warmtecapaciteit</translation>
     </message>
     <message>
-        <source>Thermal Conductivity</source>
-        <translation>Warmtegeleiding</translation>
-    </message>
-    <message>
         <source>thermal cond.</source>
         <translation>warmtegeleiding</translation>
-    </message>
-    <message>
-        <source>Thermal Expansion</source>
-        <translation>Thermische uitzetting</translation>
     </message>
     <message>
         <source>thermal expansion</source>
@@ -544,11 +464,7 @@
     </message>
 </context>
 <context>
-    <name>PropertySearch</name>
-    <message>
-        <source>-- choose --</source>
-        <translation>-- kies --</translation>
-    </message>
+    <name>PropertyCatalogue</name>
     <message>
         <source>Melting Point</source>
         <translation>Smeltpunt</translation>
@@ -588,6 +504,37 @@
     <message>
         <source>Thermal Expansion</source>
         <translation>Thermische uitzetting</translation>
+    </message>
+    <message>
+        <source>First Ionisation Energy</source>
+        <translation>Eerste ionisatie-energie</translation>
+    </message>
+    <message>
+        <source>Electronegativity (Pauling)</source>
+        <translation>Elektronegativiteit (Pauling)</translation>
+    </message>
+    <message>
+        <source>Electron Affinity</source>
+        <translation>Elektronenaffiniteit</translation>
+    </message>
+    <message>
+        <source>Covalent Radius</source>
+        <translation>Covalente straal</translation>
+    </message>
+    <message>
+        <source>Discovery Year</source>
+        <translation>Jaar van ontdekking</translation>
+    </message>
+    <message>
+        <source>Oxidation States</source>
+        <translation>Oxidatietoestanden</translation>
+    </message>
+</context>
+<context>
+    <name>PropertySearch</name>
+    <message>
+        <source>-- choose --</source>
+        <translation>-- kies --</translation>
     </message>
     <message>
         <source>Found no matching elements.</source>

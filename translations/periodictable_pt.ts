@@ -51,20 +51,12 @@
 <context>
     <name>ChartRules</name>
     <message>
-        <source>Melting Point</source>
-        <translation>Ponto de fusão</translation>
-    </message>
-    <message>
         <source>Melting Point (K)</source>
         <translation>Ponto de fusão (K)</translation>
     </message>
     <message>
         <source>Melting Point (&apos;C)</source>
         <translation>Ponto de fusão (°C)</translation>
-    </message>
-    <message>
-        <source>Boiling Point</source>
-        <translation>Ponto de ebulição</translation>
     </message>
     <message>
         <source>Boiling Point (K)</source>
@@ -75,32 +67,12 @@
         <translation>Ponto de ebulição (°C)</translation>
     </message>
     <message>
-        <source>Atomic Radius</source>
-        <translation>Raio atómico</translation>
-    </message>
-    <message>
         <source>Atomic Radius (pm)</source>
         <translation>Raio atómico (pm)</translation>
     </message>
     <message>
-        <source>Atomic Weight</source>
-        <translation>Massa atómica</translation>
-    </message>
-    <message>
-        <source>Density</source>
-        <translation>Densidade</translation>
-    </message>
-    <message>
-        <source>Enthalpy of Fusion</source>
-        <translation>Entalpia de fusão</translation>
-    </message>
-    <message>
         <source>Enthalphy of Fusion (kJ/mol)</source>
         <translation>Entalpia de fusão (kJ/mol)</translation>
-    </message>
-    <message>
-        <source>Enthalpy of Vaporisation</source>
-        <translation>Entalpia de vaporização</translation>
     </message>
     <message>
         <source>Enthalphy of Vaporisation (kJ/mol)</source>
@@ -109,18 +81,6 @@
     <message>
         <source>Ionisation by Element</source>
         <translation>Ionização por elemento</translation>
-    </message>
-    <message>
-        <source>Heat Capacity</source>
-        <translation>Capacidade térmica</translation>
-    </message>
-    <message>
-        <source>Thermal Conductivity</source>
-        <translation>Condutividade térmica</translation>
-    </message>
-    <message>
-        <source>Thermal Expansion</source>
-        <translation>Dilatação térmica</translation>
     </message>
     <message>
         <source>All (up to 103)</source>
@@ -211,24 +171,12 @@
         <translation>massa atómica</translation>
     </message>
     <message>
-        <source>Melting Point</source>
-        <translation>Ponto de fusão</translation>
-    </message>
-    <message>
         <source>melting point (K)</source>
         <translation>ponto de fusão (K)</translation>
     </message>
     <message>
-        <source>Boiling Point</source>
-        <translation>Ponto de ebulição</translation>
-    </message>
-    <message>
         <source>boiling point (K)</source>
         <translation>ponto de ebulição (K)</translation>
-    </message>
-    <message>
-        <source>Atomic Radius</source>
-        <translation>Raio atómico</translation>
     </message>
     <message>
         <source>picometres</source>
@@ -239,52 +187,24 @@
         <translation>raio atómico (pm)</translation>
     </message>
     <message>
-        <source>Atomic Weight</source>
-        <translation>Massa atómica</translation>
-    </message>
-    <message>
-        <source>Density</source>
-        <translation>Densidade</translation>
-    </message>
-    <message>
         <source>density (g/cm^3)</source>
         <translation>densidade (g/cm³)</translation>
-    </message>
-    <message>
-        <source>Enthalpy of Fusion</source>
-        <translation>Entalpia de fusão</translation>
     </message>
     <message>
         <source>heat of fusion</source>
         <translation>calor de fusão</translation>
     </message>
     <message>
-        <source>Enthalpy of Vaporisation</source>
-        <translation>Entalpia de vaporização</translation>
-    </message>
-    <message>
         <source>heat of vap&apos;ion</source>
         <translation>calor de vaporização</translation>
-    </message>
-    <message>
-        <source>Heat Capacity</source>
-        <translation>Capacidade térmica</translation>
     </message>
     <message>
         <source>heat capacity</source>
         <translation>capacidade térmica</translation>
     </message>
     <message>
-        <source>Thermal Conductivity</source>
-        <translation>Condutividade térmica</translation>
-    </message>
-    <message>
         <source>thermal cond.</source>
         <translation>condutividade térm.</translation>
-    </message>
-    <message>
-        <source>Thermal Expansion</source>
-        <translation>Dilatação térmica</translation>
     </message>
     <message>
         <source>thermal expansion</source>
@@ -544,11 +464,7 @@
     </message>
 </context>
 <context>
-    <name>PropertySearch</name>
-    <message>
-        <source>-- choose --</source>
-        <translation>-- escolher --</translation>
-    </message>
+    <name>PropertyCatalogue</name>
     <message>
         <source>Melting Point</source>
         <translation>Ponto de fusão</translation>
@@ -588,6 +504,37 @@
     <message>
         <source>Thermal Expansion</source>
         <translation>Dilatação térmica</translation>
+    </message>
+    <message>
+        <source>First Ionisation Energy</source>
+        <translation>Primeira energia de ionização</translation>
+    </message>
+    <message>
+        <source>Electronegativity (Pauling)</source>
+        <translation>Eletronegatividade (Pauling)</translation>
+    </message>
+    <message>
+        <source>Electron Affinity</source>
+        <translation>Afinidade eletrónica</translation>
+    </message>
+    <message>
+        <source>Covalent Radius</source>
+        <translation>Raio covalente</translation>
+    </message>
+    <message>
+        <source>Discovery Year</source>
+        <translation>Ano da descoberta</translation>
+    </message>
+    <message>
+        <source>Oxidation States</source>
+        <translation>Estados de oxidação</translation>
+    </message>
+</context>
+<context>
+    <name>PropertySearch</name>
+    <message>
+        <source>-- choose --</source>
+        <translation>-- escolher --</translation>
     </message>
     <message>
         <source>Found no matching elements.</source>

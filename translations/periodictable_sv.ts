@@ -51,20 +51,12 @@
 <context>
     <name>ChartRules</name>
     <message>
-        <source>Melting Point</source>
-        <translation>Smältpunkt</translation>
-    </message>
-    <message>
         <source>Melting Point (K)</source>
         <translation>Smältpunkt (K)</translation>
     </message>
     <message>
         <source>Melting Point (&apos;C)</source>
         <translation>Smältpunkt (°C)</translation>
-    </message>
-    <message>
-        <source>Boiling Point</source>
-        <translation>Kokpunkt</translation>
     </message>
     <message>
         <source>Boiling Point (K)</source>
@@ -75,32 +67,12 @@
         <translation>Kokpunkt (°C)</translation>
     </message>
     <message>
-        <source>Atomic Radius</source>
-        <translation>Atomradie</translation>
-    </message>
-    <message>
         <source>Atomic Radius (pm)</source>
         <translation>Atomradie (pm)</translation>
     </message>
     <message>
-        <source>Atomic Weight</source>
-        <translation>Atommassa</translation>
-    </message>
-    <message>
-        <source>Density</source>
-        <translation>Densitet</translation>
-    </message>
-    <message>
-        <source>Enthalpy of Fusion</source>
-        <translation>Smältentalpi</translation>
-    </message>
-    <message>
         <source>Enthalphy of Fusion (kJ/mol)</source>
         <translation>Smältentalpi (kJ/mol)</translation>
-    </message>
-    <message>
-        <source>Enthalpy of Vaporisation</source>
-        <translation>Ångbildningsentalpi</translation>
     </message>
     <message>
         <source>Enthalphy of Vaporisation (kJ/mol)</source>
@@ -109,18 +81,6 @@
     <message>
         <source>Ionisation by Element</source>
         <translation>Jonisering per grundämne</translation>
-    </message>
-    <message>
-        <source>Heat Capacity</source>
-        <translation>Värmekapacitet</translation>
-    </message>
-    <message>
-        <source>Thermal Conductivity</source>
-        <translation>Värmeledningsförmåga</translation>
-    </message>
-    <message>
-        <source>Thermal Expansion</source>
-        <translation>Värmeutvidgning</translation>
     </message>
     <message>
         <source>All (up to 103)</source>
@@ -211,24 +171,12 @@
         <translation>atommassa</translation>
     </message>
     <message>
-        <source>Melting Point</source>
-        <translation>Smältpunkt</translation>
-    </message>
-    <message>
         <source>melting point (K)</source>
         <translation>smältpunkt (K)</translation>
     </message>
     <message>
-        <source>Boiling Point</source>
-        <translation>Kokpunkt</translation>
-    </message>
-    <message>
         <source>boiling point (K)</source>
         <translation>kokpunkt (K)</translation>
-    </message>
-    <message>
-        <source>Atomic Radius</source>
-        <translation>Atomradie</translation>
     </message>
     <message>
         <source>picometres</source>
@@ -239,52 +187,24 @@
         <translation>atomradie (pm)</translation>
     </message>
     <message>
-        <source>Atomic Weight</source>
-        <translation>Atommassa</translation>
-    </message>
-    <message>
-        <source>Density</source>
-        <translation>Densitet</translation>
-    </message>
-    <message>
         <source>density (g/cm^3)</source>
         <translation>densitet (g/cm³)</translation>
-    </message>
-    <message>
-        <source>Enthalpy of Fusion</source>
-        <translation>Smältentalpi</translation>
     </message>
     <message>
         <source>heat of fusion</source>
         <translation>smältvärme</translation>
     </message>
     <message>
-        <source>Enthalpy of Vaporisation</source>
-        <translation>Ångbildningsentalpi</translation>
-    </message>
-    <message>
         <source>heat of vap&apos;ion</source>
         <translation>ångbildningsvärme</translation>
-    </message>
-    <message>
-        <source>Heat Capacity</source>
-        <translation>Värmekapacitet</translation>
     </message>
     <message>
         <source>heat capacity</source>
         <translation>värmekapacitet</translation>
     </message>
     <message>
-        <source>Thermal Conductivity</source>
-        <translation>Värmeledningsförmåga</translation>
-    </message>
-    <message>
         <source>thermal cond.</source>
         <translation>värmeledning</translation>
-    </message>
-    <message>
-        <source>Thermal Expansion</source>
-        <translation>Värmeutvidgning</translation>
     </message>
     <message>
         <source>thermal expansion</source>
@@ -544,11 +464,7 @@
     </message>
 </context>
 <context>
-    <name>PropertySearch</name>
-    <message>
-        <source>-- choose --</source>
-        <translation>-- välj --</translation>
-    </message>
+    <name>PropertyCatalogue</name>
     <message>
         <source>Melting Point</source>
         <translation>Smältpunkt</translation>
@@ -588,6 +504,37 @@
     <message>
         <source>Thermal Expansion</source>
         <translation>Värmeutvidgning</translation>
+    </message>
+    <message>
+        <source>First Ionisation Energy</source>
+        <translation>Första joniseringsenergi</translation>
+    </message>
+    <message>
+        <source>Electronegativity (Pauling)</source>
+        <translation>Elektronegativitet (Pauling)</translation>
+    </message>
+    <message>
+        <source>Electron Affinity</source>
+        <translation>Elektronaffinitet</translation>
+    </message>
+    <message>
+        <source>Covalent Radius</source>
+        <translation>Kovalent radie</translation>
+    </message>
+    <message>
+        <source>Discovery Year</source>
+        <translation>Upptäcktsår</translation>
+    </message>
+    <message>
+        <source>Oxidation States</source>
+        <translation>Oxidationstal</translation>
+    </message>
+</context>
+<context>
+    <name>PropertySearch</name>
+    <message>
+        <source>-- choose --</source>
+        <translation>-- välj --</translation>
     </message>
     <message>
         <source>Found no matching elements.</source>

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "MainViews.h"
+#include "pages/TExtraChartsPage.h"
+#include "MainViews.h"
+#include "pages/TExtraChartsPage.h"
 #include "widgets/DesktopOpen.h"
 #include "widgets/ErrorBox.h"
 
@@ -23,6 +27,12 @@ struct TMainServices
     /// The server the version check asks; empty for [Main] updatehost of
     /// custom.ini (or the project's own).
     QString updateHost;
+    /// The tabs of the main page control; empty for the program's own
+    /// (MainViews()).
+    QList<TViewFactory> views;
+    /// The pages of the "more charts" panel; empty for the program's own
+    /// (ExtraChartsPages()).
+    QList<TExtraChartsPageFactory> chartPages;
 };
 
 } // namespace pt

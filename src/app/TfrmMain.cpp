@@ -1,22 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TfrmMain.h"
 #include "FreeMemory.h"
-#include "MainTabIcons.h"
 #include "TPageControl.h"
 
 #include "about/TfrmAbout.h"
 #include "about/UpdateServer.h"
-#include "charts/TChartTab.h"
-#include "media/TMediaTab.h"
 #include "model/DataPaths.h"
-#include "pages/TDocumentsTab.h"
 #include "pages/TExtraChartsPanel.h"
 #include "pages/TNavigationStrip.h"
 #include "pages/TPageView.h"
-#include "radius/TRadiusTab.h"
 #include "search/TSearchTab.h"
-#include "shells/TShellTab.h"
-#include "table/TTableTab.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/FocusChain.h"
 #include "widgets/Fonts.h"
@@ -68,7 +61,7 @@ void TfrmMain::buildControls()
     pcMain->setGeometry(0, 0, PageControlWidth, DesignHeight);
     pcMain->setIconSize(QSize(32, 32));
     pcMain->setDocumentMode(false);
-    buildTabs();
+    buildTabs(m_services.views.isEmpty() ? MainViews() : m_services.views);
 
     m_rightPanel = new QWidget(client);
     m_strip = new TNavigationStrip(m_rightPanel);
@@ -78,7 +71,9 @@ void TfrmMain::buildControls()
     connect(wbMain, &TPageView::beforeNavigate, this, &TfrmMain::wbMainBeforeNavigate2);
     connectStrip();
 
-    m_extraCharts = new TExtraChartsPanel(m_db, client);
+    m_extraCharts = new TExtraChartsPanel(m_db, client,
+                                          m_services.chartPages.isEmpty() ? ExtraChartsPages() : m_services.chartPages);
+    m_extraCharts->SetOwnCommands(ownCommands());
     m_extraCharts->SetCovered({pcMain, m_rightPanel});
     connect(m_extraCharts, &TExtraChartsPanel::commandLink, this, &TfrmMain::runCommandLink);
     buildShortcuts();
@@ -101,29 +96,42 @@ void TfrmMain::SetTabOrder()
     pt::SetFocusChain(m_extraCharts->FocusOrder());
 }
 
-void TfrmMain::buildTabs()
+void TfrmMain::buildTabs(const QList<TViewFactory> &views)
 {
     QWidget *pages = TabPageParent(pcMain);
-    m_tableTab = new TTableTab(m_db, pages);
-    m_chartTab = new TChartTab(m_db, pages);
-    m_searchTab = new TSearchTab(m_db, m_titles, pages);
-    m_radiusTab = new TRadiusTab(m_db, pages);
-    m_shellTab = new TShellTab(m_db, pages);
-    m_mediaTab = new TMediaTab(m_db, m_titles, pages);
-    m_documentsTab = new TDocumentsTab(m_db, m_titles, pages);
-    m_tabs = {m_tableTab, m_chartTab, m_searchTab, m_radiusTab, m_shellTab, m_mediaTab, m_documentsTab};
-    for (int i = 0; i < m_tabs.size(); ++i) {
-        pcMain->addTab(m_tabs[i], MainTabIcon(i), m_tabs[i]->TabCaption());
-        connect(m_tabs[i], &TViewTab::openPage, this, &TfrmMain::navigateMain);
-        connect(m_tabs[i], &TViewTab::helpRequested, this,
+    const TViewContext context{m_db, m_titles};
+    for (const TViewFactory &make : views) {
+        TViewTab *tab = make(context, pages);
+        m_tabs.append(tab);
+        pcMain->addTab(tab, tab->TabIcon(), tab->TabCaption());
+        connect(tab, &TViewTab::openPage, this, &TfrmMain::navigateMain);
+        connect(tab, &TViewTab::helpRequested, this,
                 [this](int tag) { Guarded([this, tag] { SpeedButton1Click(tag); }, this); });
+        connect(tab, &TViewTab::showRequested, this, [this, tab] { showView(tab); });
+        connect(tab, &TViewTab::tabShownChanged, this,
+                [this, tab](bool shown) { pcMain->SetTabShown(pcMain->indexOf(tab), shown); });
+        connect(tab, &TViewTab::moreChartsRequested, this, [this] { m_extraCharts->Show(); });
+        connect(tab, &TViewTab::followLink, this,
+                [this](const QString &url) { Guarded([this, &url] { wbMain->Navigate(url); }, this); });
     }
     // The tab put away has let go of what it can rebuild (see the tabs'
     // hide events); give those pages back once the switch is done.
     connect(pcMain, &QTabWidget::currentChanged, this, [this] { QTimer::singleShot(500, this, &ReturnFreeMemory); });
-    connect(m_tableTab, &TTableTab::moreChartsClicked, this, [this] { m_extraCharts->Show(); });
-    connect(m_documentsTab, &TDocumentsTab::followLink, this,
-            [this](const QString &url) { Guarded([this, &url] { wbMain->Navigate(url); }, this); });
+}
+
+void TfrmMain::showView(TViewTab *view)
+{
+    // Chosen by a command, so the tab's own change handler does not run.
+    const QSignalBlocker quiet(pcMain);
+    pcMain->setCurrentWidget(view);
+}
+
+TSearchTab *TfrmMain::searchTab() const
+{
+    for (TViewTab *tab : m_tabs)
+        if (auto *search = qobject_cast<TSearchTab *>(tab))
+            return search;
+    return nullptr;
 }
 
 void TfrmMain::connectStrip()
@@ -163,8 +171,11 @@ void TfrmMain::buildShortcuts()
     ConnectGuarded(shortcut(Qt::ALT | Qt::Key_Left), &QShortcut::activated, this, [view] { view()->GoBack(); });
     ConnectGuarded(shortcut(Qt::ALT | Qt::Key_Right), &QShortcut::activated, this, [view] { view()->GoForward(); });
     connect(shortcut(QKeySequence::Find), &QShortcut::activated, this, [this] {
-        pcMain->setCurrentWidget(m_searchTab);
-        if (auto *query = m_searchTab->findChild<QWidget *>(QStringLiteral("eSearchQuery")))
+        TSearchTab *search = searchTab();
+        if (!search)
+            return;
+        pcMain->setCurrentWidget(search);
+        if (auto *query = search->findChild<QWidget *>(QStringLiteral("eSearchQuery")))
             query->setFocus(Qt::ShortcutFocusReason);
     });
     ConnectGuarded(shortcut(QKeySequence::HelpContents), &QShortcut::activated, this, [this] {

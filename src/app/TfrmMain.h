@@ -10,22 +10,21 @@
 namespace pt {
 
 class TPageControl;
-class TChartTab;
-class TDocumentsTab;
 class TExtraChartsPanel;
 class TLanguageText;
-class TMediaTab;
+class TNavigationRequest;
 class TNavigationStrip;
 class TPageView;
-class TRadiusTab;
 class TSearchTab;
-class TShellTab;
-class TTableTab;
 class TViewTab;
+struct TPageCommand;
+struct TPageCommandSyntax;
 
 /// The main window: it owns the element database, the tabs and the page
 /// views, runs the start-up table (FormCreate), hands languages and page
 /// commands to the views and saves the settings on close; it only wires.
+/// The tabs come from one list (MainViews(), or the services' own), and
+/// each brings its icon, start-up steps, help topic and page commands.
 class TfrmMain : public QMainWindow
 {
     Q_OBJECT
@@ -60,6 +59,8 @@ public:
     QStringList SearchHistoryEntries() const;
     /// Whether the settings placed the window; otherwise it is centred.
     bool PositionRestored() const { return m_positionRestored; }
+    /// The tabs of the main page control, in tab order.
+    const QList<TViewTab *> &Views() const { return m_tabs; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -68,7 +69,7 @@ protected:
 private:
     // Window parts (TfrmMain.cpp).
     void buildControls();
-    void buildTabs();
+    void buildTabs(const QList<TViewFactory> &views);
     void connectStrip();
     void buildShortcuts();
     void SetTabOrder();
@@ -77,7 +78,6 @@ private:
     // Start-up and shutdown (TfrmMainSetup.cpp).
     void FormCreate();
     void setDataFolder();
-    void showMediaTab();
     void loadTitles();
 
     // Languages, menus and settings (TfrmMainLanguage.cpp).
@@ -89,8 +89,13 @@ private:
     void SaveSettings();
 
     // Page commands (TfrmMainCommands.cpp).
-    void wbMainBeforeNavigate2(const QString &url, bool &cancel);
+    void wbMainBeforeNavigate2(TNavigationRequest &request);
     void runCommandLink(const QString &url);
+    void runPageCommand(const TPageCommand &command);
+    /// The commands views and panel pages added beside the built-in ones.
+    QList<TPageCommandSyntax> ownCommands() const;
+    void showView(TViewTab *view);
+    TSearchTab *searchTab() const;
 
     TMainServices m_services;
     // The hooks the services replaced, put back on closing.
@@ -109,13 +114,6 @@ private:
     bool m_positionRestored = false;
 
     TPageControl *pcMain = nullptr;
-    TTableTab *m_tableTab = nullptr;
-    TChartTab *m_chartTab = nullptr;
-    TSearchTab *m_searchTab = nullptr;
-    TRadiusTab *m_radiusTab = nullptr;
-    TShellTab *m_shellTab = nullptr;
-    TMediaTab *m_mediaTab = nullptr;
-    TDocumentsTab *m_documentsTab = nullptr;
     QList<TViewTab *> m_tabs;
 
     QWidget *m_rightPanel = nullptr;

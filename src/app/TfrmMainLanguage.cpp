@@ -86,7 +86,11 @@ void TfrmMain::applyLanguage(const TLanguageText &text)
     m_extraCharts->ApplyLanguage(text);
 }
 
-QStringList TfrmMain::SearchHistoryEntries() const { return m_searchTab->SearchHistory(); }
+QStringList TfrmMain::SearchHistoryEntries() const
+{
+    const TSearchTab *search = searchTab();
+    return search ? search->SearchHistory() : QStringList{};
+}
 
 QString TfrmMain::settingsFile() const
 {
@@ -103,8 +107,10 @@ void TfrmMain::LoadSettings()
     m_languageTag = saved.Language;
     m_settingsLoaded = true;
     m_positionRestored = PlaceWindow(this, saved, DesignWidth, settingsFile());
-    m_searchTab->SetSearchHistory(ReadSearchHistory(m_dataFolder));
-    m_historyLoaded = true;
+    if (TSearchTab *search = searchTab()) {
+        search->SetSearchHistory(ReadSearchHistory(m_dataFolder));
+        m_historyLoaded = true;
+    }
 }
 
 void TfrmMain::SaveSettings()
@@ -116,7 +122,7 @@ void TfrmMain::SaveSettings()
     if (m_settingsLoaded)
         Guarded([this] { SaveUserSettings(settingsFile(), {m_languageTag, y(), x(), width()}); }, this);
     if (m_historyLoaded)
-        SaveSearchHistory(m_dataFolder, m_searchTab->LoadedSearchHistory(), SearchHistoryEntries());
+        SaveSearchHistory(m_dataFolder, searchTab()->LoadedSearchHistory(), SearchHistoryEntries());
 }
 
 } // namespace pt

@@ -2,26 +2,21 @@
 // Start-up and shutdown of the main window.
 #include "TfrmMain.h"
 
+#include "TPageControl.h"
 #include "about/UpdateServer.h"
-#include "charts/TChartTab.h"
-#include "media/TMediaTab.h"
 #include "model/DataPaths.h"
 #include "model/ElementDataLoader.h"
 #include "model/Version.h"
-#include "pages/TDocumentsTab.h"
 #include "pages/TExtraChartsPanel.h"
 #include "pages/TPageView.h"
-#include "radius/TRadiusTab.h"
 #include "settings/CustomSettings.h"
-#include "shells/TShellTab.h"
-#include "table/TTableTab.h"
 #include "widgets/ErrorBox.h"
-#include "TPageControl.h"
+#include "widgets/TViewTab.h"
 
 #include <QCloseEvent>
-#include <functional>
+#include <algorithm>
 #include <utility>
-#include <QFileInfo>
+#include <vector>
 
 namespace pt {
 
@@ -32,17 +27,17 @@ constexpr const char *kCaption = "Quenlor Periodic Table - ";
 void TfrmMain::FormCreate()
 {
     // The start-up by step number, as a failed step is reported
-    // (FailedSetupStep). Steps run in this order; the first failure is
-    // reported and skips the rest, and the window still opens with what was
-    // set up so far. Numbers without work of their own stay in the table.
+    // (FailedSetupStep): the window's own steps and those the tabs bring
+    // (see TViewTab::SetupSteps; the table tab's 2, 12 and 24, the shell
+    // tab's 4, 19 and 22, ...). Steps run in number order, the window's
+    // before the tabs' within one number; the first failure is reported and
+    // skips the rest, and the window still opens with what was set up so
+    // far. Numbers without work of their own stay in the table.
     const auto none = [] {};
-    const std::pair<int, std::function<void()>> steps[] = {
+    std::vector<TSetupStep> steps = {
         {1, none}, // data files read '.' decimals whatever the locale
-        {2, [this] { m_tableTab->GenerateGradient(); }},
         {3, [this] { pcMain->setCurrentIndex(0); }},
-        {4, [this] { m_shellTab->PrepareCanvas(); }},
         {5, none}, // the pause glyph: done with 4
-        {6, [this] { m_radiusTab->PrepareCanvas(); }},
         {7, none}, // the angle tables: done with 4
         {8, [this] { setDataFolder(); }},
         // The application title names every error box (ErrorBox::Title). It
@@ -52,19 +47,11 @@ void TfrmMain::FormCreate()
         {10, [this] { setWindowTitle(QString::fromLatin1(kCaption) + pt::Version::Date() + QStringLiteral(" / ")
                                      + pt::Version::Text()); }},
         {11, [this] { m_titles = TTitleCatalogues{}; }},
-        {12, [this] { m_tableTab->BuildTileTables(); }},
         {13, none}, // every tile wired to its element: done with 12
-        {14, [this] { showMediaTab(); }},
         {15, [this] { loadTitles(); }},
         {16, [this] { LoadSettings(); }},
         {17, [this] { LoadLanguageDetails(m_languageTag); }},
         {18, [this] { LoadElementData(m_db, m_dataFolder); }},
-        {19, [this] { m_shellTab->ConfigureElectronDisplay(1); }},
-        {20, [this] { m_chartTab->SetupView(); }},
-        {21, [this] { m_radiusTab->SetupView(); }},
-        {22, [this] { m_shellTab->SetupView(); }},
-        {23, [this] { m_documentsTab->SetupView(); }},
-        {24, [this] { m_tableTab->cbDisplayModeChange(); }},
         {25, [this] { m_extraCharts->move(0, 0); }},
         // Each page of the "more charts" panel checks what it shows, so that
         // a bad file is reported at start (the table page only notes that it
@@ -73,9 +60,14 @@ void TfrmMain::FormCreate()
         {27, none}, // the table page: done with 26
         {28, [this] { wbMain->Navigate(DataPath(m_dataFolder, DataFiles::StartPage())); }},
     };
-    for (const auto &[number, run] : steps) {
-        if (!Guarded(run, this)) {
-            m_failedStep = number;
+    for (TViewTab *tab : std::as_const(m_tabs))
+        for (TSetupStep &step : tab->SetupSteps())
+            steps.push_back(std::move(step));
+    std::stable_sort(steps.begin(), steps.end(),
+                     [](const TSetupStep &a, const TSetupStep &b) { return a.number < b.number; });
+    for (const TSetupStep &step : steps) {
+        if (!Guarded(step.run, this)) {
+            m_failedStep = step.number;
             return;
         }
     }
@@ -94,24 +86,21 @@ void TfrmMain::setDataFolder()
     m_extraCharts->SetDataFolder(m_dataFolder);
 }
 
-void TfrmMain::showMediaTab()
-{
-    const bool shown = QFileInfo(DataPath(m_dataFolder, QStringLiteral("media"))).isDir();
-    m_mediaTab->SetGalleryShown(shown);
-    pcMain->SetTabShown(pcMain->indexOf(m_mediaTab), shown);
-}
-
 void TfrmMain::loadTitles()
 {
     // The document selector follows the document catalogue even when a
     // later catalogue file fails.
+    const auto tell = [this] {
+        for (TViewTab *tab : std::as_const(m_tabs))
+            tab->TitlesLoaded();
+    };
     try {
         LoadFullTitles(m_dataFolder, m_titles);
     } catch (...) {
-        m_documentsTab->FillDocumentTitles();
+        tell();
         throw;
     }
-    m_documentsTab->FillDocumentTitles();
+    tell();
 }
 
 void TfrmMain::closeEvent(QCloseEvent *event)

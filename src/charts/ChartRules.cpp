@@ -12,51 +12,18 @@ namespace pt {
 namespace ChartRules {
 namespace {
 
-struct PropertyRow
-{
-    const char *item;
-    const char *title;        // Kelvin title for the temperatures
-    const char *celsiusTitle; // nullptr when the scale does not matter
-    const char *unit;
+// The property list by item number, as the catalogue's properties; item 7
+// charts the ionisation energies of one element instead, so it has its
+// own item text and axis title.
+constexpr std::array<PropertyId, PropertyCount> kListProperties = {
+    PropertyId::MeltingPoint,     PropertyId::BoilingPoint,           PropertyId::AtomicRadius,
+    PropertyId::AtomicWeight,     PropertyId::Density,                PropertyId::EnthalpyOfFusion,
+    PropertyId::EnthalpyOfVaporisation, PropertyId::FirstIonisationEnergy, PropertyId::HeatCapacity,
+    PropertyId::ThermalConductivity, PropertyId::ThermalExpansion,
 };
+constexpr const char *kIonisationItem = QT_TRANSLATE_NOOP("ChartRules", "Ionisation by Element");
 
-// The item texts say "Enthalpy", the axis titles have always said
-// "Enthalphy"; both are kept as users know them.
-constexpr std::array<PropertyRow, PropertyCount> kProperties = {{
-    {QT_TRANSLATE_NOOP("ChartRules", "Melting Point"),
-     QT_TRANSLATE_NOOP("ChartRules", "Melting Point (K)"),
-     QT_TRANSLATE_NOOP("ChartRules", "Melting Point ('C)"), "K"},
-    {QT_TRANSLATE_NOOP("ChartRules", "Boiling Point"),
-     QT_TRANSLATE_NOOP("ChartRules", "Boiling Point (K)"),
-     QT_TRANSLATE_NOOP("ChartRules", "Boiling Point ('C)"), "K"},
-    {QT_TRANSLATE_NOOP("ChartRules", "Atomic Radius"),
-     QT_TRANSLATE_NOOP("ChartRules", "Atomic Radius (pm)"),
-     nullptr, "pm"},
-    {QT_TRANSLATE_NOOP("ChartRules", "Atomic Weight"),
-     "g/mol",
-     nullptr, "g/mol"},
-    {QT_TRANSLATE_NOOP("ChartRules", "Density"),
-     "g/cm^3",
-     nullptr, "g/cm\u00b3"},
-    {QT_TRANSLATE_NOOP("ChartRules", "Enthalpy of Fusion"),
-     QT_TRANSLATE_NOOP("ChartRules", "Enthalphy of Fusion (kJ/mol)"),
-     nullptr, "kJ/mol"},
-    {QT_TRANSLATE_NOOP("ChartRules", "Enthalpy of Vaporisation"),
-     QT_TRANSLATE_NOOP("ChartRules", "Enthalphy of Vaporisation (kJ/mol)"),
-     nullptr, "kJ/mol"},
-    {QT_TRANSLATE_NOOP("ChartRules", "Ionisation by Element"),
-     IonisationValueTitle,
-     nullptr, "kJ/mol"},
-    {QT_TRANSLATE_NOOP("ChartRules", "Heat Capacity"),
-     "",
-     nullptr, "J/(mol\u00b7K)"},
-    {QT_TRANSLATE_NOOP("ChartRules", "Thermal Conductivity"),
-     "",
-     nullptr, "W/(m\u00b7K)"},
-    {QT_TRANSLATE_NOOP("ChartRules", "Thermal Expansion"),
-     "",
-     nullptr, "\u00b5m/(m\u00b7K)"},
-}};
+const TPropertyInfo &info(int p) { return PropertyCatalogue::Info(kListProperties[p]); }
 
 struct RangeRow
 {
@@ -88,15 +55,20 @@ QString symbol(int n)
 
 bool isTemperature(int p)
 {
-    return p == PropMeltingPoint || p == PropBoilingPoint;
+    return IsProperty(p) && info(p).temperature;
 }
 
 } // namespace
 
 QString PropertyItem(int p)
 {
-    return IsProperty(p) ? QCoreApplication::translate("ChartRules", kProperties[p].item) : QString();
+    if (!IsProperty(p))
+        return {};
+    return p == PropIonisation ? QCoreApplication::translate("ChartRules", kIonisationItem)
+                               : PropertyCatalogue::Title(kListProperties[p]);
 }
+
+PropertyId ListProperty(int p) { return kListProperties[IsProperty(p) ? p : 0]; }
 
 QString RangeItem(int r)
 {
@@ -143,32 +115,11 @@ QString IonisationLabel(int i)
 
 double StoredValue(const TElementDatabase &db, int p, int n)
 {
-    if (!IsElement(n))
+    // The ionisation item charts one element's energies, not a value per
+    // element.
+    if (!IsProperty(p) || p == PropIonisation)
         return 0;
-    switch (p) {
-    case PropMeltingPoint:
-        return db.MeltingPoint[n];
-    case PropBoilingPoint:
-        return db.BoilingPoint[n];
-    case PropAtomicRadius:
-        return db.AtomicRadius(n);
-    case PropAtomicWeight:
-        return db.AtomicWeight[n];
-    case PropDensity:
-        return db.Density[n];
-    case PropEnthalpyOfFusion:
-        return db.EnthalpyOfFusion[n];
-    case PropEnthalpyOfVaporisation:
-        return db.EnthalpyOfVaporisation[n];
-    case PropHeatCapacity:
-        return db.HeatCapacity[n];
-    case PropThermalConductivity:
-        return db.ThermalConductivity[n];
-    case PropThermalExpansion:
-        return db.ThermalExpansion[n];
-    default:
-        return 0;
-    }
+    return PropertyCatalogue::Value(db, kListProperties[p], n);
 }
 
 double PointValue(const TElementDatabase &db, int p, int n, int scale)
@@ -176,6 +127,7 @@ double PointValue(const TElementDatabase &db, int p, int n, int scale)
     const double v = StoredValue(db, p, n);
     if (isTemperature(p) && v != 0 && scale == Celsius)
         return v - 273;
+    // The chart has always shown whole atomic weights.
     if (p == PropAtomicWeight)
         return RoundHalfEvenDouble(v);
     return v;
@@ -185,8 +137,8 @@ const char *ValueTitleSource(int p, int scale)
 {
     if (!IsProperty(p))
         return "";
-    const PropertyRow &row = kProperties[p];
-    return scale == Celsius && row.celsiusTitle ? row.celsiusTitle : row.title;
+    const TPropertyInfo &row = info(p);
+    return scale == Celsius && row.celsiusAxisTitle ? row.celsiusAxisTitle : row.axisTitle;
 }
 
 QString ValueTitle(int p, int scale) { return QCoreApplication::translate("ChartRules", ValueTitleSource(p, scale)); }
@@ -197,7 +149,7 @@ QString ValueUnit(int p, int scale)
         return {};
     if (isTemperature(p) && scale == Celsius)
         return QStringLiteral("\u00b0C");
-    return QString::fromUtf8(kProperties[p].unit);
+    return QString::fromUtf8(info(p).unit);
 }
 
 QString ValueText(double value, bool known, const QString &unit, const QLocale &locale)

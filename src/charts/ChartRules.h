@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/PropertyCatalogue.h"
+
 #include <QLocale>
 #include <QString>
 
@@ -57,6 +59,10 @@ constexpr bool IsRange(int r)
 
 /// Item text of property p; "" outside the list.
 QString PropertyItem(int p);
+/// The catalogue's property behind item p (item 7, the ionisation chart,
+/// stands for the first ionisation energy); item 0's for anything else.
+/// The item numbers are kept by "graph:" page links.
+PropertyId ListProperty(int p);
 /// Item text of range r; "" outside the list.
 QString RangeItem(int r);
 

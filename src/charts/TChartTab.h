@@ -25,6 +25,12 @@ class TChartTab : public TViewTab
 public:
     explicit TChartTab(const TElementDatabase &db, QWidget *parent = nullptr);
 
+    // The view's entry points to the main window (its *TabEntry.cpp).
+    QIcon TabIcon() const override;
+    QList<TSetupStep> SetupSteps() override;
+    QList<TPageCommandSyntax> PageCommands() const override;
+    void RunPageCommand(const TPageCommand &command) override;
+
     void RefreshElementNames() override;
     /// Sets the tab's own texts in the interface language.
     int HelpTopic() const override { return 1; }

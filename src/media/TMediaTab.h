@@ -19,6 +19,10 @@ class TMediaTab : public TViewTab
     Q_OBJECT
 public:
     TMediaTab(const TElementDatabase &db, const TTitleCatalogues &titles, QWidget *parent = nullptr);
+    // The view's entry points to the main window (TMediaTabEntry.cpp).
+    QIcon TabIcon() const override;
+    /// Shows the tab only when the data folder has a media folder.
+    QList<TSetupStep> SetupSteps() override;
 
     /// Whether the data folder has pictures, so the tab is shown at all.
     void SetGalleryShown(bool shown) { m_shown = shown; }

@@ -69,15 +69,16 @@ void TDocumentsTab::cbDocTitleChange()
     wbDocuments->Navigate(DataPath(DataFolder(), DataFiles::DocumentPage(page)));
 }
 
-void TDocumentsTab::wbDocumentsBeforeNavigate2(const QString &url, bool &cancel)
+void TDocumentsTab::wbDocumentsBeforeNavigate2(TNavigationRequest &request)
 {
+    const QString &url = request.Url();
     // Documents open here; anything else (an element page, a glossary
     // entry, a page command) goes to the main page view.
     QString path = url;
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (path.contains(QLatin1String("/document/")))
         return;
-    cancel = true;
+    request.Cancel();
     emit followLink(url);
 }
 

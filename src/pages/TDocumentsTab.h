@@ -7,6 +7,7 @@ class QComboBox;
 
 namespace pt {
 
+class TNavigationRequest;
 class TPageView;
 struct TTitleCatalogues;
 
@@ -17,6 +18,9 @@ class TDocumentsTab : public TViewTab
     Q_OBJECT
 public:
     TDocumentsTab(const TElementDatabase &db, const TTitleCatalogues &titles, QWidget *parent = nullptr);
+    QIcon TabIcon() const override;
+    /// Refills the selector, also after a catalogue failed part-way.
+    void TitlesLoaded() override { FillDocumentTitles(); }
 
     /// Refills the selector from the document catalogue.
     void FillDocumentTitles();
@@ -27,14 +31,9 @@ public:
     /// Opens the document chosen in the selector.
     void cbDocTitleChange();
 
-signals:
-    /// A link out of the documents (a page or a page command), as the view
-    /// reported it.
-    void followLink(const QString &url);
-
 private:
     void SetTabOrder();
-    void wbDocumentsBeforeNavigate2(const QString &url, bool &cancel);
+    void wbDocumentsBeforeNavigate2(TNavigationRequest &request);
 
     const TTitleCatalogues &m_titles;
     QComboBox *cbDocTitle = nullptr;

@@ -1,11 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TExtraChartsPanel.h"
 
-#include "TEnergyLevelsPage.h"
-#include "TExtraChartsPage.h"
-#include "TMolarMassPage.h"
-#include "TNuclidePage.h"
-#include "TTableViewPage.h"
+#include "model/RunError.h"
 #include "widgets/Named.h"
 #include "widgets/TabPages.h"
 #include "model/FreedMemory.h"
@@ -14,10 +10,13 @@
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace pt {
 
-TExtraChartsPanel::TExtraChartsPanel(const TElementDatabase &db, QWidget *parent) : QWidget(parent)
+TExtraChartsPanel::TExtraChartsPanel(const TElementDatabase &db, QWidget *parent,
+                                     const QList<TExtraChartsPageFactory> &pages)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("pExtraCharts"));
     setGeometry(0, 0, 1012, 683);
@@ -28,10 +27,10 @@ TExtraChartsPanel::TExtraChartsPanel(const TElementDatabase &db, QWidget *parent
     // The pages, in tab order, made where the tab widget keeps them (so
     // that adding them moves nothing).
     QWidget *stack = TabPageParent(pcExtraCharts);
-    AddPage(new TEnergyLevelsPage(stack), TEnergyLevelsPage::tr("Energy Levels"));
-    AddPage(new TTableViewPage(stack), TTableViewPage::tr("Table View"));
-    AddPage(new TMolarMassPage(db, stack), TMolarMassPage::tr("Molar Mass"));
-    AddPage(new TNuclidePage(db, stack), TNuclidePage::tr("Nuclides"));
+    for (const TExtraChartsPageFactory &make : pages) {
+        TExtraChartsPage *page = make(db, stack);
+        AddPage(page, page->Caption());
+    }
 
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
@@ -65,6 +64,12 @@ void TExtraChartsPanel::SetDataFolder(const QString &folder)
 {
     for (TExtraChartsPage *page : pages())
         page->SetDataFolder(folder);
+}
+
+void TExtraChartsPanel::SetOwnCommands(const QList<TPageCommandSyntax> &commands)
+{
+    for (TExtraChartsPage *page : pages())
+        page->SetOwnCommands(commands);
 }
 
 void TExtraChartsPanel::Prepare()
@@ -130,6 +135,32 @@ QList<QWidget *> TExtraChartsPanel::FocusOrder() const
     for (const TExtraChartsPage *page : pages())
         order += page->FocusOrder();
     return order;
+}
+
+QList<TPageCommandSyntax> TExtraChartsPanel::PageCommands() const
+{
+    QList<TPageCommandSyntax> commands;
+    for (const TExtraChartsPage *page : pages())
+        commands += page->PageCommands();
+    return commands;
+}
+
+bool TExtraChartsPanel::RunPageCommand(const TPageCommand &command)
+{
+    for (TExtraChartsPage *page : pages()) {
+        const QList<TPageCommandSyntax> answered = page->PageCommands();
+        const bool answers = std::any_of(answered.begin(), answered.end(), [&command](const TPageCommandSyntax &s) {
+            return s.keyword == command.keyword;
+        });
+        if (!answers)
+            continue;
+        if (!command.ok())
+            throw ConvertError(command.error);
+        ShowPage(page);
+        page->RunPageCommand(command);
+        return true;
+    }
+    return false;
 }
 
 void TExtraChartsPanel::Cover(const QSize &size)

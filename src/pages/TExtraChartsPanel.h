@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "TExtraChartsPage.h"
+
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -9,9 +11,7 @@ class QTabWidget;
 
 namespace pt {
 
-class TExtraChartsPage;
 class TLanguageText;
-struct TElementDatabase;
 
 /// The "more charts" panel: a set of pages that covers the main window's
 /// client area until it is closed (its buttons, or Escape). While it is
@@ -22,8 +22,10 @@ class TExtraChartsPanel : public QWidget
 {
     Q_OBJECT
 public:
-    /// db: the element data the pages read (names, atomic weights).
-    explicit TExtraChartsPanel(const TElementDatabase &db, QWidget *parent = nullptr);
+    /// db: the element data the pages read (names, atomic weights); pages:
+    /// the pages to make, in tab order.
+    explicit TExtraChartsPanel(const TElementDatabase &db, QWidget *parent = nullptr,
+                               const QList<TExtraChartsPageFactory> &pages = ExtraChartsPages());
 
     /// Adds page as a tab with caption. A TExtraChartsPage also learns of
     /// the panel opening and closing, the data folder and the language, and
@@ -33,6 +35,8 @@ public:
     /// The widgets the panel lies over; disabled while it shows.
     void SetCovered(const QList<QWidget *> &covered) { m_covered = covered; }
     void SetDataFolder(const QString &folder);
+    /// Tells every page the commands views added (see TExtraChartsPage).
+    void SetOwnCommands(const QList<TPageCommandSyntax> &commands);
     /// Runs every page's start-up check in page order; throws RunError.
     void Prepare();
     void ApplyLanguage(const TLanguageText &text);
@@ -50,6 +54,12 @@ public:
 
     /// The tab bar, then each page's controls, in keyboard order.
     QList<QWidget *> FocusOrder() const;
+    /// The page commands the pages answer.
+    QList<TPageCommandSyntax> PageCommands() const;
+    /// Runs command on the page that answers its keyword, with the panel
+    /// open at that page; false when no page answers it. A number that did
+    /// not convert throws ConvertError before anything shows.
+    bool RunPageCommand(const TPageCommand &command);
 
 signals:
     /// A page's link that drives the main window; the panel has closed.

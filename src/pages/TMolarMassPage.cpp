@@ -239,4 +239,11 @@ void TMolarMassPage::openElementOfRow(int row)
 
 QString TMolarMassPage::Caption() const { return tr("Molar Mass"); }
 
+QList<TPageCommandSyntax> TMolarMassPage::PageCommands() const
+{
+    return {PageCommandSyntax(PageCommandKind::MolarMass)};
+}
+
+void TMolarMassPage::RunPageCommand(const TPageCommand &command) { ShowFormula(command.text); }
+
 } // namespace pt

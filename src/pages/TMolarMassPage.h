@@ -35,6 +35,8 @@ public:
     /// Captions and element names again, after a language change.
     void ApplyLanguage(const TLanguageText &text) override;
     QString Caption() const override;
+    QList<TPageCommandSyntax> PageCommands() const override;
+    void RunPageCommand(const TPageCommand &command) override;
     void PanelHidden() override;
     QList<QWidget *> FocusOrder() const override;
 

@@ -134,4 +134,15 @@ void TNuclidePage::hideEvent(QHideEvent *event)
 
 QString TNuclidePage::Caption() const { return tr("Nuclides"); }
 
+QList<TPageCommandSyntax> TNuclidePage::PageCommands() const
+{
+    return {PageCommandSyntax(PageCommandKind::Nuclide)};
+}
+
+void TNuclidePage::RunPageCommand(const TPageCommand &command)
+{
+    ShowElement(command.numbers.value(0));
+    Chart()->setFocus(Qt::OtherFocusReason);
+}
+
 } // namespace pt

@@ -33,6 +33,8 @@ public:
     /// Captions again, after a language change.
     void ApplyLanguage(const TLanguageText &text) override;
     QString Caption() const override;
+    QList<TPageCommandSyntax> PageCommands() const override;
+    void RunPageCommand(const TPageCommand &command) override;
     QList<QWidget *> FocusOrder() const override;
 
 protected:

@@ -130,9 +130,9 @@ QVariant TPageView::loadResource(int type, const QUrl &name)
 
 bool TPageView::askFirst(const QString &url)
 {
-    bool cancel = false;
-    emit beforeNavigate(url, cancel);
-    return !cancel;
+    TNavigationRequest request(url);
+    emit beforeNavigate(request);
+    return !request.Cancelled();
 }
 
 void TPageView::Navigate(const QString &url)

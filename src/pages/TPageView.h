@@ -9,6 +9,26 @@ class QAction;
 
 namespace pt {
 
+/// A navigation about to happen, as the page view's beforeNavigate hands
+/// it to each listener: the address asked for, and whether a listener has
+/// cancelled it. A cancelled navigation changes nothing.
+class TNavigationRequest
+{
+public:
+    explicit TNavigationRequest(const QString &url) : m_url(url) {}
+    const QString &Url() const { return m_url; }
+    /// Stops the navigation (a listener that takes the link over).
+    void Cancel() { m_cancelled = true; }
+    /// Lets it go on after all (for a listener that decides last).
+    void SetCancelled(bool cancelled) { m_cancelled = cancelled; }
+    bool Cancelled() const { return m_cancelled; }
+
+private:
+    QString m_url;
+    bool m_cancelled = false;
+};
+
+
 /// The embedded page view: shows local HTML files, keeps its own back and
 /// forward history, and asks before every navigation (followed links and
 /// Navigate calls alike) through beforeNavigate, whose handler may veto it.
@@ -66,8 +86,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 signals:
-    /// Set cancel to true to stop the navigation to url.
-    void beforeNavigate(const QString &url, bool &cancel);
+    /// A navigation is about to happen; a listener may cancel it.
+    void beforeNavigate(pt::TNavigationRequest &request);
     /// CommandForward or CommandBack became possible (enable) or not.
     void commandStateChange(int command, bool enable);
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TTableViewPage.h"
 
-#include "PageCommand.h"
+#include "model/PageCommand.h"
 #include "TPageView.h"
 #include "model/DataPaths.h"
 #include "widgets/ErrorBox.h"
@@ -52,13 +52,14 @@ void TTableViewPage::PanelShown()
 
 QList<QWidget *> TTableViewPage::FocusOrder() const { return {bTableBack, bTableHome, bTableClose, wbTable}; }
 
-void TTableViewPage::wbTableBeforeNavigate2(const QString &url, bool &cancel)
+void TTableViewPage::wbTableBeforeNavigate2(TNavigationRequest &request)
 {
+    const QString &url = request.Url();
     // Pages open here; a command never loads as a page, and drives the
     // main window instead.
-    if (IsPageBelowFolder(url, DataFolder()) || RecognisePageCommand(url) == PageCommandKind::None)
+    if (IsPageBelowFolder(url, DataFolder()) || !FindPageCommand(url, OwnCommands()))
         return;
-    cancel = true;
+    request.Cancel();
     emit commandLink(url);
 }
 

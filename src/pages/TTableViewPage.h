@@ -7,6 +7,7 @@ class QPushButton;
 
 namespace pt {
 
+class TNavigationRequest;
 class TPageView;
 
 /// The table page of the "more charts" panel. Links open in the page
@@ -28,7 +29,7 @@ public:
 
 private:
     void goHome();
-    void wbTableBeforeNavigate2(const QString &url, bool &cancel);
+    void wbTableBeforeNavigate2(TNavigationRequest &request);
 
     bool m_pagePending = false;
     QPushButton *bTableBack = nullptr;

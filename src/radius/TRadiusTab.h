@@ -22,6 +22,12 @@ class TRadiusTab : public TViewTab
 public:
     explicit TRadiusTab(const TElementDatabase &db, QWidget *parent = nullptr);
 
+    // The view's entry points to the main window (its *TabEntry.cpp).
+    QIcon TabIcon() const override;
+    QList<TSetupStep> SetupSteps() override;
+    QList<TPageCommandSyntax> PageCommands() const override;
+    void RunPageCommand(const TPageCommand &command) override;
+
     /// Clears the picture (before any data is loaded).
     void PrepareCanvas();
     /// Refills both lists; they keep no selection, and the captions and the

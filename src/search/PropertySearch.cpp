@@ -2,9 +2,11 @@
 #include "PropertySearch.h"
 #include "model/ElementDatabase.h"
 #include "model/NumberParsing.h"
+#include "model/PropertyCatalogue.h"
 #include "model/RunError.h"
 
 #include <QCoreApplication>
+#include <array>
 
 namespace pt {
 
@@ -26,25 +28,21 @@ double criterionValue(const QString &text)
 
 } // namespace
 
+// The property list by item number: item 0 switches a row off, items 1
+// to 10 are the catalogue's properties. Stored queries keep the numbers.
+constexpr std::array<PropertyId, 10> kSearchProperties = {
+    PropertyId::MeltingPoint,        PropertyId::BoilingPoint,           PropertyId::AtomicRadius,
+    PropertyId::AtomicWeight,        PropertyId::Density,                PropertyId::EnthalpyOfFusion,
+    PropertyId::EnthalpyOfVaporisation, PropertyId::HeatCapacity,        PropertyId::ThermalConductivity,
+    PropertyId::ThermalExpansion,
+};
+
 QStringList PropertySearchCaptions()
 {
-    static const char *const captions[] = {
-        QT_TRANSLATE_NOOP("PropertySearch", "-- choose --"),
-        QT_TRANSLATE_NOOP("PropertySearch", "Melting Point"),
-        QT_TRANSLATE_NOOP("PropertySearch", "Boiling Point"),
-        QT_TRANSLATE_NOOP("PropertySearch", "Atomic Radius"),
-        QT_TRANSLATE_NOOP("PropertySearch", "Atomic Weight"),
-        QT_TRANSLATE_NOOP("PropertySearch", "Density"),
-        QT_TRANSLATE_NOOP("PropertySearch", "Enthalpy of Fusion"),
-        QT_TRANSLATE_NOOP("PropertySearch", "Enthalpy of Vaporisation"),
-        QT_TRANSLATE_NOOP("PropertySearch", "Heat Capacity"),
-        QT_TRANSLATE_NOOP("PropertySearch", "Thermal Conductivity"),
-        QT_TRANSLATE_NOOP("PropertySearch", "Thermal Expansion"),
-    };
     // Built each time: the interface language may have changed.
-    QStringList list;
-    for (const char *caption : captions)
-        list.append(QCoreApplication::translate("PropertySearch", caption));
+    QStringList list{QCoreApplication::translate("PropertySearch", "-- choose --")};
+    for (const PropertyId id : kSearchProperties)
+        list.append(PropertyCatalogue::Title(id));
     return list;
 }
 
@@ -70,32 +68,9 @@ bool CompareProperty(int c, double a, double b)
 
 double PropertyValue(const TElementDatabase &db, int p, int n)
 {
-    if (n < 1 || n > ElementCount)
+    if (p < 1 || p > int(kSearchProperties.size()))
         return 0;
-    switch (p) {
-    case 1:
-        return db.MeltingPoint[n];
-    case 2:
-        return db.BoilingPoint[n];
-    case 3:
-        return db.AtomicRadius(n);
-    case 4:
-        return db.AtomicWeight[n];
-    case 5:
-        return db.Density[n];
-    case 6:
-        return db.EnthalpyOfFusion[n];
-    case 7:
-        return db.EnthalpyOfVaporisation[n];
-    case 8:
-        return db.HeatCapacity[n];
-    case 9:
-        return db.ThermalConductivity[n];
-    case 10:
-        return db.ThermalExpansion[n];
-    default:
-        return 0;
-    }
+    return PropertyCatalogue::Value(db, kSearchProperties[p - 1], n);
 }
 
 QList<int> PropertySearch(const TElementDatabase &db, const TPropertyCriteria &criteria)

@@ -30,6 +30,7 @@ class TSearchTab : public TViewTab
     Q_OBJECT
 public:
     TSearchTab(const TElementDatabase &db, const TTitleCatalogues &titles, QWidget *parent = nullptr);
+    QIcon TabIcon() const override;
 
     /// The query box's history, oldest first.
     QStringList SearchHistory() const;

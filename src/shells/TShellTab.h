@@ -27,6 +27,12 @@ public:
 
     explicit TShellTab(const TElementDatabase &db, QWidget *parent = nullptr);
 
+    // The view's entry points to the main window (its *TabEntry.cpp).
+    QIcon TabIcon() const override;
+    QList<TSetupStep> SetupSteps() override;
+    QList<TPageCommandSyntax> PageCommands() const override;
+    void RunPageCommand(const TPageCommand &command) override;
+
     /// Prepares the black picture, the pause picture and the angle tables
     /// (before any data is loaded).
     void PrepareCanvas();

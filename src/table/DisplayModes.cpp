@@ -14,40 +14,30 @@ namespace pt {
 namespace DisplayModes {
 
 namespace {
-using enum ValueFormat;
 
-// Item, the scale's low and high ends and unit, the key tile's caption.
-// Units that read the same everywhere are not offered for translation.
-constexpr std::array<TDisplayMode, Count> kModes = {{
-    {QT_TRANSLATE_NOOP("DisplayModes", "---- Default View ----"), "", "", "", QT_TRANSLATE_NOOP("DisplayModes", "atomic weight"), General},
-    {QT_TRANSLATE_NOOP("DisplayModes", "Melting Point"), "0K", "3800K", "Kelvin", QT_TRANSLATE_NOOP("DisplayModes", "melting point (K)"), Integer},
-    {QT_TRANSLATE_NOOP("DisplayModes", "Boiling Point"), "0K", "5890K", "Kelvin", QT_TRANSLATE_NOOP("DisplayModes", "boiling point (K)"), Integer},
-    {QT_TRANSLATE_NOOP("DisplayModes", "Atomic Radius"), "0pm", "280pm", QT_TRANSLATE_NOOP("DisplayModes", "picometres"), QT_TRANSLATE_NOOP("DisplayModes", "atomic radius (pm)"), Integer},
-    {QT_TRANSLATE_NOOP("DisplayModes", "Atomic Weight"), "0", "280", "g/mol^-1", QT_TRANSLATE_NOOP("DisplayModes", "atomic weight"), General},
-    {QT_TRANSLATE_NOOP("DisplayModes", "Density"), "0", "28", "g / cm^3", QT_TRANSLATE_NOOP("DisplayModes", "density (g/cm^3)"), Integer},
-    {QT_TRANSLATE_NOOP("DisplayModes", "Enthalpy of Fusion"), "0", "105", "KJ/mol", QT_TRANSLATE_NOOP("DisplayModes", "heat of fusion"), Integer},
-    {QT_TRANSLATE_NOOP("DisplayModes", "Enthalpy of Vaporisation"), "0", "825", "KJ/mol", QT_TRANSLATE_NOOP("DisplayModes", "heat of vap'ion"), Integer},
-    {QT_TRANSLATE_NOOP("DisplayModes", "Heat Capacity"), "0", "76", "J/mol/K", QT_TRANSLATE_NOOP("DisplayModes", "heat capacity"), General},
-    {QT_TRANSLATE_NOOP("DisplayModes", "Thermal Conductivity"), "0", "430", "W/m/K", QT_TRANSLATE_NOOP("DisplayModes", "thermal cond."), General},
-    {QT_TRANSLATE_NOOP("DisplayModes", "Thermal Expansion"), "0", "98", "um/m/K", QT_TRANSLATE_NOOP("DisplayModes", "thermal expansion"), General},
-}};
+// The list's modes by number: the default view, then ten properties.
+constexpr std::array<PropertyId, Count> kModeProperties = {
+    PropertyId::AtomicWeight,        PropertyId::MeltingPoint,           PropertyId::BoilingPoint,
+    PropertyId::AtomicRadius,        PropertyId::AtomicWeight,           PropertyId::Density,
+    PropertyId::EnthalpyOfFusion,    PropertyId::EnthalpyOfVaporisation, PropertyId::HeatCapacity,
+    PropertyId::ThermalConductivity, PropertyId::ThermalExpansion,
+};
 
-// The unrounded ramp position of v in mode m.
-double rampPosition(int m, double v)
+constexpr const char *kDefaultViewItem = QT_TRANSLATE_NOOP("DisplayModes", "---- Default View ----");
+
+// Each mode as the catalogue describes its property; the default view
+// shows no scale.
+std::array<TDisplayMode, Count> buildModes()
 {
-    switch (m) {
-    case 1: return v / 15;
-    case 2: return v / 23;
-    case 3: return v * 0.9;
-    case 4: return v * 0.92;
-    case 5: return v * 9;
-    case 6: return v * 2.4;
-    case 7: return v * 0.31;
-    case 8: return v * 3.3;
-    case 9: return v * 0.59;
-    case 10: return v * 2.6;
-    default: return 0;
+    std::array<TDisplayMode, Count> modes{};
+    for (int m = 0; m < Count; ++m) {
+        const TPropertyInfo &info = PropertyCatalogue::Info(kModeProperties[m]);
+        const TTableScale &s = info.scale;
+        modes[m] = m == DefaultView ? TDisplayMode{kDefaultViewItem, "", "", "", s.keyCaption, NumberFormat::General}
+                                    : TDisplayMode{info.title, s.lowCaption, s.highCaption, s.unitCaption,
+                                                   s.keyCaption, info.format};
     }
+    return modes;
 }
 
 // "1e+20" -> "1E20", "5e-05" -> "5E-5": the exponent without padding.
@@ -70,31 +60,29 @@ QString tidyExponent(QString text)
 }
 } // namespace
 
-const TDisplayMode &Mode(int m) { return kModes[IsMode(m) ? m : 0]; }
+const TDisplayMode &Mode(int m)
+{
+    static const std::array<TDisplayMode, Count> modes = buildModes();
+    return modes[IsMode(m) ? m : 0];
+}
+
+PropertyId ModeProperty(int m) { return kModeProperties[IsMode(m) ? m : 0]; }
 
 QString Text(const char *caption) { return QCoreApplication::translate("DisplayModes", caption); }
 
-double Value(const TElementDatabase &db, int m, int n)
+QString ItemText(int m)
 {
-    if (!IsElement(n))
-        return 0;
-    switch (m) {
-    case 1: return db.MeltingPoint[n];
-    case 2: return db.BoilingPoint[n];
-    case 3: return db.AtomicRadius(n);
-    case 5: return db.Density[n];
-    case 6: return db.EnthalpyOfFusion[n];
-    case 7: return db.EnthalpyOfVaporisation[n];
-    case 8: return db.HeatCapacity[n];
-    case 9: return db.ThermalConductivity[n];
-    case 10: return db.ThermalExpansion[n];
-    default: return db.AtomicWeight[n]; // modes 0 and 4
-    }
+    return IsMode(m) && m != DefaultView ? PropertyCatalogue::Title(ModeProperty(m)) : Text(kDefaultViewItem);
 }
+
+double Value(const TElementDatabase &db, int m, int n) { return PropertyCatalogue::Value(db, ModeProperty(m), n); }
 
 int RampIndex(int m, double v)
 {
-    const double index = RoundHalfEvenDouble(rampPosition(m, v));
+    // The default view has no scale.
+    const double position =
+        IsMode(m) && m != DefaultView ? PropertyCatalogue::Info(ModeProperty(m)).scale.Position(v) : 0;
+    const double index = RoundHalfEvenDouble(position);
     if (!(index > 0)) // also catches NaN
         return 0;
     return index >= 255 ? 255 : static_cast<int>(index);
@@ -110,7 +98,7 @@ QString GeneralText(double v, int digits, const QLocale &locale)
 QString ValueText(const TElementDatabase &db, int m, int n, const QLocale &locale)
 {
     const double v = Value(db, m, n);
-    if (Mode(m).format == Integer)
+    if (Mode(m).format == NumberFormat::Integer)
         return QString::number(static_cast<long long>(v));
     return GeneralText(v, 15, locale);
 }

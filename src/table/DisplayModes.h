@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/PropertyCatalogue.h"
+
 #include <QLocale>
 #include <QString>
 #include <functional>
@@ -14,9 +16,10 @@ struct TElementDatabase;
 using TextWidthFn = std::function<int(const QString &)>;
 
 /// How a mode writes its value into the tile.
-enum class ValueFormat { Integer, General };
+using ValueFormat = NumberFormat;
 
-/// One entry of the display-mode list. Mode 0 is the default view.
+/// One entry of the display-mode list, as the property catalogue describes
+/// the mode's property. Mode 0 is the default view.
 struct TDisplayMode
 {
     const char *itemText;
@@ -37,9 +40,15 @@ constexpr int MaxValueWidth = 30;
 constexpr bool IsMode(int m) { return m >= 0 && m < Count; }
 /// Mode m (0..10); mode 0 for anything else.
 const TDisplayMode &Mode(int m);
+/// The catalogue's property that mode m shows (the atomic weight in the
+/// default view and for anything outside the list). The mode numbers are
+/// kept by stored settings and "dm:" page links.
+PropertyId ModeProperty(int m);
 /// One of a mode's captions in the interface language ("Kelvin" and the
 /// like stay as they are).
 QString Text(const char *caption);
+/// Mode m's item in the mode list, in the interface language.
+QString ItemText(int m);
 
 /// The property that mode m shows for element n (the atomic weight in
 /// mode 0); 0 for a number outside the tables.

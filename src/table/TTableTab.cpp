@@ -37,6 +37,7 @@ TTableTab::TTableTab(const TElementDatabase &db, QWidget *parent) : TViewTab(db,
     ConnectGuarded(m_timerFlash, &QTimer::timeout, this, [this] { TimerFlashTimer(); });
     buildControls();
     SetTabOrder();
+    connect(this, &TTableTab::moreChartsClicked, this, &TViewTab::moreChartsRequested);
 }
 
 TTableTab::~TTableTab() = default;
@@ -113,7 +114,7 @@ void TTableTab::showScale(int m)
         w->setVisible(shown);
 }
 
-void TTableTab::selectDisplayMode(int m)
+void TTableTab::SelectDisplayMode(int m)
 {
     Guarded(
         [this, m] {
@@ -220,7 +221,7 @@ void TTableTab::RefreshPT(int t)
     TableAccessible::NotifyTilesChanged(m_surface);
 }
 
-void TTableTab::setTemperature(int kelvin)
+void TTableTab::SetTemperature(int kelvin)
 {
     Guarded(
         [this, kelvin] {

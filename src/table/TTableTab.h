@@ -39,6 +39,12 @@ public:
     explicit TTableTab(const TElementDatabase &db, QWidget *parent = nullptr);
     ~TTableTab() override;
 
+    // The view's entry points to the main window (its *TabEntry.cpp).
+    QIcon TabIcon() const override;
+    QList<TSetupStep> SetupSteps() override;
+    QList<TPageCommandSyntax> PageCommands() const override;
+    void RunPageCommand(const TPageCommand &command) override;
+
     /// Builds the colour ramp of the display modes and paints the scale.
     void GenerateGradient();
     /// Fills the tile tables and wires every tile to its element.
@@ -62,10 +68,10 @@ public:
     /// Shows the temperature panel and colours the tiles by state.
     void sbDynamicClick();
     /// Moves the slider to kelvin (clamped to 0..6000) and applies it.
-    void setTemperature(int kelvin);
+    void SetTemperature(int kelvin);
     /// Selects display mode m (0..10) and applies it; any other m leaves
     /// the tiles unchanged.
-    void selectDisplayMode(int m);
+    void SelectDisplayMode(int m);
     /// Recolours tiles 1..96 by their state at t and repaints.
     void RefreshPT(int t);
 

@@ -169,7 +169,7 @@ void TTableTab::buildDisplayModeBox()
     cbDisplayMode = named(new QComboBox(gbDM), "cbDisplayMode");
     cbDisplayMode->setEditable(false);
     for (int m = 0; m < DisplayModes::Count; ++m)
-        cbDisplayMode->addItem(DisplayModes::Text(DisplayModes::Mode(m).itemText));
+        cbDisplayMode->addItem(DisplayModes::ItemText(m));
     cbDisplayMode->setMaxVisibleItems(DisplayModes::Count);
     cbDisplayMode->setGeometry(8, 19, 177, 24);
     ConnectGuarded(cbDisplayMode, &QComboBox::activated, this, [this] { cbDisplayModeChange(); });
@@ -353,7 +353,7 @@ void TTableTab::RetranslateUi()
         pt::FitCaption(caption, kSwatchWidth - 4);
     }
     for (int m = 0; m < DisplayModes::Count; ++m)
-        cbDisplayMode->setItemText(m, DisplayModes::Text(DisplayModes::Mode(m).itemText));
+        cbDisplayMode->setItemText(m, DisplayModes::ItemText(m));
     BitBtn1->setText(tr("more charts"));
     pt::FitCaption(BitBtn1, pt::CaptionBox(BitBtn1));
     Label1->setToolTip(tr("standard refers to a temperature of 298K at 1 atmosphere pressure"));

@@ -10,6 +10,11 @@ namespace pt {
 
 TViewTab::TViewTab(const TElementDatabase &db, QWidget *parent) : QWidget(parent), m_db(db) {}
 
+QList<TSetupStep> TViewTab::SetupSteps()
+{
+    return {{ViewSetupStep, [this] { SetupView(); }}};
+}
+
 void TViewTab::ApplyLanguage(const TLanguageText &text)
 {
     if (text.HasElementNames())

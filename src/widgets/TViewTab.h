@@ -2,20 +2,35 @@
 #pragma once
 
 #include "CaptionLines.h"
+#include "model/PageCommand.h"
 
+#include <QIcon>
+#include <QList>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 namespace pt {
 
 struct TElementDatabase;
 
+/// One numbered step of the main window's start-up. Steps run in number
+/// order (views in the order they are registered within one number); the
+/// number of the first that throws is what the window reports.
+struct TSetupStep
+{
+    int number = 0;
+    std::function<void()> run;
+};
+
 /// A tab of the main page control. Every view offers the same entry
 /// points: it is built from the read-only element database, asks for pages
-/// through openPage, applies a loaded language to its own controls and
-/// takes part in the start-up through SetupView. The main window calls
-/// these; a view never reaches into the main window or another view.
+/// through openPage, applies a loaded language to its own controls, brings
+/// its own tab icon, help topic and start-up steps, and answers the page
+/// commands it names. The main window calls these; a view never reaches
+/// into the main window or another view. A view is added to the program
+/// with one line of app/MainViews.cpp.
 class TViewTab : public QWidget
 {
     Q_OBJECT
@@ -25,8 +40,26 @@ public:
     /// Refills whatever shows element names, after the language loader
     /// rewrote them.
     virtual void RefreshElementNames() {}
+    /// The start-up step that a view without steps of its own runs its
+    /// SetupView in (after the element data are read).
+    static constexpr int ViewSetupStep = 23;
+    /// The view's part of the start-up; by default SetupView at
+    /// ViewSetupStep.
+    virtual QList<TSetupStep> SetupSteps();
     /// The view's step of the start-up, run once the element data are in.
     virtual void SetupView() {}
+    /// The glossary, biography and document titles were (re)loaded, or
+    /// their loading failed part-way.
+    virtual void TitlesLoaded() {}
+    /// The picture of the view's tab (32 x 32).
+    virtual QIcon TabIcon() const = 0;
+    /// The page commands the view answers ("flash:", or a command of its
+    /// own such as TPageCommandSyntax::Number("year:")).
+    virtual QList<TPageCommandSyntax> PageCommands() const { return {}; }
+    /// Runs a command of PageCommands(); a number that did not convert
+    /// throws ConvertError, after doing what the command's numbers so far
+    /// allow. The view asks for its tab in front through showRequested.
+    virtual void RunPageCommand(const TPageCommand &) {}
     /// Applies a loaded language to the view's own controls: its element
     /// names (when the language has them; the database already holds
     /// them), the caption lines it registered, its tab caption and the
@@ -53,6 +86,15 @@ signals:
     void openPage(const QString &relativePath);
     /// The tab's help button (tag HelpTopic()) was pressed.
     void helpRequested(int tag);
+    /// A page command asks for the view's tab in front (without the tab
+    /// change counting as the user's).
+    void showRequested();
+    /// The view's tab is shown or hidden in the page control.
+    void tabShownChanged(bool shown);
+    /// A link to follow in the main page view (a file or an address).
+    void followLink(const QString &url);
+    /// The "more charts" panel is asked for.
+    void moreChartsRequested();
 
 protected:
     /// target shows caption line line of every language applied.

@@ -3,6 +3,7 @@
 // each of the nine languages on the real captions, each line lands on the
 // controls named for it, and on a captions file of distinct markers every
 // line in use shows somewhere in the window.
+#include "FixtureTree.h"
 #include "app/TfrmMain.h"
 #include "i18n/LanguageText.h"
 #include "widgets/ErrorBox.h"
@@ -20,6 +21,7 @@
 #include <QTest>
 
 using namespace pt;
+using pt::testing::CopyTree;
 
 namespace {
 
@@ -100,17 +102,6 @@ QStringList allCaptions(const QWidget &window)
     return shown;
 }
 
-void copyTree(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString src = it.next();
-        const QString dst = to + QLatin1Char('/') + QDir(from).relativeFilePath(src);
-        QDir().mkpath(QFileInfo(dst).absolutePath());
-        QFile::copy(src, dst);
-    }
-}
-
 } // namespace
 
 class TestLanguageCaptions : public QObject
@@ -177,7 +168,7 @@ void TestLanguageCaptions::everyLineInUseIsShown()
     // A captions file whose every line is a marker of its own, so that a
     // line that reaches no control is seen whatever the controls' names.
     QTemporaryDir program;
-    copyTree(QStringLiteral(PT_FIXTURES "/datafolder"), program.path());
+    CopyTree(QStringLiteral(PT_FIXTURES "/datafolder"), program.path());
     QFile captions(program.filePath(QStringLiteral("data/language/text_de.txt")));
     QVERIFY(captions.open(QIODevice::WriteOnly | QIODevice::Truncate));
     for (int i = 0; i < CaptionLineCount; ++i)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's start-up, language switching and settings, driven
 // in-process on a small fixture data folder.
+#include "FixtureTree.h"
 #include "NamedControl.h"
 #include "widgets/DesktopOpen.h"
 #include "widgets/ErrorBox.h"
@@ -35,19 +36,9 @@
 #include <QToolButton>
 
 using namespace pt;
+using pt::testing::CopyTree;
 
 namespace {
-
-void copyTree(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString src = it.next();
-        const QString dst = to + QLatin1Char('/') + QDir(from).relativeFilePath(src);
-        QDir().mkpath(QFileInfo(dst).absolutePath());
-        QFile::copy(src, dst);
-    }
-}
 
 template <typename T> T *control(const QWidget &w, const char *name) { return namedControl<T>(&w, name); }
 QTabWidget *pcMain(const QWidget &w) { return control<QTabWidget>(w, "pcMain"); }
@@ -116,7 +107,7 @@ void TestMainWindow::init()
 {
     m_program = std::make_unique<QTemporaryDir>();
     m_config = std::make_unique<QTemporaryDir>();
-    copyTree(QStringLiteral(PT_FIXTURES "/datafolder"), m_program->path());
+    CopyTree(QStringLiteral(PT_FIXTURES "/datafolder"), m_program->path());
     m_services.settingsPath = m_config->filePath(QStringLiteral("zorv.ini"));
     m_userData = std::make_unique<QTemporaryDir>();
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_userData->path()));
@@ -180,7 +171,7 @@ void TestMainWindow::customIni()
 {
     QFETCH(bool, trailingSeparator);
     QTemporaryDir elsewhere;
-    copyTree(QStringLiteral(PT_FIXTURES "/datafolder"), elsewhere.path());
+    CopyTree(QStringLiteral(PT_FIXTURES "/datafolder"), elsewhere.path());
     QDir(m_program->filePath(QStringLiteral("data"))).removeRecursively();
     const QString folder = elsewhere.path() + (trailingSeparator ? QStringLiteral("/") : QString());
     QFile ini(m_program->filePath(QStringLiteral("custom.ini")));
@@ -349,7 +340,7 @@ void TestMainWindow::readOnlyInstallKeepsHistory()
     QCOMPARE(m_boxes, QStringList());
     QVERIFY(QFileInfo(userFile).isFile());
     QFile::remove(system);
-    copyTree(QStringLiteral(PT_FIXTURES "/datafolder/data/system"), system);
+    CopyTree(QStringLiteral(PT_FIXTURES "/datafolder/data/system"), system);
     TfrmMain again(programFolder(), m_services);
     QCOMPARE(again.SearchHistoryEntries(), (QStringList{"iron", "noble gas"}));
 }
@@ -682,7 +673,7 @@ void TestMainWindow::dataFolderNamedLikeACommand()
     QTemporaryDir base;
     const QString folder = base.filePath(QStringLiteral("temp:1 ion:2/"));
     QVERIFY(QDir().mkpath(folder));
-    copyTree(QStringLiteral(PT_FIXTURES "/datafolder"), folder);
+    CopyTree(QStringLiteral(PT_FIXTURES "/datafolder"), folder);
     TfrmMain w(folder, m_services);
     QCOMPARE(m_boxes, QStringList());
     QCOMPARE(w.FailedSetupStep(), 0);
@@ -701,9 +692,9 @@ void TestMainWindow::historyStepsAskFirst()
     emit wbMain(w)->anchorClicked(QUrl::fromLocalFile(m_program->filePath(QStringLiteral("data/elements/26.htm"))));
     QStringList asked;
     bool veto = false;
-    connect(wbMain(w), &TPageView::beforeNavigate, &w, [&](const QString &url, bool &cancel) {
-        asked.append(url);
-        cancel = veto;
+    connect(wbMain(w), &TPageView::beforeNavigate, &w, [&](TNavigationRequest &request) {
+        asked.append(request.Url());
+        request.SetCancelled(veto);
     });
     veto = true;
     wbMain(w)->GoBack();
@@ -844,9 +835,9 @@ void TestMainWindow::pageCommandTable()
     const QString start = wbMain(w)->currentUrl();
     pcMain(w)->setCurrentIndex(2);
     QSignalSpy tabChanges(pcMain(w), &QTabWidget::currentChanged);
-    bool cancel = false;
-    emit wbMain(w)->beforeNavigate(url, cancel);
-    QVERIFY(cancel); // a command never loads as a page
+    TNavigationRequest request(url);
+    emit wbMain(w)->beforeNavigate(request);
+    QVERIFY(request.Cancelled()); // a command never loads as a page
     QCOMPARE(pcMain(w)->currentIndex(), tab < 0 ? 2 : tab);
     QCOMPARE(tabChanges.count(), 0); // chosen without the tab's change event
     QCOMPARE(m_boxes, error.isEmpty() ? QStringList() : QStringList{error});
@@ -864,11 +855,12 @@ void TestMainWindow::pageCommandTable()
 void TestMainWindow::ordinaryPagesPass()
 {
     TfrmMain w(programFolder(), m_services);
-    bool cancel = false;
-    emit wbMain(w)->beforeNavigate(m_program->filePath(QStringLiteral("data/elements/26.htm")), cancel);
-    QVERIFY(!cancel);
-    emit wbMain(w)->beforeNavigate(QStringLiteral("check:"), cancel);
-    QVERIFY(cancel);
+    TNavigationRequest page(m_program->filePath(QStringLiteral("data/elements/26.htm")));
+    emit wbMain(w)->beforeNavigate(page);
+    QVERIFY(!page.Cancelled());
+    TNavigationRequest check(QStringLiteral("check:"));
+    emit wbMain(w)->beforeNavigate(check);
+    QVERIFY(check.Cancelled());
 }
 
 // A desktop that cannot open the help index: the program shows it itself.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "graph:" and "ion:" links of a page driving the chart tab of the real
 // main window, on the small fixture data folder.
+#include "FixtureTree.h"
 #include "app/TfrmMain.h"
 #include "charts/TChartTab.h"
 #include "pages/TPageView.h"
@@ -32,14 +33,7 @@ private:
 
 void TestChartCommands::initTestCase()
 {
-    const QString from = QStringLiteral(PT_FIXTURES "/datafolder");
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString src = it.next();
-        const QString dst = m_program.filePath(QDir(from).relativeFilePath(src));
-        QDir().mkpath(QFileInfo(dst).absolutePath());
-        QVERIFY(QFile::copy(src, dst));
-    }
+    QVERIFY(pt::testing::CopyTree(QStringLiteral(PT_FIXTURES "/datafolder"), m_program.path()));
     m_services.settingsPath = m_config.filePath(QStringLiteral("zorv.ini"));
     ErrorBox::SetTestHook([this](const QString &text) { m_boxes.append(text); });
 }

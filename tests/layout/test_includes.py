@@ -28,6 +28,9 @@ cases = [
     ("charts/A.cpp", "model/ElementDatabase.h", False),
     ("settings/A.cpp", "i18n/Languages.h", False),
     ("app/A.cpp", "charts/TChartTab.h", False),
+    # a folder no rule names is reported, whatever it includes
+    ("trends/A.cpp", "model/ElementDatabase.h", True),
+    ("trends/A.cpp", "trends/B.h", True),
 ]
 for where, target, bad in cases:
     with tempfile.TemporaryDirectory() as tmp:

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/NumberParsing.h"
 #include "model/RunError.h"
-#include "pages/PageCommand.h"
+#include "model/PageCommand.h"
 
 #include <QTest>
 

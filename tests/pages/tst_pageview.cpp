@@ -44,9 +44,9 @@ void TestPageView::vetoKeepsPage()
     TPageView view;
     view.SetDataFolder(folder());
     QStringList asked;
-    connect(&view, &TPageView::beforeNavigate, this, [&asked](const QString &url, bool &cancel) {
-        asked.append(url);
-        cancel = url.contains(QStringLiteral("26.htm"));
+    connect(&view, &TPageView::beforeNavigate, this, [&asked](TNavigationRequest &request) {
+        asked.append(request.Url());
+        request.SetCancelled(request.Url().contains(QStringLiteral("26.htm")));
     });
     view.Navigate(page("data\\idx_main.htm"));
     QVERIFY(view.toPlainText().contains(QStringLiteral("Start page")));
@@ -74,9 +74,9 @@ void TestPageView::followedLinksAreAskedToo()
     view.SetDataFolder(folder());
     view.Navigate(page("data\\idx_main.htm"));
     QString asked;
-    connect(&view, &TPageView::beforeNavigate, this, [&asked](const QString &url, bool &cancel) {
-        asked = url;
-        cancel = true;
+    connect(&view, &TPageView::beforeNavigate, this, [&asked](TNavigationRequest &request) {
+        asked = request.Url();
+        request.Cancel();
     });
     emit view.anchorClicked(link);
     QCOMPARE(asked, reported);

@@ -113,11 +113,11 @@ void TestTableExport::show(View view)
     case View::Default:
         break;
     case View::MeltingPoint:
-        m_tab->selectDisplayMode(1);
+        m_tab->SelectDisplayMode(1);
         break;
     case View::Dynamic1500:
         m_tab->sbDynamicClick();
-        m_tab->setTemperature(1500);
+        m_tab->SetTemperature(1500);
         break;
     case View::Flashing:
         m_tab->StartTileFlash(26);
@@ -231,7 +231,7 @@ void TestTableExport::titleShownWhole()
     const double defaultWidth = m_tab->Picture()->Size().width();
     if (kelvin > 0) {
         m_tab->sbDynamicClick();
-        m_tab->setTemperature(kelvin);
+        m_tab->SetTemperature(kelvin);
     }
     const auto picture = m_tab->Picture();
     const QSize size = picture->Size().toSize();

@@ -265,11 +265,11 @@ void TestTableTab::pixels()
     case View::Default:
         break;
     case View::MeltingPoint:
-        m_tab->selectDisplayMode(1);
+        m_tab->SelectDisplayMode(1);
         break;
     case View::Dynamic1500:
         child<QAbstractButton>("sbDynamic")->click();
-        m_tab->setTemperature(1500);
+        m_tab->SetTemperature(1500);
         break;
     case View::FlashDark:
     case View::FlashLight:
@@ -303,7 +303,7 @@ void TestTableTab::repaintedAsDrawnAfresh()
     // exactly what painting the whole tab afresh gives.
     QFETCH(QList<int>, modes);
     for (int m : modes) {
-        m_tab->selectDisplayMode(m);
+        m_tab->SelectDisplayMode(m);
         QCoreApplication::processEvents();
     }
     const QImage shown = m_tab->screen()->grabWindow(m_tab->winId()).toImage().convertToFormat(QImage::Format_RGB32);
@@ -330,15 +330,15 @@ void TestTableTab::drawnAfreshAfterLocaleChange()
     QFETCH(int, mode);
     QFETCH(bool, dynamic);
     auto enter = [&](TTableTab &tab) {
-        tab.selectDisplayMode(mode);
+        tab.SelectDisplayMode(mode);
         if (dynamic) {
             tab.sbDynamicClick();
-            tab.setTemperature(1500);
+            tab.SetTemperature(1500);
         }
         QCoreApplication::processEvents();
     };
     for (int m = 0; m < DisplayModes::Count; ++m) {
-        m_tab->selectDisplayMode(m);
+        m_tab->SelectDisplayMode(m);
         QCoreApplication::processEvents();
     }
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -404,7 +404,7 @@ void TestTableTab::dynamicView()
     auto *panel = child<QWidget>("pTemp");
     QVERIFY(!panel->isVisible());
     QCOMPARE(child<QLabel>("lTemp")->text(), QStringLiteral("0K"));
-    m_tab->selectDisplayMode(1);
+    m_tab->SelectDisplayMode(1);
     child<QAbstractButton>("sbDynamic")->click();
     QVERIFY(panel->isVisible());
     // At 0 K every element up to 96 is solid, also those without a melting point.
@@ -419,7 +419,7 @@ void TestTableTab::dynamicView()
         {302, QColor(219, 152, 119)}, {303, QColor(184, 226, 190)}, {944, QColor(184, 226, 190)},
         {945, QColor(214, 217, 168)}};
     for (const auto &e : edges) {
-        m_tab->setTemperature(e.t);
+        m_tab->SetTemperature(e.t);
         QCOMPARE(m_tab->tileBackground(31), e.colour);
     }
     QCOMPARE(child<QLabel>("lTemp")->text(), QStringLiteral("945 K"));
@@ -428,7 +428,7 @@ void TestTableTab::dynamicView()
 
     // A mode chosen meanwhile recolours everything; the next slider step
     // recolours 1..96 only.
-    m_tab->selectDisplayMode(1);
+    m_tab->SelectDisplayMode(1);
     QCOMPARE(m_tab->tileBackground(100), toColor(GenerateGradient()[200]));
     child<QSlider>("tbTemperature")->setValue(946);
     QCOMPARE(m_tab->tileBackground(100), toColor(GenerateGradient()[200]));
@@ -463,7 +463,7 @@ void TestTableTab::temperatureClamps()
     QFETCH(int, asked);
     QFETCH(QString, kelvin);
     m_tab->sbDynamicClick();
-    m_tab->setTemperature(asked);
+    m_tab->SetTemperature(asked);
     QCOMPARE(child<QLabel>("lTemp")->text(), kelvin);
     QCOMPARE(child<QSlider>("tbTemperature")->value(), kelvin.section(QLatin1Char(' '), 0, 0).toInt());
 }
@@ -495,12 +495,12 @@ void TestTableTab::displayModeControls()
 
     // Out-of-range modes change nothing.
     const QImage before = m_tab->grab().toImage();
-    m_tab->selectDisplayMode(11);
-    m_tab->selectDisplayMode(-1);
+    m_tab->SelectDisplayMode(11);
+    m_tab->SelectDisplayMode(-1);
     QCOMPARE(combo->currentIndex(), 1);
     QCOMPARE(m_tab->grab().toImage(), before);
 
-    m_tab->selectDisplayMode(0);
+    m_tab->SelectDisplayMode(0);
     QVERIFY(!scale->isVisible());
     QVERIFY(!child<QLabel>("lSpectraHigh")->isVisible());
     QCOMPARE(m_tab->board().Tile(26).value.colour, TableColours::Black);
@@ -522,8 +522,8 @@ void TestTableTab::keyCaptionInsideTheKeyTile()
     QFETCH(int, mode);
     auto *key = child<QLabel>("lLegendProperty");
     const QFont design = key->font();
-    m_tab->selectDisplayMode(5);
-    m_tab->selectDisplayMode(mode);
+    m_tab->SelectDisplayMode(5);
+    m_tab->SelectDisplayMode(mode);
     const QRect tile = TableLayout::KeyTileRect();
     QVERIFY2(key->x() >= tile.left() && key->geometry().right() <= tile.right(),
              qPrintable(key->text() + QStringLiteral(" at %1..%2").arg(key->x()).arg(key->geometry().right())));
@@ -736,10 +736,10 @@ void TestTableTab::accessibleTiles()
     QCOMPARE(extent.topLeft(), surface->mapToGlobal(TableLayout::TileRect(1).topLeft()));
     QCOMPARE(table->tableInterface()->cellAt(3, 7), iron);
 
-    m_tab->selectDisplayMode(1);
+    m_tab->SelectDisplayMode(1);
     QCOMPARE(iron->text(QAccessible::Description), QStringLiteral("melting point (K): 780"));
     m_tab->sbDynamicClick();
-    m_tab->setTemperature(1000); // iron of the fixture melts at 780 K and boils at 1280 K
+    m_tab->SetTemperature(1000); // iron of the fixture melts at 780 K and boils at 1280 K
     QCOMPARE(iron->text(QAccessible::Description), QStringLiteral("liquid at 1000 K"));
     QCOMPARE(table->child(99)->text(QAccessible::Description), QStringLiteral("no state data"));
 

@@ -8,8 +8,10 @@ widgets/; each view folder uses the core, the shared folders (widgets/,
 export/) and itself, never app/ or another view; only app/ sees
 everything. Within a folder, the folder's CMakeLists.txt tells the layer of
 each file: what it adds to ptcore is core and may include only core files;
-what it adds to ptgui may include both. Prints each broken rule and exits 1
-when there is one.
+what it adds to ptgui may include both. A source folder that none of these
+rules names is itself a broken rule: a new folder must be given its place
+here before its files are checked. Prints each broken rule and exits 1 when
+there is one.
 """
 import re
 import sys
@@ -18,6 +20,8 @@ from pathlib import Path
 CORE = {"model": set(), "chem": {"model"}, "i18n": {"model"}, "settings": {"model", "i18n"}}
 VIEWS = {"table", "charts", "search", "radius", "shells", "media", "pages", "about"}
 SHARED = {"widgets": set(CORE), "export": set(CORE) | {"widgets"}}
+# The program entry and the main window, which build and wire every view.
+TOP = {"app"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 SOURCES = re.compile(r"target_sources\(\s*(ptcore|ptgui)\s+PRIVATE([^)]*)\)", re.S)
@@ -44,17 +48,23 @@ def allowed(folder):
         return SHARED[folder]
     if folder in VIEWS:
         return set(CORE) | set(SHARED)
-    return None  # app/ and anything new: no rule
+    return None  # app/ sees everything
 
 
 def problems(src):
     found = []
+    known = set(CORE) | set(SHARED) | VIEWS | TOP
+    for folder in sorted(p.name for p in src.iterdir() if p.is_dir()):
+        if folder not in known:
+            found.append(f"{folder}/: a source folder without an include rule (add it to check_includes.py)")
     layer = layers(src)
     for path in sorted(src.rglob("*")):
         if path.suffix not in (".h", ".cpp"):
             continue
         relative = path.relative_to(src).as_posix()
         folder = relative.split("/", 1)[0]
+        if folder not in known:
+            continue  # reported above
         rule = allowed(folder)
         for target in INCLUDE.findall(path.read_text(encoding="utf-8")):
             named = target if "/" in target else f"{folder}/{target}"
