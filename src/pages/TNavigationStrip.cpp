@@ -119,7 +119,7 @@ void TNavigationStrip::ApplyLanguage(const TLanguageText &text)
 {
     bHelp->setText(tr("help"));
     m_captions.Apply(text);
-    pt::NameAccessibleControls(this, text.Language());
+    pt::NameAccessibleControls(this);
 }
 
 void TNavigationStrip::ShowLanguage(int index)

@@ -17,7 +17,7 @@ void TViewTab::ApplyLanguage(const TLanguageText &text)
     m_captionLines.Apply(text);
     if (m_tabCaptionLine && text.HasCaption(*m_tabCaptionLine))
         m_tabCaption = text.Caption(*m_tabCaptionLine);
-    pt::NameAccessibleControls(this, text.Language());
+    pt::NameAccessibleControls(this);
     RetranslateUi();
 }
 
