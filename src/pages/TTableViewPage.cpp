@@ -62,7 +62,7 @@ void TTableViewPage::wbTableBeforeNavigate2(const QString &url, bool &cancel)
     emit commandLink(url);
 }
 
-void TTableViewPage::ApplyLanguage(const TLanguageText &)
+void TTableViewPage::RetranslateUi()
 {
     bTableBack->setText(tr("back"));
     bTableHome->setText(tr("table page"));
