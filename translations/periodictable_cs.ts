@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ">
 <context>
+    <name>AccessibleWords</name>
+    <message>
+        <source>Back</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vpřed</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Nápověda</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pozastavit</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Add element to graph</source>
+        <translation>Přidat prvek do grafu</translation>
+    </message>
+    <message>
+        <source>Clear graph</source>
+        <translation>Vymazat graf</translation>
+    </message>
+    <message>
+        <source>Show the element&apos;s page</source>
+        <translation>Zobrazit stránku prvku</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Prvky</translation>
+    </message>
+    <message>
+        <source>Atom A</source>
+        <translation>Atom A</translation>
+    </message>
+    <message>
+        <source>Atom B</source>
+        <translation>Atom B</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>Výsledky hledání</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Obrázky</translation>
+    </message>
+</context>
+<context>
     <name>Categories</name>
     <message>
         <source>Transition Metals</source>

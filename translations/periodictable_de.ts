@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AccessibleWords</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Add element to graph</source>
+        <translation>Element zum Diagramm hinzufügen</translation>
+    </message>
+    <message>
+        <source>Clear graph</source>
+        <translation>Diagramm leeren</translation>
+    </message>
+    <message>
+        <source>Show the element&apos;s page</source>
+        <translation>Seite des Elements zeigen</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elemente</translation>
+    </message>
+    <message>
+        <source>Atom A</source>
+        <translation>Atom A</translation>
+    </message>
+    <message>
+        <source>Atom B</source>
+        <translation>Atom B</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>Suchergebnisse</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+</context>
+<context>
     <name>Categories</name>
     <message>
         <source>Transition Metals</source>

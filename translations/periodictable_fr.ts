@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AccessibleWords</name>
+    <message>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Add element to graph</source>
+        <translation>Ajouter l&apos;élément au graphique</translation>
+    </message>
+    <message>
+        <source>Clear graph</source>
+        <translation>Effacer le graphique</translation>
+    </message>
+    <message>
+        <source>Show the element&apos;s page</source>
+        <translation>Afficher la page de l&apos;élément</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Éléments</translation>
+    </message>
+    <message>
+        <source>Atom A</source>
+        <translation>Atome A</translation>
+    </message>
+    <message>
+        <source>Atom B</source>
+        <translation>Atome B</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>Résultats de la recherche</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Images</translation>
+    </message>
+</context>
+<context>
     <name>Categories</name>
     <message>
         <source>Transition Metals</source>

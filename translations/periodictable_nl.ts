@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>AccessibleWords</name>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vooruit</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauze</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Add element to graph</source>
+        <translation>Element aan grafiek toevoegen</translation>
+    </message>
+    <message>
+        <source>Clear graph</source>
+        <translation>Grafiek wissen</translation>
+    </message>
+    <message>
+        <source>Show the element&apos;s page</source>
+        <translation>Pagina van het element tonen</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elementen</translation>
+    </message>
+    <message>
+        <source>Atom A</source>
+        <translation>Atoom A</translation>
+    </message>
+    <message>
+        <source>Atom B</source>
+        <translation>Atoom B</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>Zoekresultaten</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Afbeeldingen</translation>
+    </message>
+</context>
+<context>
     <name>Categories</name>
     <message>
         <source>Transition Metals</source>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AccessibleWords</name>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Add element to graph</source>
+        <translation>Adicionar o elemento ao gráfico</translation>
+    </message>
+    <message>
+        <source>Clear graph</source>
+        <translation>Limpar o gráfico</translation>
+    </message>
+    <message>
+        <source>Show the element&apos;s page</source>
+        <translation>Mostrar a página do elemento</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elementos</translation>
+    </message>
+    <message>
+        <source>Atom A</source>
+        <translation>Átomo A</translation>
+    </message>
+    <message>
+        <source>Atom B</source>
+        <translation>Átomo B</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>Resultados da pesquisa</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Imagens</translation>
+    </message>
+</context>
+<context>
     <name>Categories</name>
     <message>
         <source>Transition Metals</source>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv_SE">
 <context>
+    <name>AccessibleWords</name>
+    <message>
+        <source>Back</source>
+        <translation>Bakåt</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Framåt</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjälp</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Paus</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Add element to graph</source>
+        <translation>Lägg till grundämnet i diagrammet</translation>
+    </message>
+    <message>
+        <source>Clear graph</source>
+        <translation>Töm diagrammet</translation>
+    </message>
+    <message>
+        <source>Show the element&apos;s page</source>
+        <translation>Visa grundämnets sida</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Grundämnen</translation>
+    </message>
+    <message>
+        <source>Atom A</source>
+        <translation>Atom A</translation>
+    </message>
+    <message>
+        <source>Atom B</source>
+        <translation>Atom B</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>Sökresultat</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+</context>
+<context>
     <name>Categories</name>
     <message>
         <source>Transition Metals</source>

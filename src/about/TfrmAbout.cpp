@@ -10,6 +10,7 @@
 #include "widgets/Fonts.h"
 #include "widgets/Named.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -81,6 +82,7 @@ void TfrmAbout::FormCreate()
     for (const char *name : {"ASLink2", "ASLink1", "SpeedButton1", "ASLink4", "ASLink5", "ASLink6", "ASLink7", "ASLink3"})
         chain.append(findChild<QWidget *>(QString::fromLatin1(name)));
     pt::SetFocusChain(chain);
+    retranslateUi();
 }
 
 void TfrmAbout::buildUpperBlock()
@@ -164,7 +166,6 @@ TASLink *TfrmAbout::link(const char *name, const QString &caption, int x, int y,
 
 void TfrmAbout::retranslateUi()
 {
-    // The box is made once and shown again in whatever language is on.
     const std::pair<const char *, QString> texts[] = {
         {"Label2", tr("contact:")},
         {"Label1", tr("web:")},
@@ -193,7 +194,6 @@ void TfrmAbout::retranslateUi()
 
 void TfrmAbout::ShowModal()
 {
-    retranslateUi();
     setWindowModality(Qt::ApplicationModal);
     show();
     raise();
@@ -212,6 +212,13 @@ void TfrmAbout::hideEvent(QHideEvent *event)
 {
     m_timer.stop(); // FormClose, whichever way the box went away
     QDialog::hideEvent(event);
+}
+
+void TfrmAbout::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
 }
 
 void TfrmAbout::Timer1Timer()

@@ -17,6 +17,7 @@ class TASLink;
 /// project's links, the credits of the data the program shows, and eight
 /// balls at the corners of a turning cube. The animation runs only while
 /// the box is shown and keeps its attitude from one showing to the next.
+/// The box is made once and follows every language change, shown or not.
 class TfrmAbout : public QDialog
 {
     Q_OBJECT
@@ -42,6 +43,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -7,6 +7,7 @@
 #include "widgets/Fonts.h"
 #include "widgets/Named.h"
 
+#include <QEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
@@ -43,7 +44,6 @@ TfrmCheckVersion::TfrmCheckVersion(const TVersionRequest &request, QWidget *pare
       m_request(request)
 {
     setObjectName(QStringLiteral("frmCheckVersion"));
-    setWindowTitle(tr("New version check"));
     setAttribute(Qt::WA_DeleteOnClose);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -59,6 +59,7 @@ TfrmCheckVersion::TfrmCheckVersion(const TVersionRequest &request, QWidget *pare
     buildControls();
     lIVDate->setText(m_request.installedDate);
     lIVVersion->setText(m_request.installedVersion);
+    retranslateUi();
 }
 
 void TfrmCheckVersion::buildControls()
@@ -67,9 +68,9 @@ void TfrmCheckVersion::buildControls()
     image->setGeometry(8, 8, 48, 48);
     image->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(48, 48));
 
-    label(this, "Label1", tr("Installed Version"), 120, 16, true);
-    label(this, "Label2", tr("Latest Available"), 250, 16, true);
-    for (QLabel *heading : {label(this, "Label3", tr("Date"), 70, 40), label(this, "Label4", tr("Version"), 70, 60)}) {
+    label(this, "Label1", QString(), 120, 16, true);
+    label(this, "Label2", QString(), 250, 16, true);
+    for (QLabel *heading : {label(this, "Label3", QString(), 70, 40), label(this, "Label4", QString(), 70, 60)}) {
         QPalette p = heading->palette();
         p.setColor(QPalette::WindowText, QColor(128, 0, 255));
         heading->setPalette(p);
@@ -81,12 +82,13 @@ void TfrmCheckVersion::buildControls()
     lWhat = label(this, "lWhat", QStringLiteral("...."), 70, 100, true);
     lWhat->resize(ClientWidth - 78, 16);
 
-    auto *close = Named(new QPushButton(tr("&Close"), this), "BitBtn1");
+    auto *close = Named(new QPushButton(this), "BitBtn1");
     close->setGeometry(ClientWidth - 98, 188, 90, 25);
     close->setDefault(true);
     ConnectGuarded(close, &QPushButton::clicked, this, [this] { accept(); });
 
-    bHistory = Named(new QPushButton(tr("&History >>"), this), "bHistory");
+    m_historyCaption = QT_TR_NOOP("&History >>");
+    bHistory = Named(new QPushButton(this), "bHistory");
     bHistory->setGeometry(8, 188, 90, 25);
     bHistory->setEnabled(false);
     ConnectGuarded(bHistory, &QPushButton::clicked, this, [this] { bHistoryClick(); });
@@ -101,6 +103,40 @@ void TfrmCheckVersion::buildControls()
     mHistory->setLineWrapMode(QPlainTextEdit::NoWrap);
 }
 
+void TfrmCheckVersion::retranslateUi()
+{
+    setWindowTitle(tr("New version check"));
+    const std::pair<const char *, QString> texts[] = {
+        {"Label1", tr("Installed Version")},
+        {"Label2", tr("Latest Available")},
+        {"Label3", tr("Date")},
+        {"Label4", tr("Version")},
+    };
+    for (const auto &[name, text] : texts)
+        findChild<QLabel *>(QLatin1String(name))->setText(text);
+    findChild<QPushButton *>(QStringLiteral("BitBtn1"))->setText(tr("&Close"));
+    bHistory->setText(tr(m_historyCaption));
+    if (m_failed) {
+        lLADate->setText(tr("Error"));
+        lLAVersion->setText(tr("Error"));
+    }
+    if (m_verdict)
+        lWhat->setText(VerdictText(*m_verdict, m_request.host));
+}
+
+void TfrmCheckVersion::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
+}
+
+void TfrmCheckVersion::showVerdict(TCheckVerdict verdict)
+{
+    m_verdict = verdict;
+    lWhat->setText(VerdictText(verdict, m_request.host));
+}
+
 void TfrmCheckVersion::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -113,7 +149,8 @@ void TfrmCheckVersion::FormShow()
 {
     lLADate->setText(kWaiting);
     lLAVersion->setText(kWaiting);
-    lWhat->setText(VerdictText(TCheckVerdict::Pending, m_request.host));
+    m_failed = false;
+    showVerdict(TCheckVerdict::Pending);
     m_fetcher->Start(m_request.host, m_request.fileName, lIVDate->text(), lIVVersion->text());
 }
 
@@ -121,22 +158,23 @@ void TfrmCheckVersion::latestRelease(const TVersionFile &latest, bool same)
 {
     lLADate->setText(latest.date);
     lLAVersion->setText(latest.version);
-    lWhat->setText(VerdictText(same ? TCheckVerdict::SameRelease : TCheckVerdict::NewRelease, m_request.host));
+    showVerdict(same ? TCheckVerdict::SameRelease : TCheckVerdict::NewRelease);
     if (!same)
         bHistory->setEnabled(true);
 }
 
 void TfrmCheckVersion::checkFailed()
 {
+    m_failed = true;
     lLADate->setText(tr("Error"));
     lLAVersion->setText(tr("Error"));
-    lWhat->setText(VerdictText(TCheckVerdict::Failed, m_request.host));
+    showVerdict(TCheckVerdict::Failed);
 }
 
 void TfrmCheckVersion::networkMissing(const QString &reason)
 {
     checkFailed();
-    lWhat->setText(VerdictText(TCheckVerdict::NetworkMissing, m_request.host));
+    showVerdict(TCheckVerdict::NetworkMissing);
     lWhat->setToolTip(reason);
 }
 
@@ -144,11 +182,13 @@ void TfrmCheckVersion::bHistoryClick()
 {
     if (m_historyTag == 0) {
         m_historyTag = 1;
-        bHistory->setText(tr("History <<"));
+        m_historyCaption = QT_TR_NOOP("History <<");
+        bHistory->setText(tr(m_historyCaption));
         setFixedSize(ClientWidth, UnfoldedHeight);
     } else {
         m_historyTag = 0;
-        bHistory->setText(tr("History >>"));
+        m_historyCaption = QT_TR_NOOP("History >>");
+        bHistory->setText(tr(m_historyCaption));
         setFixedSize(ClientWidth, FoldedHeight);
     }
 }

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "VersionFile.h"
+
 #include <QDialog>
+#include <optional>
 
 class QLabel;
 class QPlainTextEdit;
@@ -10,13 +13,13 @@ class QPushButton;
 namespace pt {
 
 class TVersionFetcher;
-struct TVersionFile;
 
 /// "New version check": shows the installed release beside the latest one
 /// the update server names, says whether a new version is out and, when
 /// one is, lets the user unfold its release history. The dialog appears at
 /// once with "......" in the latest-release labels; the requests run on the
 /// event loop while the dialog stays modal, and give up after a time-out.
+/// Its texts follow a language change while it is open.
 /// What a version check asks: the installed release, the version file's
 /// name on the server ("pt.dat") and the server (host or host:port).
 struct TVersionRequest
@@ -44,9 +47,12 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildControls();
+    void retranslateUi();
+    void showVerdict(TCheckVerdict verdict);
     void FormShow();
     void bHistoryClick();
     void latestRelease(const TVersionFile &latest, bool same);
@@ -56,6 +62,11 @@ private:
     TVersionRequest m_request;
     TVersionFetcher *m_fetcher = nullptr;
     int m_historyTag = 0;
+    // What the history button and the verdict line say, kept so that they
+    // can be said again in another language.
+    const char *m_historyCaption = nullptr;
+    std::optional<TCheckVerdict> m_verdict;
+    bool m_failed = false;
     QLabel *lIVDate = nullptr;
     QLabel *lIVVersion = nullptr;
     QLabel *lLADate = nullptr;

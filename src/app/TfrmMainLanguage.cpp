@@ -13,7 +13,7 @@
 #include "settings/UserSettings.h"
 #include "widgets/DesktopOpen.h"
 #include "widgets/ErrorBox.h"
-#include "pages/TExtraChartsPanel.h"
+#include "widgets/LanguageChange.h"
 #include "pages/TNavigationStrip.h"
 #include "TPageControl.h"
 
@@ -77,13 +77,16 @@ void TfrmMain::LoadLanguageDetails(int index)
 
 void TfrmMain::applyLanguage(const TLanguageText &text)
 {
-    for (TViewTab *tab : std::as_const(m_tabs)) {
+    for (TViewTab *tab : std::as_const(m_tabs))
         tab->ApplyLanguage(text);
-        pcMain->setTabText(pcMain->indexOf(tab), tab->TabCaption());
-    }
-    pcMain->FitTabs();
     m_strip->ApplyLanguage(text);
-    m_extraCharts->ApplyLanguage(text);
+    // With the names and caption lines in, every view, the strip, the
+    // more-charts panel and any dialog of the window set their own texts
+    // from the catalogue installed.
+    SendLanguageChange(this);
+    for (TViewTab *tab : std::as_const(m_tabs))
+        pcMain->setTabText(pcMain->indexOf(tab), tab->TabCaption());
+    pcMain->FitTabs();
 }
 
 QStringList TfrmMain::SearchHistoryEntries() const

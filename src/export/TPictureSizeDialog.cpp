@@ -3,7 +3,9 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
+#include <QLabel>
 #include <QSpinBox>
 #include <cmath>
 
@@ -41,26 +43,28 @@ TPictureSizeDialog::TPictureSizeDialog(QWidget *parent, QSizeF picture, const TP
     : QDialog(parent), m_picture(picture), m_size(size)
 {
     setObjectName(QStringLiteral("pictureSizeDialog"));
-    auto *form = new QFormLayout(this);
+    m_form = new QFormLayout(this);
+    // Each field with its caption before it (set by retranslateUi).
+    const auto row = [this](QWidget *field) {
+        auto *label = new QLabel(this);
+        label->setBuddy(field);
+        m_form->addRow(label, field);
+    };
     if (size.raster) {
-        setWindowTitle(tr("Picture size"));
         m_width = new QSpinBox(this);
         m_width->setObjectName(QStringLiteral("pictureWidth"));
         m_width->setRange(16, MaxPixels);
-        m_width->setSuffix(tr(" px"));
         m_height = new QSpinBox(this);
         m_height->setObjectName(QStringLiteral("pictureHeight"));
         m_height->setRange(1, MaxPixels * 4);
-        m_height->setSuffix(tr(" px"));
         m_height->setReadOnly(true);
         m_height->setButtonSymbols(QAbstractSpinBox::NoButtons);
-        form->addRow(tr("&Width:"), m_width);
-        form->addRow(tr("Height:"), m_height);
+        row(m_width);
+        row(m_height);
         connect(m_width, &QSpinBox::valueChanged, this, &TPictureSizeDialog::widthChanged);
         m_width->setValue(size.pixels.width() > 0 ? size.pixels.width() : 2400);
         widthChanged(m_width->value());
     } else {
-        setWindowTitle(tr("Paper size"));
         m_sheet = new QComboBox(this);
         m_sheet->setObjectName(QStringLiteral("pictureSheet"));
         for (QPageSize::PageSizeId id : Sheets())
@@ -68,16 +72,45 @@ TPictureSizeDialog::TPictureSizeDialog(QWidget *parent, QSizeF picture, const TP
         m_sheet->setCurrentIndex(std::max(0, int(Sheets().indexOf(size.paper))));
         m_orientation = new QComboBox(this);
         m_orientation->setObjectName(QStringLiteral("pictureOrientation"));
-        m_orientation->addItem(tr("Landscape"), int(QPageLayout::Landscape));
-        m_orientation->addItem(tr("Portrait"), int(QPageLayout::Portrait));
+        m_orientation->addItem(QString(), int(QPageLayout::Landscape));
+        m_orientation->addItem(QString(), int(QPageLayout::Portrait));
         m_orientation->setCurrentIndex(size.orientation == QPageLayout::Landscape ? 0 : 1);
-        form->addRow(tr("&Paper:"), m_sheet);
-        form->addRow(tr("&Orientation:"), m_orientation);
+        row(m_sheet);
+        row(m_orientation);
     }
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    form->addRow(buttons);
+    m_form->addRow(buttons);
+    retranslateUi();
+}
+
+void TPictureSizeDialog::retranslateUi()
+{
+    const auto caption = [this](QWidget *field, const QString &text) {
+        if (auto *label = qobject_cast<QLabel *>(m_form->labelForField(field)))
+            label->setText(text);
+    };
+    if (m_size.raster) {
+        setWindowTitle(tr("Picture size"));
+        m_width->setSuffix(tr(" px"));
+        m_height->setSuffix(tr(" px"));
+        caption(m_width, tr("&Width:"));
+        caption(m_height, tr("Height:"));
+    } else {
+        setWindowTitle(tr("Paper size"));
+        m_orientation->setItemText(0, tr("Landscape"));
+        m_orientation->setItemText(1, tr("Portrait"));
+        caption(m_sheet, tr("&Paper:"));
+        caption(m_orientation, tr("&Orientation:"));
+    }
+}
+
+void TPictureSizeDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
 }
 
 void TPictureSizeDialog::widthChanged(int width)

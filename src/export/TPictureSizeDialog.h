@@ -8,6 +8,7 @@
 #include <functional>
 
 class QComboBox;
+class QFormLayout;
 class QSpinBox;
 
 namespace pt {
@@ -24,7 +25,7 @@ struct TPictureSize
 
 /// Asks for the sheet (A4 to A0, upright or across) or the pixel size of
 /// an exported picture; the pixel height follows the width so the picture
-/// keeps its shape.
+/// keeps its shape. Its texts follow a language change while it is open.
 class TPictureSizeDialog : public QDialog
 {
     Q_OBJECT
@@ -43,13 +44,18 @@ public:
     using Hook = std::function<bool(TPictureSize &size)>;
     static void SetTestHook(Hook hook);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     TPictureSizeDialog(QWidget *parent, QSizeF picture, const TPictureSize &size);
+    void retranslateUi();
     TPictureSize chosen() const;
     void widthChanged(int width);
 
     QSizeF m_picture;
     TPictureSize m_size;
+    QFormLayout *m_form = nullptr;
     QComboBox *m_sheet = nullptr;
     QComboBox *m_orientation = nullptr;
     QSpinBox *m_width = nullptr;

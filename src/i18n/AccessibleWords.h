@@ -5,8 +5,9 @@
 
 namespace pt {
 
-/// Names that picture-only buttons give assistive technology, in each of
-/// the nine interface languages (the captions files have no line for them).
+/// Names that picture-only buttons give assistive technology. Like every
+/// other word of the program they come from the translation catalogue
+/// installed (see UiTranslation); the captions files have no line for them.
 namespace AccessibleWords {
 
 enum Word {
@@ -27,8 +28,9 @@ enum Word {
     WordCount
 };
 
-/// Word w in language index (0..8; English for anything else).
-QString Text(int language, Word w);
+/// Word w in the interface language, as the installed catalogue has it
+/// (English when none is installed); empty for anything outside Word.
+QString Text(Word w);
 
 } // namespace AccessibleWords
 

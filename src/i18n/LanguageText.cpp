@@ -75,7 +75,7 @@ QString TLanguageText::Caption(CaptionLine line) const
 
 QString TLanguageText::AccessibleWord(AccessibleWords::Word w) const
 {
-    return AccessibleWords::Text(m_language, w);
+    return AccessibleWords::Text(w);
 }
 
 } // namespace pt

@@ -85,7 +85,8 @@ public:
     bool HasCaption(CaptionLine line) const;
     /// Caption line line; empty when HasCaption(line) is false.
     QString Caption(CaptionLine line) const;
-    /// The accessible name w in this language.
+    /// The accessible name w from the installed catalogue: in this language
+    /// once its catalogue is in (UiTranslation::Install), as on a switch.
     QString AccessibleWord(AccessibleWords::Word w) const;
 
 private:

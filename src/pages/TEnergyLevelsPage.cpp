@@ -57,7 +57,7 @@ void TEnergyLevelsPage::PanelHidden()
 
 QList<QWidget *> TEnergyLevelsPage::FocusOrder() const { return {BitBtn2}; }
 
-void TEnergyLevelsPage::ApplyLanguage(const TLanguageText &) { BitBtn2->setText(tr("&close")); }
+void TEnergyLevelsPage::RetranslateUi() { BitBtn2->setText(tr("&close")); }
 
 QString TEnergyLevelsPage::Caption() const { return tr("Energy Levels"); }
 

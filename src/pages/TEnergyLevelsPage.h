@@ -23,7 +23,7 @@ public:
     void PanelShown() override;
     void PanelHidden() override;
     QList<QWidget *> FocusOrder() const override;
-    void ApplyLanguage(const TLanguageText &text) override;
+    void RetranslateUi() override;
     QString Caption() const override;
 
 private:

@@ -10,12 +10,12 @@
 
 namespace pt {
 
-class TLanguageText;
 struct TElementDatabase;
 
 /// A page of the "more charts" panel. The panel tells its pages when it
-/// opens and closes and hands them the data folder and the language; a
-/// page asks to close the panel or passes on a command link.
+/// opens and closes and hands them the data folder; a page sets its texts
+/// on every language change, and asks to close the panel or passes on a
+/// command link.
 class TExtraChartsPage : public QWidget
 {
     Q_OBJECT
@@ -37,7 +37,7 @@ public:
     virtual void PanelShown() {}
     virtual void PanelHidden() {}
     /// Sets the page's texts in the interface language just installed.
-    virtual void ApplyLanguage(const TLanguageText &) {}
+    virtual void RetranslateUi() {}
     /// The page's tab caption in the interface language; empty keeps the
     /// caption it was added with.
     virtual QString Caption() const { return {}; }
@@ -53,6 +53,9 @@ signals:
     void closeRequested();
     /// A link that drives the main window ("electron:26").
     void commandLink(const QString &url);
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private:
     QString m_dataFolder;

@@ -7,6 +7,7 @@
 #include "model/FreedMemory.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
@@ -78,10 +79,17 @@ void TExtraChartsPanel::Prepare()
         page->Prepare();
 }
 
-void TExtraChartsPanel::ApplyLanguage(const TLanguageText &text)
+void TExtraChartsPanel::changeEvent(QEvent *event)
+{
+    // The pages set their own texts as the event reaches them.
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}
+
+void TExtraChartsPanel::retranslateUi()
 {
     for (TExtraChartsPage *page : pages()) {
-        page->ApplyLanguage(text);
         const QString caption = page->Caption();
         if (!caption.isEmpty())
             pcExtraCharts->setTabText(pcExtraCharts->indexOf(page), caption);

@@ -11,13 +11,13 @@ class QTabWidget;
 
 namespace pt {
 
-class TLanguageText;
 
 /// The "more charts" panel: a set of pages that covers the main window's
 /// client area until it is closed (its buttons, or Escape). While it is
 /// shown, what it covers leaves the keyboard's reach; on closing, the
 /// keyboard goes back where it was. A page is one TExtraChartsPage (or any
-/// widget) added in one line of the constructor.
+/// widget) added in one line of the constructor. On a language change the
+/// tabs take the pages' captions in the new language.
 class TExtraChartsPanel : public QWidget
 {
     Q_OBJECT
@@ -28,8 +28,8 @@ public:
                                const QList<TExtraChartsPageFactory> &pages = ExtraChartsPages());
 
     /// Adds page as a tab with caption. A TExtraChartsPage also learns of
-    /// the panel opening and closing, the data folder and the language, and
-    /// may close the panel or pass on command links.
+    /// the panel opening and closing and the data folder, and may close the
+    /// panel or pass on command links.
     void AddPage(QWidget *page, const QString &caption);
 
     /// The widgets the panel lies over; disabled while it shows.
@@ -39,7 +39,6 @@ public:
     void SetOwnCommands(const QList<TPageCommandSyntax> &commands);
     /// Runs every page's start-up check in page order; throws RunError.
     void Prepare();
-    void ApplyLanguage(const TLanguageText &text);
 
     /// Makes the panel and its pages size (the window's client area).
     void Cover(const QSize &size);
@@ -66,8 +65,12 @@ signals:
     void commandLink(const QString &url);
     void closed();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     QList<TExtraChartsPage *> pages() const;
+    void retranslateUi();
 
     QTabWidget *pcExtraCharts = nullptr;
     QList<QWidget *> m_covered;

@@ -95,7 +95,7 @@ TMolarMassPage::TMolarMassPage(const TElementDatabase &db, QWidget *parent) : TE
     retranslate();
 }
 
-void TMolarMassPage::ApplyLanguage(const TLanguageText &) { retranslate(); }
+void TMolarMassPage::RetranslateUi() { retranslate(); }
 
 QList<QWidget *> TMolarMassPage::FocusOrder() const { return {eFormula, tvComposition}; }
 

@@ -33,7 +33,7 @@ public:
     /// The last result, as shown.
     const TMolarMass &Result() const { return m_result; }
     /// Captions and element names again, after a language change.
-    void ApplyLanguage(const TLanguageText &text) override;
+    void RetranslateUi() override;
     QString Caption() const override;
     QList<TPageCommandSyntax> PageCommands() const override;
     void RunPageCommand(const TPageCommand &command) override;

@@ -10,6 +10,7 @@
 #include "model/DataPaths.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
@@ -115,11 +116,19 @@ void TNavigationStrip::buildMenus()
     connect(bHelp, &QAbstractButton::clicked, this, &TNavigationStrip::helpClicked);
 }
 
-void TNavigationStrip::ApplyLanguage(const TLanguageText &text)
+void TNavigationStrip::ApplyLanguage(const TLanguageText &text) { m_captions.Apply(text); }
+
+void TNavigationStrip::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}
+
+void TNavigationStrip::retranslateUi()
 {
     bHelp->setText(tr("help"));
-    m_captions.Apply(text);
-    pt::NameAccessibleControls(this, text.Language());
+    pt::NameAccessibleControls(this);
 }
 
 void TNavigationStrip::ShowLanguage(int index)

@@ -20,7 +20,8 @@ class TNavigationStrip : public QWidget
 public:
     explicit TNavigationStrip(QWidget *parent = nullptr);
 
-    /// Captions and accessible names of the strip in a loaded language.
+    /// The strip's caption lines in a loaded language (its other texts
+    /// follow the language-change event).
     void ApplyLanguage(const TLanguageText &text);
     /// Shows language index (its flag and name) on the language button.
     void ShowLanguage(int index);
@@ -40,7 +41,11 @@ signals:
     /// A language of the language menu, by index.
     void languageChosen(int index);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslateUi();
     void buildButtons();
     void buildMenus();
     void bElementListsClick();

@@ -67,7 +67,7 @@ TNuclidePage::TNuclidePage(const TElementDatabase &db, QWidget *parent) : TExtra
     retranslate();
 }
 
-void TNuclidePage::ApplyLanguage(const TLanguageText &) { retranslate(); }
+void TNuclidePage::RetranslateUi() { retranslate(); }
 
 QList<QWidget *> TNuclidePage::FocusOrder() const { return {cbColouring, bZoomIn, bZoomOut, bZoomAll, m_chart}; }
 

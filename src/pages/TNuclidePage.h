@@ -31,7 +31,7 @@ public:
     void ShowElement(int z);
     TNuclideChart *Chart() const { return m_chart; }
     /// Captions again, after a language change.
-    void ApplyLanguage(const TLanguageText &text) override;
+    void RetranslateUi() override;
     QString Caption() const override;
     QList<TPageCommandSyntax> PageCommands() const override;
     void RunPageCommand(const TPageCommand &command) override;

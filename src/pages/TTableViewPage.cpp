@@ -63,7 +63,7 @@ void TTableViewPage::wbTableBeforeNavigate2(TNavigationRequest &request)
     emit commandLink(url);
 }
 
-void TTableViewPage::ApplyLanguage(const TLanguageText &)
+void TTableViewPage::RetranslateUi()
 {
     bTableBack->setText(tr("back"));
     bTableHome->setText(tr("table page"));

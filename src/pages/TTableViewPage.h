@@ -24,7 +24,7 @@ public:
     void Prepare() override { m_pagePending = true; }
     void PanelShown() override;
     QList<QWidget *> FocusOrder() const override;
-    void ApplyLanguage(const TLanguageText &text) override;
+    void RetranslateUi() override;
     QString Caption() const override;
 
 private:

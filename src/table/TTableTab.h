@@ -51,11 +51,10 @@ public:
     void BuildTileTables();
     /// Sets the symbol tooltips from the element names.
     void RefreshElementNames() override;
-    /// Applies the captions, then fits the state captions and re-flows the
-    /// temperature legend.
-    void ApplyLanguage(const TLanguageText &text) override;
-    /// Sets the tab's own texts in the interface language.
     int HelpTopic() const override { return 5; }
+    /// Sets the tab's own texts in the interface language, then fits the
+    /// state captions (the caption lines are in by then) and re-flows the
+    /// temperature legend.
     void RetranslateUi() override;
     /// Applies the selected display mode to all tiles.
     void cbDisplayModeChange();

@@ -333,12 +333,6 @@ void TTableTab::placeElementName()
     pt::SetCaptionBox(lElementName, kNameBoxRight - 3 - left);
 }
 
-void TTableTab::ApplyLanguage(const TLanguageText &text)
-{
-    TViewTab::ApplyLanguage(text);
-    fitCaptions();
-}
-
 void TTableTab::RetranslateUi()
 {
     lElementCaption->setText(tr("Element:"));
@@ -364,6 +358,7 @@ void TTableTab::RetranslateUi()
     m_board.ForgetKeyCaption();
     if (m_board.IsBuilt())
         cbDisplayModeChange();
+    fitCaptions();
 }
 
 void TTableTab::fitCaptions()

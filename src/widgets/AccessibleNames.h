@@ -7,12 +7,13 @@ class QWidget;
 
 namespace pt {
 
-/// Gives a picture-only control the accessible name w; the name follows
-/// every language switch (see NameAccessibleControls).
+/// Gives a picture-only control the accessible name w in the interface
+/// language; the name follows every language switch (see
+/// NameAccessibleControls).
 void SetAccessibleWord(QWidget *control, AccessibleWords::Word w);
 
 /// Renames every control below root that carries an accessible word, in
-/// language index.
-void NameAccessibleControls(QWidget *root, int language);
+/// the language of the catalogue installed now.
+void NameAccessibleControls(QWidget *root);
 
 } // namespace pt

@@ -2,8 +2,10 @@
 #include "TViewTab.h"
 
 #include "AccessibleNames.h"
+#include "ErrorBox.h"
 #include "model/ElementDatabase.h"
 
+#include <QEvent>
 #include <QStringList>
 
 namespace pt {
@@ -22,8 +24,19 @@ void TViewTab::ApplyLanguage(const TLanguageText &text)
     m_captionLines.Apply(text);
     if (m_tabCaptionLine && text.HasCaption(*m_tabCaptionLine))
         m_tabCaption = text.Caption(*m_tabCaptionLine);
-    pt::NameAccessibleControls(this, text.Language());
-    RetranslateUi();
+}
+
+void TViewTab::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        Guarded(
+            [this] {
+                pt::NameAccessibleControls(this);
+                RetranslateUi();
+            },
+            this);
+    }
+    QWidget::changeEvent(event);
 }
 
 QStringList TViewTab::ElementNameList() const

@@ -62,13 +62,13 @@ public:
     virtual void RunPageCommand(const TPageCommand &) {}
     /// Applies a loaded language to the view's own controls: its element
     /// names (when the language has them; the database already holds
-    /// them), the caption lines it registered, its tab caption and the
-    /// accessible names of its picture buttons. A view with more to lay out
-    /// after a caption change extends this. Runs after the language's
-    /// translation catalogue was installed, and ends with RetranslateUi.
+    /// them), the caption lines it registered and its tab caption. Runs
+    /// after the language's translation catalogue was installed; the
+    /// view's other texts follow the language-change event.
     virtual void ApplyLanguage(const TLanguageText &text);
     /// Sets the view's own texts (those no caption line supplies) in the
-    /// interface language just installed.
+    /// interface language just installed; runs on every language change,
+    /// after the accessible names of the picture buttons followed it.
     virtual void RetranslateUi() {}
     /// The tag of the view's help page (1..5, see HelpPages::Tag): what its
     /// help button and F1 open while it is in front; 0 for a view without
@@ -97,6 +97,7 @@ signals:
     void moreChartsRequested();
 
 protected:
+    void changeEvent(QEvent *event) override;
     /// target shows caption line line of every language applied.
     void AddCaptionLine(QObject *target, CaptionLine line) { m_captionLines.Add(target, line); }
     /// The tab caption is line of every language applied.

@@ -3,8 +3,13 @@
 // and the keyboard reaches every tab's controls.
 #include "about/TfrmAbout.h"
 #include "app/TfrmMain.h"
+#include "i18n/Languages.h"
+#include "i18n/UiTranslation.h"
+#include "model/ElementDatabase.h"
 #include "pages/TPageView.h"
+#include "widgets/AccessibleNames.h"
 #include "widgets/ErrorBox.h"
+#include "widgets/TViewTab.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -14,6 +19,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
+#include <array>
 
 using namespace pt;
 
@@ -26,6 +33,8 @@ private slots:
     void everyControlIsNamed_data();
     void everyControlIsNamed();
     void picturesButtonsFollowTheLanguage();
+    void accessibleWordsInEveryLanguage_data();
+    void accessibleWordsInEveryLanguage();
     void tabKeyWalksTheView_data();
     void tabKeyWalksTheView();
     void keysDoWhatClicksDo_data();
@@ -87,6 +96,73 @@ void TestAccessibility::picturesButtonsFollowTheLanguage()
     w.LoadLanguageDetails(8);
     QCOMPARE(back->accessibleName(), QStringLiteral("Zpět"));
     QCOMPARE(pause->accessibleName(), QStringLiteral("Pozastavit"));
+}
+
+// Each picture button's name as a screen reader has always read it, by
+// language index (English, Dutch, French, German, Italian, Portuguese,
+// Spanish, Swedish, Czech), in the order of AccessibleWords::Word.
+constexpr std::array<std::array<const char *, AccessibleWords::WordCount>, LanguageCount> kExpectedWords = {{
+    {"Back", "Forward", "Help", "Pause", "Language", "Close", "Add element to graph", "Clear graph",
+     "Show the element's page", "Elements", "Atom A", "Atom B", "Search results", "Pictures"},
+    {"Terug", "Vooruit", "Help", "Pauze", "Taal", "Sluiten", "Element aan grafiek toevoegen", "Grafiek wissen",
+     "Pagina van het element tonen", "Elementen", "Atoom A", "Atoom B", "Zoekresultaten", "Afbeeldingen"},
+    {"Précédent", "Suivant", "Aide", "Pause", "Langue", "Fermer", "Ajouter l'élément au graphique",
+     "Effacer le graphique", "Afficher la page de l'élément", "Éléments", "Atome A", "Atome B",
+     "Résultats de la recherche", "Images"},
+    {"Zurück", "Vorwärts", "Hilfe", "Pause", "Sprache", "Schließen", "Element zum Diagramm hinzufügen",
+     "Diagramm leeren", "Seite des Elements zeigen", "Elemente", "Atom A", "Atom B", "Suchergebnisse", "Bilder"},
+    {"Indietro", "Avanti", "Aiuto", "Pausa", "Lingua", "Chiudi", "Aggiungi l'elemento al grafico",
+     "Svuota il grafico", "Mostra la pagina dell'elemento", "Elementi", "Atomo A", "Atomo B",
+     "Risultati della ricerca", "Immagini"},
+    {"Voltar", "Avançar", "Ajuda", "Pausa", "Idioma", "Fechar", "Adicionar o elemento ao gráfico",
+     "Limpar o gráfico", "Mostrar a página do elemento", "Elementos", "Átomo A", "Átomo B",
+     "Resultados da pesquisa", "Imagens"},
+    {"Atrás", "Adelante", "Ayuda", "Pausa", "Idioma", "Cerrar", "Añadir el elemento al gráfico",
+     "Borrar el gráfico", "Mostrar la página del elemento", "Elementos", "Átomo A", "Átomo B",
+     "Resultados de la búsqueda", "Imágenes"},
+    {"Bakåt", "Framåt", "Hjälp", "Paus", "Språk", "Stäng", "Lägg till grundämnet i diagrammet", "Töm diagrammet",
+     "Visa grundämnets sida", "Grundämnen", "Atom A", "Atom B", "Sökresultat", "Bilder"},
+    {"Zpět", "Vpřed", "Nápověda", "Pozastavit", "Jazyk", "Zavřít", "Přidat prvek do grafu", "Vymazat graf",
+     "Zobrazit stránku prvku", "Prvky", "Atom A", "Atom B", "Výsledky hledání", "Obrázky"},
+}};
+
+void TestAccessibility::accessibleWordsInEveryLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("word");
+    QTest::addColumn<QString>("expected");
+    for (int language = 0; language < LanguageCount; ++language)
+        for (int word = 0; word < AccessibleWords::WordCount; ++word)
+            QTest::addRow("%s %s", qPrintable(LanguageName(language)), kExpectedWords[0][std::size_t(word)])
+                << language << word
+                << QString::fromUtf8(kExpectedWords[std::size_t(language)][std::size_t(word)]);
+}
+
+// A picture button of a view, named in English, takes its name from the
+// catalogue installed on a switch, as a screen reader reads it; its
+// tooltip, which only repeated the name, follows.
+void TestAccessibility::accessibleWordsInEveryLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(int, word);
+    QFETCH(QString, expected);
+    QVERIFY(UiTranslation::Install(LanguageEnglish));
+    TElementDatabase db;
+    TViewTab view(db);
+    auto *button = new QToolButton(&view);
+    pt::SetAccessibleWord(button, AccessibleWords::Word(word));
+    const QString english = QString::fromUtf8(kExpectedWords[0][std::size_t(word)]);
+    QCOMPARE(button->accessibleName(), english);
+
+    QVERIFY(UiTranslation::Install(language));
+    QTRY_COMPARE(button->accessibleName(), expected);
+    QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), expected);
+    QCOMPARE(button->toolTip(), expected);
+    QCOMPARE(AccessibleWords::Text(AccessibleWords::Word(word)), expected);
+
+    QVERIFY(UiTranslation::Install(LanguageEnglish));
+    QTRY_COMPARE(button->accessibleName(), english);
+    QCOMPARE(button->toolTip(), english);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "i18n/LanguageText.h"
 #include "i18n/Languages.h"
+#include "i18n/UiTranslation.h"
 
 #include <QTest>
 
@@ -105,7 +106,11 @@ void TestLanguages::captionLines()
     QVERIFY(!IsCaptionLineUsed(CaptionLine::Count));
     QVERIFY(IsCaptionLineUsed(CaptionLine::ListByName));
     QVERIFY(IsCaptionLineUsed(CaptionLine::ListBySpecificHeat));
+    // Accessible names come from the catalogue of the language switched to.
+    QVERIFY(UiTranslation::Install(3));
     QCOMPARE(text.AccessibleWord(AccessibleWords::Back), QStringLiteral("Zurück"));
+    QVERIFY(UiTranslation::Install(LanguageEnglish));
+    QCOMPARE(text.AccessibleWord(AccessibleWords::Back), QStringLiteral("Back"));
 
     QCOMPARE(SplitCaptionLines("a\r\nb\nc\rd"), (QStringList{"a", "b", "c", "d"}));
     QCOMPARE(SplitCaptionLines(" x \r\n\r\n"), (QStringList{" x ", ""}));
