@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, then builds and runs every test:
-#  1. the core alone (PT_GUI off, with Qt Gui and Widgets out of reach), so
-#     that the rules provably build and pass without any widget;
-#  2. a clang build with AddressSanitizer + UndefinedBehaviorSanitizer, whose
-#     ctest run also runs each libFuzzer target for a bounded time;
-#  3. the Release build (gcc) with the benchmarks; its ctest summary ends the output.
+# Installs what is missing, then builds and runs every test, each where it
+# proves something:
+#  1. the core alone (PT_GUI off, with Qt Gui and Widgets out of reach): the
+#     rules build and their tests pass without any widget; the checks of the
+#     laid-out data folder (scripts that read files only) run here;
+#  2. a clang build with AddressSanitizer + UndefinedBehaviorSanitizer: the
+#     core's and the windows' tests under the sanitizers, and each libFuzzer
+#     target for a bounded time;
+#  3. the Release build (gcc) with the benchmarks, without the core's tests
+#     (already passed twice above): the windows' tests as users run them;
+#     its ctest summary ends the output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -24,9 +29,9 @@ echo "== sanitizer and fuzz build (clang, ASan + UBSan) =="
 CC=clang CXX=clang++ cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DPT_SANITIZE=ON -DPT_FUZZ=ON -DPT_WERROR=ON \
   -DPT_BENCH=OFF >/dev/null
 cmake --build build/sanitize -j"$jobs"
-ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
+ctest --test-dir build/sanitize --output-on-failure -j"$jobs" -LE script
 
 echo "== release build (gcc) =="
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DPT_BENCH=ON -DPT_WERROR=ON >/dev/null
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DPT_BENCH=ON -DPT_WERROR=ON -DPT_CORE_TESTS=OFF >/dev/null
 cmake --build build/release -j"$jobs"
-ctest --test-dir build/release --output-on-failure -j"$jobs" -LE fuzz
+ctest --test-dir build/release --output-on-failure -j"$jobs" -LE "fuzz|script"

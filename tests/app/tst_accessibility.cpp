@@ -24,6 +24,18 @@
 
 using namespace pt;
 
+namespace {
+
+// A view with nothing of its own but the picture buttons a test gives it.
+class TPlainView : public TViewTab
+{
+public:
+    using TViewTab::TViewTab;
+    QIcon TabIcon() const override { return {}; }
+};
+
+} // namespace
+
 class TestAccessibility : public QObject
 {
     Q_OBJECT
@@ -148,7 +160,7 @@ void TestAccessibility::accessibleWordsInEveryLanguage()
     QFETCH(QString, expected);
     QVERIFY(UiTranslation::Install(LanguageEnglish));
     TElementDatabase db;
-    TViewTab view(db);
+    TPlainView view(db);
     auto *button = new QToolButton(&view);
     pt::SetAccessibleWord(button, AccessibleWords::Word(word));
     const QString english = QString::fromUtf8(kExpectedWords[0][std::size_t(word)]);
