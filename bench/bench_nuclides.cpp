@@ -5,7 +5,7 @@
 #include "GuiBench.h"
 #include "chem/NuclideTable.h"
 #include "model/ElementDatabase.h"
-#include "pages/TNuclideChart.h"
+#include "morecharts/TNuclideChart.h"
 
 #include <QKeyEvent>
 #include <memory>

@@ -3,7 +3,7 @@
 
 #include "charts/TChartTab.h"
 #include "media/TMediaTab.h"
-#include "pages/TDocumentsTab.h"
+#include "documents/TDocumentsTab.h"
 #include "radius/TRadiusTab.h"
 #include "search/TSearchTab.h"
 #include "shells/TShellTab.h"

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "MainViews.h"
-#include "pages/TExtraChartsPage.h"
+#include "morecharts/TExtraChartsPage.h"
 #include "MainViews.h"
-#include "pages/TExtraChartsPage.h"
+#include "morecharts/TExtraChartsPage.h"
 #include "widgets/DesktopOpen.h"
 #include "widgets/ErrorBox.h"
 

@@ -6,7 +6,7 @@
 #include "about/TfrmAbout.h"
 #include "about/UpdateServer.h"
 #include "model/DataPaths.h"
-#include "pages/TExtraChartsPanel.h"
+#include "morecharts/TExtraChartsPanel.h"
 #include "pages/TNavigationStrip.h"
 #include "pages/TPageView.h"
 #include "search/TSearchTab.h"

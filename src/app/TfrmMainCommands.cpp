@@ -8,7 +8,7 @@
 #include "about/TfrmCheckVersion.h"
 #include "model/PageCommand.h"
 #include "model/Version.h"
-#include "pages/TExtraChartsPanel.h"
+#include "morecharts/TExtraChartsPanel.h"
 #include "pages/TPageView.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/TViewTab.h"

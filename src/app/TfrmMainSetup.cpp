@@ -7,7 +7,7 @@
 #include "model/DataPaths.h"
 #include "model/ElementDataLoader.h"
 #include "model/Version.h"
-#include "pages/TExtraChartsPanel.h"
+#include "morecharts/TExtraChartsPanel.h"
 #include "pages/TPageView.h"
 #include "settings/CustomSettings.h"
 #include "widgets/ErrorBox.h"

@@ -266,9 +266,9 @@ void TTableTab::TimerFlashTimer()
         m_surface->update(m_board.Tile(n).rect);
 }
 
-bool TTableTab::flashTimerActive() const { return m_timerFlash->isActive(); }
+bool TTableTab::FlashTimerActive() const { return m_timerFlash->isActive(); }
 
-QColor TTableTab::tileBackground(int n) const
+QColor TTableTab::TileBackground(int n) const
 {
     if (!IsElement(n))
         return {};
@@ -276,7 +276,7 @@ QColor TTableTab::tileBackground(int n) const
     return QColor(c.r, c.g, c.b);
 }
 
-bool TTableTab::tileLabelsVisible(int n) const
+bool TTableTab::TileLabelsVisible(int n) const
 {
     if (!IsElement(n))
         return false;
@@ -284,10 +284,10 @@ bool TTableTab::tileLabelsVisible(int n) const
     return t.number.visible && t.symbol.visible && t.value.visible;
 }
 
-QString TTableTab::tileValueText(int n) const { return IsElement(n) ? m_board.Tile(n).value.text : QString(); }
+QString TTableTab::TileValueText(int n) const { return IsElement(n) ? m_board.Tile(n).value.text : QString(); }
 
-QString TTableTab::elementNameCaption() const { return lElementName->text(); }
+QString TTableTab::ElementNameCaption() const { return lElementName->text(); }
 
-QString TTableTab::tileHint(int n) const { return m_surface->hint(n); }
+QString TTableTab::TileHint(int n) const { return m_surface->hint(n); }
 
 } // namespace pt

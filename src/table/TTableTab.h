@@ -75,18 +75,18 @@ public:
     void RefreshPT(int t);
 
     /// Current fill of tile n.
-    QColor tileBackground(int n) const;
+    QColor TileBackground(int n) const;
     /// Whether the number, symbol and value labels of tile n are shown.
-    bool tileLabelsVisible(int n) const;
+    bool TileLabelsVisible(int n) const;
     /// The value line tile n shows.
-    QString tileValueText(int n) const;
+    QString TileValueText(int n) const;
     /// The caption of the element-name box.
-    QString elementNameCaption() const;
+    QString ElementNameCaption() const;
     /// The tooltip of tile n's symbol.
-    QString tileHint(int n) const;
-    const TTileBoard &board() const { return m_board; }
-    const TFlashState &flashState() const { return m_flash; }
-    bool flashTimerActive() const;
+    QString TileHint(int n) const;
+    const TTileBoard &Board() const { return m_board; }
+    const TFlashState &Flash() const { return m_flash; }
+    bool FlashTimerActive() const;
 
     /// The table as it shows now (the flashing tile in its own colour),
     /// with a title line and the legend or colour scale, for export.

@@ -208,13 +208,13 @@ void TestMainWindow::languageSwitch()
     auto *language = w.findChild<QToolButton *>(QStringLiteral("sbLanguage"));
     QCOMPARE(shells->count(), 118);
     QCOMPARE(shells->item(0)->text(), QStringLiteral("Hydrogen"));
-    QCOMPARE(tableTab(w)->tileHint(1), QStringLiteral("Hydrogen"));
+    QCOMPARE(tableTab(w)->TileHint(1), QStringLiteral("Hydrogen"));
 
     w.LoadLanguageDetails(3);
     QCOMPARE(w.Database().ElementNames[1], QStringLiteral("Wasserstoff"));
     QCOMPARE(shells->count(), 118);
     QCOMPARE(shells->item(0)->text(), QStringLiteral("Wasserstoff"));
-    QCOMPARE(tableTab(w)->tileHint(1), QStringLiteral("Wasserstoff"));
+    QCOMPARE(tableTab(w)->TileHint(1), QStringLiteral("Wasserstoff"));
     QCOMPARE(w.findChild<QListWidget *>(QStringLiteral("lbAtomicRadiusB"))->item(2)->text(), QStringLiteral("Lithium"));
     QCOMPARE(w.findChild<QComboBox *>(QStringLiteral("cmMIBE"))->count(), 96);
     QCOMPARE(pcMain(w)->tabText(0), QStringLiteral("Periodensystem"));
@@ -229,7 +229,7 @@ void TestMainWindow::languageSwitch()
     QCOMPARE(m_boxes, QStringList{QStringLiteral("Taalbestand niet gevonden!")});
     QCOMPARE(w.Database().ElementNames[1], QStringLiteral("Wasserstoff"));
     QCOMPARE(shells->item(0)->text(), QStringLiteral("Wasserstoff"));
-    QCOMPARE(tableTab(w)->tileHint(1), QStringLiteral("Wasserstoff"));
+    QCOMPARE(tableTab(w)->TileHint(1), QStringLiteral("Wasserstoff"));
     QCOMPARE(pcMain(w)->tabText(0), QStringLiteral("Periodensystem"));
     QCOMPARE(language->text(), QStringLiteral("Nederlands"));
 
@@ -252,7 +252,7 @@ void TestMainWindow::namesFollowTheLanguage()
     surface->SetFocusTile(1);
     const auto names = [&w] {
         return QStringList{control<QLabel>(w, "lAtomicRadiusA")->text().section(QLatin1Char(' '), 0, 0),
-                           control<QLabel>(w, "lElectronShellName")->text(), tableTab(w)->elementNameCaption()};
+                           control<QLabel>(w, "lElectronShellName")->text(), tableTab(w)->ElementNameCaption()};
     };
     QCOMPARE(names(), (QStringList{"Hydrogen", "Hydrogen (H)", "Hydrogen (H)"}));
     w.LoadLanguageDetails(3);
@@ -384,9 +384,9 @@ void TestMainWindow::pageCommandsDriveTheTable()
     QCOMPARE(wbMain(w)->currentUrl(), start);
 
     emit wbMain(w)->anchorClicked(QUrl(QStringLiteral("flash:119")));
-    QVERIFY(!tableTab(w)->flashTimerActive());
+    QVERIFY(!tableTab(w)->FlashTimerActive());
     emit wbMain(w)->anchorClicked(QUrl(QStringLiteral("flash:26")));
-    QVERIFY(tableTab(w)->flashTimerActive());
+    QVERIFY(tableTab(w)->FlashTimerActive());
 }
 
 void TestMainWindow::servicesLiveWithTheWindow()

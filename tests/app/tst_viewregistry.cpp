@@ -8,7 +8,7 @@
 #include "app/MainViews.h"
 #include "app/TfrmMain.h"
 #include "model/RunError.h"
-#include "pages/TExtraChartsPage.h"
+#include "morecharts/TExtraChartsPage.h"
 #include "pages/TPageView.h"
 #include "widgets/TViewTab.h"
 

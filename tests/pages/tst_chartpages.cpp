@@ -6,9 +6,9 @@
 #include "app/TfrmMain.h"
 #include "model/DataPaths.h"
 #include "model/ElementDatabase.h"
-#include "pages/TMolarMassPage.h"
-#include "pages/TNuclideChart.h"
-#include "pages/TNuclidePage.h"
+#include "morecharts/TMolarMassPage.h"
+#include "morecharts/TNuclideChart.h"
+#include "morecharts/TNuclidePage.h"
 #include "pages/TPageView.h"
 #include "widgets/ErrorBox.h"
 

@@ -206,10 +206,10 @@ void TestTableExport::pngSizeAndColours()
         // Between the symbol and the value, where no label reaches.
         const QPointF at = picture->FromTab(TableLayout::TileRect(n).topLeft() + QPointF(3, 33.5)) * scale;
         const QColor expected =
-            view == View::Flashing && n == 26 ? QColor(m_tab->flashState().SavedColour().r,
-                                                       m_tab->flashState().SavedColour().g,
-                                                       m_tab->flashState().SavedColour().b)
-                                              : m_tab->tileBackground(n);
+            view == View::Flashing && n == 26 ? QColor(m_tab->Flash().SavedColour().r,
+                                                       m_tab->Flash().SavedColour().g,
+                                                       m_tab->Flash().SavedColour().b)
+                                              : m_tab->TileBackground(n);
         QCOMPARE(image.pixelColor(at.toPoint()), expected);
     }
     QVERIFY(m_errors.isEmpty());

@@ -122,7 +122,7 @@ void TestTableTab::cleanup()
 
 QPoint TestTableTab::labelPoint(int n, TilePart part) const
 {
-    const TTile &t = m_tab->board().Tile(n);
+    const TTile &t = m_tab->Board().Tile(n);
     const TTileLabel &l = part == TilePart::Number ? t.number : part == TilePart::Symbol ? t.symbol : t.value;
     return l.box.center();
 }
@@ -166,9 +166,9 @@ void TestTableTab::pointing()
     QFETCH(QString, caption);
     // Every row starts from iron's caption.
     QTest::mouseMove(m_tab.get(), backgroundPoint(26) + QPoint(1, 0));
-    QCOMPARE(m_tab->elementNameCaption(), QStringLiteral("Iron (Fe)"));
+    QCOMPARE(m_tab->ElementNameCaption(), QStringLiteral("Iron (Fe)"));
     QTest::mouseMove(m_tab.get(), point);
-    QCOMPARE(m_tab->elementNameCaption(), caption);
+    QCOMPARE(m_tab->ElementNameCaption(), caption);
 }
 
 void TestTableTab::pressing_data()
@@ -211,7 +211,7 @@ void TestTableTab::pressing()
         {QStringLiteral("legend swatch"), QPoint(270, 12)},
         {QStringLiteral("Label1"), QPoint(10, 570)},
     };
-    QVERIFY(!m_tab->tileValueText(26).isEmpty());
+    QVERIFY(!m_tab->TileValueText(26).isEmpty());
     QSignalSpy spy(m_tab.get(), &TTableTab::openPage);
     pressAt(points.value(where), Qt::MouseButton(button));
     if (page.isEmpty()) {
@@ -351,7 +351,7 @@ void TestTableTab::drawnAfreshAfterLocaleChange()
     QVERIFY(shown == fresh->grab().toImage().convertToFormat(QImage::Format_RGB32));
     // The atomic weight is the fixture's one value with decimals.
     if (mode == 0 || mode == 4)
-        QCOMPARE(m_tab->tileValueText(26), QStringLiteral("55,8"));
+        QCOMPARE(m_tab->TileValueText(26), QStringLiteral("55,8"));
 }
 
 void TestTableTab::symbolTooltip()
@@ -372,7 +372,7 @@ void TestTableTab::stateButtons()
     auto shown = [this] {
         QList<int> list;
         for (int n = 1; n <= ElementCount; ++n)
-            if (m_tab->tileLabelsVisible(n))
+            if (m_tab->TileLabelsVisible(n))
                 list << n;
         return list;
     };
@@ -396,7 +396,7 @@ void TestTableTab::stateButtons()
     child<QAbstractButton>("sbStateGas")->click();
     child<QAbstractButton>("sbDisplayAll")->click();
     QCOMPARE(shown().size(), 118);
-    QCOMPARE(m_tab->tileBackground(26), QColor(219, 152, 119)); // still solid at 0 K
+    QCOMPARE(m_tab->TileBackground(26), QColor(219, 152, 119)); // still solid at 0 K
 }
 
 void TestTableTab::dynamicView()
@@ -409,8 +409,8 @@ void TestTableTab::dynamicView()
     QVERIFY(panel->isVisible());
     // At 0 K every element up to 96 is solid, also those without a melting point.
     for (int n : {1, 80, 95, 96})
-        QCOMPARE(m_tab->tileBackground(n), QColor(219, 152, 119));
-    QCOMPARE(m_tab->tileBackground(97), QColor(192, 192, 192));
+        QCOMPARE(m_tab->TileBackground(n), QColor(219, 152, 119));
+    QCOMPARE(m_tab->TileBackground(97), QColor(192, 192, 192));
     const QImage first = m_tab->grab().toImage();
     child<QAbstractButton>("sbDynamic")->click();
     QCOMPARE(m_tab->grab().toImage(), first);
@@ -420,7 +420,7 @@ void TestTableTab::dynamicView()
         {945, QColor(214, 217, 168)}};
     for (const auto &e : edges) {
         m_tab->SetTemperature(e.t);
-        QCOMPARE(m_tab->tileBackground(31), e.colour);
+        QCOMPARE(m_tab->TileBackground(31), e.colour);
     }
     QCOMPARE(child<QLabel>("lTemp")->text(), QStringLiteral("945 K"));
     QCOMPARE(child<QLabel>("lTempC")->text(), QStringLiteral("672 C"));
@@ -429,23 +429,23 @@ void TestTableTab::dynamicView()
     // A mode chosen meanwhile recolours everything; the next slider step
     // recolours 1..96 only.
     m_tab->SelectDisplayMode(1);
-    QCOMPARE(m_tab->tileBackground(100), toColor(GenerateGradient()[200]));
+    QCOMPARE(m_tab->TileBackground(100), toColor(GenerateGradient()[200]));
     child<QSlider>("tbTemperature")->setValue(946);
-    QCOMPARE(m_tab->tileBackground(100), toColor(GenerateGradient()[200]));
-    QCOMPARE(m_tab->tileBackground(31), QColor(214, 217, 168));
+    QCOMPARE(m_tab->TileBackground(100), toColor(GenerateGradient()[200]));
+    QCOMPARE(m_tab->TileBackground(31), QColor(214, 217, 168));
 
     // "back" restores category colours but keeps the mode's texts and fonts.
     child<QAbstractButton>("sbBack")->click();
     QVERIFY(!panel->isVisible());
     QVERIFY(child<QAbstractButton>("sbDisplayAll")->isChecked());
     for (int n = 1; n <= ElementCount; ++n)
-        QCOMPARE(m_tab->tileBackground(n), toColor(CategoryColour(ElementCategory(n))));
-    QCOMPARE(m_tab->tileValueText(26), QStringLiteral("780"));
+        QCOMPARE(m_tab->TileBackground(n), toColor(CategoryColour(ElementCategory(n))));
+    QCOMPARE(m_tab->TileValueText(26), QStringLiteral("780"));
     // ...in a colour that stays readable on the category colour.
-    QVERIFY(ContrastRatio(m_tab->board().Tile(26).symbol.colour, m_tab->board().Background(26)) >= 4.5);
+    QVERIFY(ContrastRatio(m_tab->Board().Tile(26).symbol.colour, m_tab->Board().Background(26)) >= 4.5);
     // The slider keeps its place for the next "dynamic".
     child<QAbstractButton>("sbDynamic")->click();
-    QCOMPARE(m_tab->tileBackground(31), QColor(214, 217, 168));
+    QCOMPARE(m_tab->TileBackground(31), QColor(214, 217, 168));
 }
 
 void TestTableTab::temperatureClamps_data()
@@ -476,7 +476,7 @@ void TestTableTab::displayModeControls()
     QCOMPARE(combo->count(), 11);
     QVERIFY(!scale->isVisible());
     QCOMPARE(key->text(), QStringLiteral("atomic weight"));
-    QCOMPARE(m_tab->tileValueText(26), QStringLiteral("55.8"));
+    QCOMPARE(m_tab->TileValueText(26), QStringLiteral("55.8"));
 
     // The user steps to "Melting Point" with the keyboard.
     combo->setFocus();
@@ -488,8 +488,8 @@ void TestTableTab::displayModeControls()
     QCOMPARE(child<QLabel>("lDisplayModeThing")->text(), QStringLiteral("Kelvin"));
     QCOMPARE(key->text(), QStringLiteral("melting point (K)"));
     QCOMPARE(key->x(), 296 + (89 - QFontMetrics(key->font()).horizontalAdvance(key->text())) / 2);
-    QCOMPARE(m_tab->tileValueText(26), QStringLiteral("780"));
-    QCOMPARE(m_tab->tileValueText(80), QString());
+    QCOMPARE(m_tab->TileValueText(26), QStringLiteral("780"));
+    QCOMPARE(m_tab->TileValueText(80), QString());
     QCOMPARE(scale->pixmap().toImage().pixelColor(0, 10), QColor(127, 0, 127));
     QCOMPARE(scale->pixmap().toImage().pixelColor(255, 19), QColor(255, 1, 0));
 
@@ -503,8 +503,8 @@ void TestTableTab::displayModeControls()
     m_tab->SelectDisplayMode(0);
     QVERIFY(!scale->isVisible());
     QVERIFY(!child<QLabel>("lSpectraHigh")->isVisible());
-    QCOMPARE(m_tab->board().Tile(26).value.colour, TableColours::Black);
-    QCOMPARE(m_tab->tileBackground(26), QColor(156, 151, 255));
+    QCOMPARE(m_tab->Board().Tile(26).value.colour, TableColours::Black);
+    QCOMPARE(m_tab->TileBackground(26), QColor(156, 151, 255));
 }
 
 void TestTableTab::keyCaptionInsideTheKeyTile_data()
@@ -540,19 +540,19 @@ void TestTableTab::flashWithTimer()
 {
     m_tab->StartTileFlash(0);
     m_tab->StartTileFlash(119);
-    QVERIFY(!m_tab->flashTimerActive());
+    QVERIFY(!m_tab->FlashTimerActive());
     m_tab->StartTileFlash(26);
-    QVERIFY(m_tab->flashTimerActive());
-    QCOMPARE(m_tab->tileBackground(26), QColor(156, 151, 255));
-    QTRY_COMPARE_WITH_TIMEOUT(m_tab->tileBackground(26), QColor(250, 219, 255), 1000);
-    QTRY_COMPARE_WITH_TIMEOUT(m_tab->tileBackground(26), QColor(227, 72, 250), 1000);
+    QVERIFY(m_tab->FlashTimerActive());
+    QCOMPARE(m_tab->TileBackground(26), QColor(156, 151, 255));
+    QTRY_COMPARE_WITH_TIMEOUT(m_tab->TileBackground(26), QColor(250, 219, 255), 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_tab->TileBackground(26), QColor(227, 72, 250), 1000);
     // Drive the remaining ticks by hand; the eleventh restores the colour.
-    while (m_tab->flashState().TicksLeft() > 1)
+    while (m_tab->Flash().TicksLeft() > 1)
         m_tab->TimerFlashTimer();
-    QCOMPARE(m_tab->tileBackground(26), QColor(227, 72, 250));
+    QCOMPARE(m_tab->TileBackground(26), QColor(227, 72, 250));
     m_tab->TimerFlashTimer();
-    QVERIFY(!m_tab->flashTimerActive());
-    QCOMPARE(m_tab->tileBackground(26), QColor(156, 151, 255));
+    QVERIFY(!m_tab->FlashTimerActive());
+    QCOMPARE(m_tab->TileBackground(26), QColor(156, 151, 255));
 }
 
 void TestTableTab::helpAndChartButtons()
@@ -605,8 +605,8 @@ void TestTableTab::keyboard()
     surface->SetFocusTile(from);
     QTest::keyClick(surface, Qt::Key(key));
     QCOMPARE(surface->FocusTile(), to);
-    const QString symbol = m_tab->board().Tile(to).symbol.text;
-    QCOMPARE(m_tab->elementNameCaption(), m_db.ElementNames[to] + QStringLiteral(" (") + symbol + QStringLiteral(")"));
+    const QString symbol = m_tab->Board().Tile(to).symbol.text;
+    QCOMPARE(m_tab->ElementNameCaption(), m_db.ElementNames[to] + QStringLiteral(" (") + symbol + QStringLiteral(")"));
 }
 
 void TestTableTab::enterOpensThePage()
@@ -673,8 +673,8 @@ void TestTableTab::typeToFind()
     const QImage shot = m_tab->grab().toImage();
     const QRect tile = TileRect(marked.front());
     QCOMPARE(shot.pixelColor(tile.left() + 1, tile.center().y()), surface->palette().color(QPalette::Highlight));
-    QCOMPARE(shot.pixelColor(tile.left() + 5, tile.center().y()), m_tab->tileBackground(marked.front()));
-    QVERIFY(m_tab->elementNameCaption().startsWith(m_db.ElementNames[focused]));
+    QCOMPARE(shot.pixelColor(tile.left() + 5, tile.center().y()), m_tab->TileBackground(marked.front()));
+    QVERIFY(m_tab->ElementNameCaption().startsWith(m_db.ElementNames[focused]));
 }
 
 void TestTableTab::typingEnds()

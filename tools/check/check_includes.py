@@ -4,7 +4,7 @@
 
 The core folders build on each other from the bottom up (model, then chem,
 i18n and settings); widgets/ builds on the core, export/ on the core and
-widgets/; each view folder uses the core, the shared folders (widgets/,
+widgets/, pages/ (the page view) on those; each view folder uses the core, the shared folders (widgets/,
 export/) and itself, never app/ or another view; only app/ sees
 everything. Within a folder, the folder's CMakeLists.txt tells the layer of
 each file: what it adds to ptcore is core and may include only core files;
@@ -18,8 +18,13 @@ import sys
 from pathlib import Path
 
 CORE = {"model": set(), "chem": {"model"}, "i18n": {"model"}, "settings": {"model", "i18n"}}
-VIEWS = {"table", "charts", "search", "radius", "shells", "media", "pages", "about"}
-SHARED = {"widgets": set(CORE), "export": set(CORE) | {"widgets"}}
+VIEWS = {"table", "charts", "search", "radius", "shells", "media", "documents", "morecharts", "about"}
+SHARED = {
+    "widgets": set(CORE),
+    "export": set(CORE) | {"widgets"},
+    # the page view and its strip, which several views show pages in
+    "pages": set(CORE) | {"widgets", "export"},
+}
 # The program entry and the main window, which build and wire every view.
 TOP = {"app"}
 

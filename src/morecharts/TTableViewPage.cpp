@@ -2,7 +2,7 @@
 #include "TTableViewPage.h"
 
 #include "model/PageCommand.h"
-#include "TPageView.h"
+#include "pages/TPageView.h"
 #include "model/DataPaths.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/Named.h"

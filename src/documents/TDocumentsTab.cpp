@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TDocumentsTab.h"
 
-#include "TPageView.h"
+#include "pages/TPageView.h"
 #include "model/DataPaths.h"
 #include "model/TitleCatalogues.h"
 #include "widgets/ErrorBox.h"
