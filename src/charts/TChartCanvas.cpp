@@ -49,40 +49,13 @@ int fittingStep(int count, qreal plotWidth, qreal widest)
     return std::max(count, 1);
 }
 
-// One, two or five times a power of ten near x: the next such number up
-// when roundUp, otherwise the nearest.
-double niceNumber(double x, bool roundUp)
+// Where value lies along axis, from 0 to 1: a value beyond the axis at its
+// nearer end, NaN (and on a logarithmic axis anything not above zero) at
+// its low end.
+double axisFraction(const TAxisScale &axis, double value)
 {
-    const double power = std::pow(10.0, std::floor(std::log10(x)));
-    const double fraction = x / power;
-    double nice = 10;
-    if (roundUp)
-        nice = fraction <= 1 ? 1 : fraction <= 2 ? 2 : fraction <= 5 ? 5 : 10;
-    else
-        nice = fraction < 1.5 ? 1 : fraction < 3 ? 2 : fraction < 7 ? 5 : 10;
-    return nice * power;
-}
-
-// Marks from below low to above high in round steps, about five of them;
-// just the two ends where no round step can be worked out (low < high).
-QList<double> roundTicks(double low, double high)
-{
-    const double step = niceNumber(niceNumber(high - low, true) / 4, false);
-    if (!(step > 0) || !std::isfinite(step))
-        return {low, high};
-    const double first = std::floor(low / step);
-    const double last = std::ceil(high / step);
-    QList<double> ticks;
-    for (double k = first; k <= last && ticks.size() < 50; ++k)
-        ticks.append(k == 0 ? 0.0 : k * step);
-    if (ticks.size() < 2 || !std::isfinite(ticks.first()) || !std::isfinite(ticks.last()))
-        return {low, high};
-    return ticks;
-}
-
-QString tickText(double value)
-{
-    return QString::asprintf("%g", value);
+    value = std::isnan(value) ? axis.low : std::clamp(value, axis.low, axis.high);
+    return axis.Fraction(value);
 }
 
 // The distance from at to the segment from a to b.
@@ -142,7 +115,7 @@ void TChartCanvas::release()
     m_hovered = -1;
     m_built = false;
     m_points = {};
-    m_ticks = {};
+    m_valueAxis.marks = {};
     m_tickTexts = {};
     m_labels = {};
 }
@@ -159,25 +132,15 @@ void TChartCanvas::Rebuild()
     m_elementTitle = m_model.ElementTitle();
     setAccessibleName(m_title.isEmpty() ? m_valueTitle : m_title + QStringLiteral(": ") + m_valueTitle);
 
-    // The axis runs from zero or the lowest value to the highest, within
-    // bounds whose span and round steps a double still holds; a value
-    // beyond them is drawn at the edge.
-    constexpr double kReach = 1e300;
-    double low = 0;
-    double high = 0;
-    for (const TChartPoint &p : std::as_const(m_points)) {
-        if (std::isnan(p.value))
-            continue;
-        low = std::max(std::min(low, p.value), -kReach);
-        high = std::min(std::max(high, p.value), kReach);
-    }
-    if (high - low < 1e-300)
-        high = low + 1;
-    m_ticks = roundTicks(low, high);
-    m_low = m_ticks.first();
-    m_high = m_ticks.last();
-    for (double t : std::as_const(m_ticks))
-        m_tickTexts.append(tickText(t));
+    // The axis runs from zero or the lowest value to the highest; a value
+    // beyond its reach is drawn at the edge.
+    QList<double> values;
+    values.reserve(m_points.size());
+    for (const TChartPoint &p : std::as_const(m_points))
+        values.append(p.value);
+    m_valueAxis = AxisScale::LinearFor(values, true);
+    for (double t : std::as_const(m_valueAxis.marks))
+        m_tickTexts.append(AxisScale::MarkText(t));
     layOut();
 }
 
@@ -246,9 +209,8 @@ void TChartCanvas::chooseLabels()
 QPointF TChartCanvas::Position(double point, double value) const
 {
     const int count = std::max(int(m_points.size()), 1);
-    value = std::isnan(value) ? m_low : std::clamp(value, m_low, m_high);
     const qreal x = m_plot.left() + (point + 0.5) * m_plot.width() / count;
-    const qreal y = m_plot.bottom() - (value - m_low) / (m_high - m_low) * m_plot.height();
+    const qreal y = m_plot.bottom() - axisFraction(m_valueAxis, value) * m_plot.height();
     return {x, y};
 }
 
@@ -376,8 +338,8 @@ void TChartCanvas::drawAxes(QPainter &p) const
     const qreal left = std::floor(m_plot.left()) + 0.5;
     const qreal bottom = std::floor(m_plot.bottom()) + 0.5;
     p.setFont(font());
-    for (qsizetype k = 0; k < m_ticks.size(); ++k) {
-        const qreal y = std::floor(Position(0, m_ticks[k]).y()) + 0.5;
+    for (qsizetype k = 0; k < m_valueAxis.marks.size(); ++k) {
+        const qreal y = std::floor(Position(0, m_valueAxis.marks[k]).y()) + 0.5;
         p.setPen(QPen(kGridColour, 1));
         p.drawLine(QPointF(left, y), QPointF(m_plot.right(), y));
         p.setPen(kTextColour);

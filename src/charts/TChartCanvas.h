@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "AxisScale.h"
 #include "TChartModel.h"
 
 #include <QList>
@@ -43,7 +44,7 @@ public:
     QString ValueTitle() const { return m_valueTitle; }
     QString ElementTitle() const { return m_elementTitle; }
     /// The values the value axis marks, lowest first.
-    const QList<double> &ValueTicks() const { return m_ticks; }
+    const QList<double> &ValueTicks() const { return m_valueAxis.marks; }
     /// The labels the element axis shows, left to right.
     const QList<TAxisLabel> &ElementLabels() const { return m_labels; }
     /// Where the series is drawn.
@@ -84,9 +85,7 @@ private:
     QString m_title;
     QString m_valueTitle;
     QString m_elementTitle;
-    double m_low = 0;  ///< the value axis's range
-    double m_high = 1;
-    QList<double> m_ticks;
+    TAxisScale m_valueAxis;
     QStringList m_tickTexts; ///< the marks as the axis writes them
     QList<TAxisLabel> m_labels;
     QRectF m_plot;
