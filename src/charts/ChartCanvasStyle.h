@@ -16,7 +16,7 @@ inline const QColor kTextColour(64, 64, 68);
 constexpr int kLabelGap = 12;
 // The length of a tick mark below the x axis.
 constexpr qreal kTickLength = 5;
-// Room between the parts around the plot.
+// Room between the pieces around the plot.
 constexpr qreal kSpacing = 6;
 // How near the pointer must come to a line or a marker to name its point.
 constexpr qreal kLineReach = 5;

@@ -20,11 +20,12 @@ namespace pt {
 /// tooltip. It keeps nothing the model does not hold: Rebuild takes the
 /// model's content afresh and works out where everything goes.
 ///
-/// Given a TScatterSeries instead (ShowScatter), it draws one property
-/// against another: each point as a marker at its own x and y, with x and
-/// y axes of round marks, each linear or logarithmic. Then Position takes
-/// an x value in place of a point's index, and the x axis's title is the
-/// one ElementTitle names.
+/// Given a TScatterSeries instead (ShowScatter), it keeps that series and
+/// draws one property against another: each point as a marker at its own
+/// x and y, in its own colour or the series colour, with its label beside
+/// it, on x and y axes of round marks, each linear or logarithmic. Then
+/// Position takes an x value in place of a point's index, and the x
+/// axis's title is the one ElementTitle names.
 class TChartCanvas : public QWidget
 {
     Q_OBJECT
