@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TChartCanvas.h"
 
+#include "ChartCanvasStyle.h"
+
 #include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QHelpEvent>
@@ -13,22 +15,9 @@
 
 namespace pt {
 
+using namespace ChartCanvasStyle;
+
 namespace {
-
-const QColor kSeriesColour(37, 75, 139);
-const QColor kGradientEnd(219, 238, 253);
-const QColor kGridColour(226, 226, 226);
-const QColor kAxisColour(200, 200, 200);
-const QColor kTextColour(64, 64, 68);
-
-// Room a label needs beside its own text before the next one.
-constexpr int kLabelGap = 12;
-// The length of a tick mark below the element axis.
-constexpr qreal kTickLength = 5;
-// Room between the parts around the plot.
-constexpr qreal kSpacing = 6;
-// How near the pointer must come to a line to name its point.
-constexpr qreal kLineReach = 5;
 
 // Labels for about ten or fewer positions on a plain numbered axis.
 int numberStep(int count)
@@ -49,40 +38,13 @@ int fittingStep(int count, qreal plotWidth, qreal widest)
     return std::max(count, 1);
 }
 
-// One, two or five times a power of ten near x: the next such number up
-// when roundUp, otherwise the nearest.
-double niceNumber(double x, bool roundUp)
+// Where value lies along axis, from 0 to 1: a value beyond the axis at its
+// nearer end, NaN (and on a logarithmic axis anything not above zero) at
+// its low end.
+double axisFraction(const TAxisScale &axis, double value)
 {
-    const double power = std::pow(10.0, std::floor(std::log10(x)));
-    const double fraction = x / power;
-    double nice = 10;
-    if (roundUp)
-        nice = fraction <= 1 ? 1 : fraction <= 2 ? 2 : fraction <= 5 ? 5 : 10;
-    else
-        nice = fraction < 1.5 ? 1 : fraction < 3 ? 2 : fraction < 7 ? 5 : 10;
-    return nice * power;
-}
-
-// Marks from below low to above high in round steps, about five of them;
-// just the two ends where no round step can be worked out (low < high).
-QList<double> roundTicks(double low, double high)
-{
-    const double step = niceNumber(niceNumber(high - low, true) / 4, false);
-    if (!(step > 0) || !std::isfinite(step))
-        return {low, high};
-    const double first = std::floor(low / step);
-    const double last = std::ceil(high / step);
-    QList<double> ticks;
-    for (double k = first; k <= last && ticks.size() < 50; ++k)
-        ticks.append(k == 0 ? 0.0 : k * step);
-    if (ticks.size() < 2 || !std::isfinite(ticks.first()) || !std::isfinite(ticks.last()))
-        return {low, high};
-    return ticks;
-}
-
-QString tickText(double value)
-{
-    return QString::asprintf("%g", value);
+    value = std::isnan(value) ? axis.low : std::clamp(value, axis.low, axis.high);
+    return axis.Fraction(value);
 }
 
 // The distance from at to the segment from a to b.
@@ -142,7 +104,9 @@ void TChartCanvas::release()
     m_hovered = -1;
     m_built = false;
     m_points = {};
-    m_ticks = {};
+    m_valueAxis.marks = {};
+    m_xAxis.marks = {};
+    m_xTexts = {};
     m_tickTexts = {};
     m_labels = {};
 }
@@ -151,6 +115,10 @@ void TChartCanvas::Rebuild()
 {
     release();
     m_built = true;
+    if (m_scatter) {
+        rebuildScatter();
+        return;
+    }
     m_kind = m_model.Kind();
     m_points = m_model.Points();
     m_labelled = m_model.HasLabels();
@@ -159,25 +127,15 @@ void TChartCanvas::Rebuild()
     m_elementTitle = m_model.ElementTitle();
     setAccessibleName(m_title.isEmpty() ? m_valueTitle : m_title + QStringLiteral(": ") + m_valueTitle);
 
-    // The axis runs from zero or the lowest value to the highest, within
-    // bounds whose span and round steps a double still holds; a value
-    // beyond them is drawn at the edge.
-    constexpr double kReach = 1e300;
-    double low = 0;
-    double high = 0;
-    for (const TChartPoint &p : std::as_const(m_points)) {
-        if (std::isnan(p.value))
-            continue;
-        low = std::max(std::min(low, p.value), -kReach);
-        high = std::min(std::max(high, p.value), kReach);
-    }
-    if (high - low < 1e-300)
-        high = low + 1;
-    m_ticks = roundTicks(low, high);
-    m_low = m_ticks.first();
-    m_high = m_ticks.last();
-    for (double t : std::as_const(m_ticks))
-        m_tickTexts.append(tickText(t));
+    // The axis runs from zero or the lowest value to the highest; a value
+    // beyond its reach is drawn at the edge.
+    QList<double> values;
+    values.reserve(m_points.size());
+    for (const TChartPoint &p : std::as_const(m_points))
+        values.append(p.value);
+    m_valueAxis = AxisScale::LinearFor(values, true);
+    for (double t : std::as_const(m_valueAxis.marks))
+        m_tickTexts.append(AxisScale::MarkText(t));
     layOut();
 }
 
@@ -203,7 +161,7 @@ void TChartCanvas::layOut()
     qreal bottom = kTickLength + 2 + labels.height() + kSpacing;
     if (!m_elementTitle.isEmpty())
         bottom += titles.height() + kSpacing / 2;
-    const qreal right = 2 * kSpacing;
+    const qreal right = m_scatter ? chooseXAxis(left) : 2 * kSpacing;
     m_plot = QRectF(left, top, std::max(width() - left - right, 1.0), std::max(height() - top - bottom, 1.0));
     chooseLabels();
     update();
@@ -216,6 +174,8 @@ void TChartCanvas::chooseLabels()
     // run into each other, only every few points carries one.
     m_labels.clear();
     const int count = int(m_points.size());
+    if (m_scatter)
+        return;
     if (count == 0)
         return;
     const QFontMetricsF metrics(font());
@@ -243,12 +203,41 @@ void TChartCanvas::chooseLabels()
     }
 }
 
+int TChartCanvas::PointCount() const
+{
+    if (m_scatter)
+        return m_built ? int(m_scatter->points.size()) : 0;
+    return int(m_points.size());
+}
+
+double TChartCanvas::PointValue(int i) const
+{
+    if (i < 0 || i >= PointCount())
+        return 0;
+    return m_scatter ? m_scatter->points[i].y : m_points[i].value;
+}
+
+double TChartCanvas::PointX(int i) const
+{
+    return m_scatter && i >= 0 && i < PointCount() ? m_scatter->points[i].x : 0;
+}
+
+bool TChartCanvas::IsPointShown(int i) const
+{
+    if (m_scatter)
+        return m_built && m_scatter->Shows(i);
+    return i >= 0 && i < PointCount();
+}
+
 QPointF TChartCanvas::Position(double point, double value) const
 {
+    if (m_scatter) {
+        return {m_plot.left() + axisFraction(m_xAxis, point) * m_plot.width(),
+                m_plot.bottom() - axisFraction(m_valueAxis, value) * m_plot.height()};
+    }
     const int count = std::max(int(m_points.size()), 1);
-    value = std::isnan(value) ? m_low : std::clamp(value, m_low, m_high);
     const qreal x = m_plot.left() + (point + 0.5) * m_plot.width() / count;
-    const qreal y = m_plot.bottom() - (value - m_low) / (m_high - m_low) * m_plot.height();
+    const qreal y = m_plot.bottom() - axisFraction(m_valueAxis, value) * m_plot.height();
     return {x, y};
 }
 
@@ -262,6 +251,8 @@ QRectF TChartCanvas::barRect(int i) const
 
 int TChartCanvas::PointAt(const QPointF &at) const
 {
+    if (m_scatter)
+        return scatterPointAt(at);
     const int count = int(m_points.size());
     if (!m_built || count == 0 || !m_plot.adjusted(-kLineReach, -kLineReach, kLineReach, kLineReach).contains(at))
         return -1;
@@ -289,6 +280,8 @@ int TChartCanvas::PointAt(const QPointF &at) const
 
 QString TChartCanvas::PointTip(int i) const
 {
+    if (m_scatter)
+        return m_built ? m_scatter->Tip(i, locale()) : QString();
     return m_model.Tooltip(i, locale());
 }
 
@@ -367,23 +360,35 @@ void TChartCanvas::paintEvent(QPaintEvent *)
         return;
     p.setRenderHint(QPainter::Antialiasing);
     drawAxes(p);
-    drawSeries(p);
+    if (m_scatter)
+        drawScatter(p);
+    else
+        drawSeries(p);
 }
 
-void TChartCanvas::drawAxes(QPainter &p) const
+void TChartCanvas::drawValueMarks(QPainter &p) const
 {
+    // A grid line across the plot at each mark, its text to the left.
     const QFontMetricsF labels(font());
     const qreal left = std::floor(m_plot.left()) + 0.5;
-    const qreal bottom = std::floor(m_plot.bottom()) + 0.5;
     p.setFont(font());
-    for (qsizetype k = 0; k < m_ticks.size(); ++k) {
-        const qreal y = std::floor(Position(0, m_ticks[k]).y()) + 0.5;
+    for (qsizetype k = 0; k < m_valueAxis.marks.size(); ++k) {
+        const qreal y = std::floor(Position(0, m_valueAxis.marks[k]).y()) + 0.5;
         p.setPen(QPen(kGridColour, 1));
         p.drawLine(QPointF(left, y), QPointF(m_plot.right(), y));
         p.setPen(kTextColour);
         const QRectF box(0, y - labels.height() / 2, left - kSpacing, labels.height());
         p.drawText(box, Qt::AlignRight | Qt::AlignVCenter, m_tickTexts[k]);
     }
+}
+
+void TChartCanvas::drawAxes(QPainter &p) const
+{
+    const qreal left = std::floor(m_plot.left()) + 0.5;
+    const qreal bottom = std::floor(m_plot.bottom()) + 0.5;
+    drawValueMarks(p);
+    if (m_scatter)
+        drawXMarks(p);
     p.setPen(QPen(kAxisColour, 1));
     p.drawLine(QPointF(left, m_plot.top()), QPointF(left, bottom));
     p.drawLine(QPointF(left, bottom), QPointF(m_plot.right(), bottom));
@@ -394,7 +399,11 @@ void TChartCanvas::drawAxes(QPainter &p) const
         p.setPen(kTextColour);
         p.drawText(label.box, Qt::AlignCenter, label.text);
     }
+    drawTitles(p);
+}
 
+void TChartCanvas::drawTitles(QPainter &p) const
+{
     const QFontMetricsF titles(titleFont());
     p.setFont(titleFont());
     p.setPen(kTextColour);
