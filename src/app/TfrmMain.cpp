@@ -73,7 +73,8 @@ void TfrmMain::buildControls()
 
     m_extraCharts = new TExtraChartsPanel(m_db, client,
                                           m_services.chartPages.isEmpty() ? ExtraChartsPages() : m_services.chartPages);
-    m_extraCharts->SetOwnCommands(ownCommands());
+    collectCommands();
+    m_extraCharts->SetOwnCommands(m_ownCommands);
     m_extraCharts->SetCovered({pcMain, m_rightPanel});
     connect(m_extraCharts, &TExtraChartsPanel::commandLink, this, &TfrmMain::runCommandLink);
     buildShortcuts();

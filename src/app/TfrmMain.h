@@ -5,6 +5,9 @@
 #include "model/ElementDatabase.h"
 #include "model/TitleCatalogues.h"
 
+#include "model/PageCommand.h"
+
+#include <QHash>
 #include <QMainWindow>
 
 namespace pt {
@@ -17,8 +20,7 @@ class TNavigationStrip;
 class TPageView;
 class TSearchTab;
 class TViewTab;
-struct TPageCommand;
-struct TPageCommandSyntax;
+
 
 /// The main window: it owns the element database, the tabs and the page
 /// views, runs the start-up table (FormCreate), hands languages and page
@@ -92,8 +94,8 @@ private:
     void wbMainBeforeNavigate2(TNavigationRequest &request);
     void runCommandLink(const QString &url);
     void runPageCommand(const TPageCommand &command);
-    /// The commands views and panel pages added beside the built-in ones.
-    QList<TPageCommandSyntax> ownCommands() const;
+    /// Reads the commands of the tabs and panel pages once (they are fixed).
+    void collectCommands();
     void showView(TViewTab *view);
     TSearchTab *searchTab() const;
 
@@ -115,6 +117,10 @@ private:
 
     TPageControl *pcMain = nullptr;
     QList<TViewTab *> m_tabs;
+    // The tab that answers each page-command keyword, and the commands that
+    // tabs and panel pages added beside the built-in ones.
+    QHash<QString, TViewTab *> m_commandTabs;
+    QList<TPageCommandSyntax> m_ownCommands;
 
     QWidget *m_rightPanel = nullptr;
     TNavigationStrip *m_strip = nullptr;

@@ -13,30 +13,22 @@
 #include "widgets/ErrorBox.h"
 #include "widgets/TViewTab.h"
 
-#include <algorithm>
-
 namespace pt {
 
-namespace {
-
-bool answers(const QList<TPageCommandSyntax> &commands, const TPageCommand &command)
+void TfrmMain::collectCommands()
 {
-    return std::any_of(commands.begin(), commands.end(),
-                       [&command](const TPageCommandSyntax &s) { return s.keyword == command.keyword; });
-}
-
-} // namespace
-
-QList<TPageCommandSyntax> TfrmMain::ownCommands() const
-{
-    QList<TPageCommandSyntax> own;
-    QList<TPageCommandSyntax> all = m_extraCharts ? m_extraCharts->PageCommands() : QList<TPageCommandSyntax>{};
-    for (const TViewTab *tab : m_tabs)
-        all += tab->PageCommands();
-    for (const TPageCommandSyntax &command : std::as_const(all))
+    const auto own = [this](const TPageCommandSyntax &command) {
         if (command.kind == PageCommandKind::Registered)
-            own.append(command);
-    return own;
+            m_ownCommands.append(command);
+    };
+    for (TViewTab *tab : std::as_const(m_tabs))
+        for (const TPageCommandSyntax &command : tab->PageCommands()) {
+            if (!m_commandTabs.contains(command.keyword)) // the first tab wins
+                m_commandTabs.insert(command.keyword, tab);
+            own(command);
+        }
+    for (const TPageCommandSyntax &command : m_extraCharts->PageCommands())
+        own(command);
 }
 
 void TfrmMain::wbMainBeforeNavigate2(TNavigationRequest &request)
@@ -46,7 +38,7 @@ void TfrmMain::wbMainBeforeNavigate2(TNavigationRequest &request)
     const QString &url = request.Url();
     if (IsPageBelowFolder(url, m_dataFolder))
         return; // an ordinary page
-    const TPageCommand command = ParsePageCommand(url, ownCommands());
+    const TPageCommand command = ParsePageCommand(url, m_ownCommands);
     if (command.kind == PageCommandKind::None)
         return; // an ordinary page
     // A command link never loads as a page, even when its number is bad:
@@ -61,13 +53,10 @@ void TfrmMain::runPageCommand(const TPageCommand &command)
         ShowVersionCheck({pt::Version::Text(), pt::Version::Date(), QStringLiteral("pt.dat"), m_updateHost}, this);
         return;
     }
-    for (TViewTab *tab : std::as_const(m_tabs)) {
-        if (answers(tab->PageCommands(), command)) {
-            tab->RunPageCommand(command);
-            return;
-        }
-    }
-    m_extraCharts->RunPageCommand(command);
+    if (TViewTab *tab = m_commandTabs.value(command.keyword))
+        tab->RunPageCommand(command);
+    else
+        m_extraCharts->RunPageCommand(command);
 }
 
 void TfrmMain::runCommandLink(const QString &url)

@@ -11,7 +11,6 @@
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
-#include <algorithm>
 
 namespace pt {
 
@@ -44,6 +43,12 @@ void TExtraChartsPanel::AddPage(QWidget *page, const QString &caption)
     pcExtraCharts->addTab(page, caption);
     if (auto *chartsPage = qobject_cast<TExtraChartsPage *>(page)) {
         connect(chartsPage, &TExtraChartsPage::closeRequested, this, &TExtraChartsPanel::Hide);
+        // A page's commands are fixed: read once, looked up by keyword.
+        for (const TPageCommandSyntax &command : chartsPage->PageCommands()) {
+            m_commands.append(command);
+            if (!m_commandPages.contains(command.keyword)) // the first page wins
+                m_commandPages.insert(command.keyword, chartsPage);
+        }
         connect(chartsPage, &TExtraChartsPage::commandLink, this, [this](const QString &url) {
             // The panel steps aside to show the view the link drives.
             Hide();
@@ -145,30 +150,16 @@ QList<QWidget *> TExtraChartsPanel::FocusOrder() const
     return order;
 }
 
-QList<TPageCommandSyntax> TExtraChartsPanel::PageCommands() const
-{
-    QList<TPageCommandSyntax> commands;
-    for (const TExtraChartsPage *page : pages())
-        commands += page->PageCommands();
-    return commands;
-}
-
 bool TExtraChartsPanel::RunPageCommand(const TPageCommand &command)
 {
-    for (TExtraChartsPage *page : pages()) {
-        const QList<TPageCommandSyntax> answered = page->PageCommands();
-        const bool answers = std::any_of(answered.begin(), answered.end(), [&command](const TPageCommandSyntax &s) {
-            return s.keyword == command.keyword;
-        });
-        if (!answers)
-            continue;
-        if (!command.ok())
-            throw ConvertError(command.error);
-        ShowPage(page);
-        page->RunPageCommand(command);
-        return true;
-    }
-    return false;
+    TExtraChartsPage *page = m_commandPages.value(command.keyword);
+    if (!page)
+        return false;
+    if (!command.ok())
+        throw ConvertError(command.error);
+    ShowPage(page);
+    page->RunPageCommand(command);
+    return true;
 }
 
 void TExtraChartsPanel::Cover(const QSize &size)

@@ -3,6 +3,7 @@
 
 #include "TExtraChartsPage.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -54,7 +55,7 @@ public:
     /// The tab bar, then each page's controls, in keyboard order.
     QList<QWidget *> FocusOrder() const;
     /// The page commands the pages answer.
-    QList<TPageCommandSyntax> PageCommands() const;
+    const QList<TPageCommandSyntax> &PageCommands() const { return m_commands; }
     /// Runs command on the page that answers its keyword, with the panel
     /// open at that page; false when no page answers it. A number that did
     /// not convert throws ConvertError before anything shows.
@@ -74,6 +75,8 @@ private:
 
     QTabWidget *pcExtraCharts = nullptr;
     QList<QWidget *> m_covered;
+    QList<TPageCommandSyntax> m_commands;
+    QHash<QString, TExtraChartsPage *> m_commandPages;
     // Where the keyboard was when the panel opened.
     QPointer<QWidget> m_focusBefore;
 };
