@@ -586,7 +586,7 @@
     </message>
     <message>
         <source>Oxidation States</source>
-        <translation>Oxidationsstufen</translation>
+        <translation>Oxidationszahlen</translation>
     </message>
 </context>
 <context>

@@ -586,7 +586,7 @@
     </message>
     <message>
         <source>Oxidation States</source>
-        <translation>Estados de oxidación</translation>
+        <translation>Números de oxidación</translation>
     </message>
 </context>
 <context>

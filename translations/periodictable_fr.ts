@@ -586,7 +586,7 @@
     </message>
     <message>
         <source>Oxidation States</source>
-        <translation>États d&apos;oxydation</translation>
+        <translation>Nombres d&apos;oxydation</translation>
     </message>
 </context>
 <context>

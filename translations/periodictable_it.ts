@@ -582,11 +582,11 @@
     </message>
     <message>
         <source>Discovery Year</source>
-        <translation>Anno della scoperta</translation>
+        <translation>Anno di scoperta</translation>
     </message>
     <message>
         <source>Oxidation States</source>
-        <translation>Stati di ossidazione</translation>
+        <translation>Numeri di ossidazione</translation>
     </message>
 </context>
 <context>

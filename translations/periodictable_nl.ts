@@ -582,11 +582,11 @@
     </message>
     <message>
         <source>Discovery Year</source>
-        <translation>Jaar van ontdekking</translation>
+        <translation>Ontdekkingsjaar</translation>
     </message>
     <message>
         <source>Oxidation States</source>
-        <translation>Oxidatietoestanden</translation>
+        <translation>Oxidatiegetallen</translation>
     </message>
 </context>
 <context>

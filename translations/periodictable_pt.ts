@@ -586,7 +586,7 @@
     </message>
     <message>
         <source>Oxidation States</source>
-        <translation>Estados de oxidação</translation>
+        <translation>Números de oxidação</translation>
     </message>
 </context>
 <context>
