@@ -114,6 +114,17 @@ void TfrmMain::buildTabs(const QList<TViewFactory> &views)
         connect(tab, &TViewTab::moreChartsRequested, this, [this] { m_extraCharts->Show(); });
         connect(tab, &TViewTab::followLink, this,
                 [this](const QString &url) { Guarded([this, &url] { wbMain->Navigate(url); }, this); });
+        connect(tab, &TViewTab::elementsFound, this,
+                [this, tab](const QList<int> &elements, const QString &what, bool inFront) {
+                    Guarded(
+                        [&] {
+                            for (TViewTab *other : std::as_const(m_tabs)) {
+                                if (other != tab && other->ShowFoundElements(elements, what) && inFront)
+                                    showView(other);
+                            }
+                        },
+                        this);
+                });
     }
     // The tab put away has let go of what it can rebuild (see the tabs'
     // hide events); give those pages back once the switch is done.

@@ -69,6 +69,7 @@ QString TableViewIndex() { return QStringLiteral("data\\idx_tableview.htm"); }
 QString EnergyLevelsPicture() { return QStringLiteral("data\\displays\\energylevels.bmp"); }
 QString ElementData() { return QStringLiteral("data\\system\\elementdata.data"); }
 QString IonisationData() { return QStringLiteral("data\\system\\ionenergies.data"); }
+QString TrendData() { return QStringLiteral("data\\system\\trends.data"); }
 QString IsotopeTable() { return QStringLiteral("data\\system\\isotopes.tsv"); }
 QString SearchHistory() { return QStringLiteral("data\\system\\searchhistory.dat"); }
 QString KeywordIndex() { return QStringLiteral("data\\index\\idx001.idx"); }

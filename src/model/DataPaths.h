@@ -42,6 +42,7 @@ QString TableViewIndex();                       ///< data\idx_tableview.htm
 QString EnergyLevelsPicture();                  ///< data\displays\energylevels.bmp
 QString ElementData();                          ///< data\system\elementdata.data
 QString IonisationData();                       ///< data\system\ionenergies.data
+QString TrendData();                            ///< data\system\trends.data
 QString IsotopeTable();                         ///< data\system\isotopes.tsv
 QString SearchHistory();                        ///< data\system\searchhistory.dat
 QString KeywordIndex();                         ///< data\index\idx001.idx

@@ -3,10 +3,12 @@
 
 #include "DataPaths.h"
 #include "NumberParsing.h"
+#include "PropertyCatalogue.h"
 #include "RunError.h"
 #include "TextFile.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace pt {
 
@@ -110,6 +112,64 @@ int ParseIonisationData(TElementDatabase &db, const QByteArray &bytes)
     return lines;
 }
 
+int ParseTrendData(TElementDatabase &db, const QByteArray &bytes)
+{
+    int n = 0;
+    int lines = 0;
+    SplitDataFields(bytes, [&db, &n, &lines](int field, const QByteArray &text) {
+        if (field == 1) {
+            n = StrToInt(text);
+            lines += IsElement(n) ? 1 : 0;
+            return IsElement(n);
+        }
+        switch (field) {
+        case 2: db.Electronegativity[n] = text.isEmpty() ? 0 : StrToFloat(text); break;
+        case 3:
+            db.ElectronAffinityKnown[n] = !text.isEmpty();
+            db.ElectronAffinity[n] = text.isEmpty() ? 0 : StrToFloat(text); // signed
+            break;
+        case 4:
+            db.DiscoveryYearKnown[n] = !text.isEmpty();
+            db.DiscoveryYear[n] = text.isEmpty() ? 0 : StrToInt(text);
+            break;
+        case 5: {
+            std::vector<std::int8_t> states;
+            for (const QByteArray &state : text.split(',')) {
+                if (state.isEmpty())
+                    continue;
+                const int v = StrToInt(state);
+                if (v < -8 || v > 9)
+                    throw ConvertError::integer(QString::fromLatin1(state));
+                states.push_back(static_cast<std::int8_t>(v));
+            }
+            db.OxidationStates[n] = std::move(states);
+            break;
+        }
+        case 6:
+            // "density=P electron-affinity=E": which values are predictions.
+            db.PredictedMarks[n] = 0;
+            db.EstimatedMarks[n] = 0;
+            for (const QByteArray &mark : text.split(' ')) {
+                const qsizetype eq = mark.indexOf('=');
+                if (eq < 0)
+                    continue;
+                const TPropertyInfo *info = PropertyCatalogue::Find(QString::fromLatin1(mark.left(eq)));
+                if (!info)
+                    continue; // a property this program does not know
+                const std::uint32_t bit = 1u << static_cast<int>(info->id);
+                if (mark.mid(eq + 1) == "P")
+                    db.PredictedMarks[n] |= bit;
+                else if (mark.mid(eq + 1) == "E")
+                    db.EstimatedMarks[n] |= bit;
+            }
+            break;
+        default: return false;
+        }
+        return true;
+    });
+    return lines;
+}
+
 void LoadElementData(TElementDatabase &db, const QString &dataFolder)
 {
     // A file that names no element at all (empty, cut to nothing, the
@@ -122,6 +182,10 @@ void LoadElementData(TElementDatabase &db, const QString &dataFolder)
     };
     load(DataFiles::ElementData(), ParseElementData);
     load(DataFiles::IonisationData(), ParseIonisationData);
+    // The trend values came later than the two tables above; a data folder
+    // without them still shows everything else, those values as unknown.
+    if (QFileInfo::exists(DataPath(dataFolder, DataFiles::TrendData())))
+        load(DataFiles::TrendData(), ParseTrendData);
 }
 
 } // namespace pt

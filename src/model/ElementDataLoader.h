@@ -24,8 +24,14 @@ int ParseElementData(TElementDatabase &db, const QByteArray &bytes);
 /// Parse the contents of ionenergies.data into db, as above.
 int ParseIonisationData(TElementDatabase &db, const QByteArray &bytes);
 
+/// Parse the contents of trends.data into db: electronegativity, electron
+/// affinity, discovery year, oxidation states and the marks of values that
+/// were predicted or estimated, as above.
+int ParseTrendData(TElementDatabase &db, const QByteArray &bytes);
+
 /// Reads dataFolder + "data\system\elementdata.data", then
-/// "data\system\ionenergies.data". Throws IoError or ConvertError; if the
+/// "data\system\ionenergies.data", then "data\system\trends.data" when it
+/// is there (without it the trend values stay unknown). Throws IoError or ConvertError; if the
 /// first file fails the second is not read. A file with no line for a
 /// known element (an empty one, say) throws IoError ("File holds no
 /// element data").

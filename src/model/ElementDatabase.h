@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace pt {
 
@@ -36,6 +37,24 @@ struct TElementDatabase
     PerElement<double> ThermalExpansion{};
     /// IonisationEnergies[n][k] holds ionisation k+1 in kJ/mol.
     PerElement<std::array<std::int32_t, IonisationCount>> IonisationEnergies{};
+    /// Pauling electronegativity; 0 when not known.
+    PerElement<double> Electronegativity{};
+    /// Electron affinity in kJ/mol; negative for an atom that binds no
+    /// extra electron, so only ElectronAffinityKnown tells a 0 apart.
+    PerElement<double> ElectronAffinity{};
+    PerElement<bool> ElectronAffinityKnown{};
+    /// Year of discovery; 0 for the elements known since antiquity, so
+    /// only DiscoveryYearKnown tells that apart from "not known".
+    PerElement<std::int32_t> DiscoveryYear{};
+    PerElement<bool> DiscoveryYearKnown{};
+    /// The common oxidation states, most negative first; empty when none
+    /// is listed.
+    PerElement<std::vector<std::int8_t>> OxidationStates{};
+    /// Values that were never measured: bit i set when the value of the
+    /// catalogue's property number i was predicted by calculation
+    /// (PredictedMarks) or estimated (EstimatedMarks).
+    PerElement<std::uint32_t> PredictedMarks{};
+    PerElement<std::uint32_t> EstimatedMarks{};
     /// Names in the current language, at most 15 characters.
     PerElement<QString> ElementNames{};
 

@@ -40,10 +40,10 @@ enum class NumberFormat { Integer, General };
 enum class ValueStatus { Measured, Estimated, Predicted };
 
 /// The colour scale a property uses on the table: a value v lies at
-/// v * factor (or v / factor) on the 256-step ramp, and the legend names
-/// the ends, the unit and the key tile's caption (texts of the
-/// "DisplayModes" translation context; an empty low caption: the property
-/// is not shown as a colouring yet).
+/// (v - offset) * factor (or (v - offset) / factor) on the 256-step ramp,
+/// and the legend names the ends, the unit and the key tile's caption
+/// (texts of the "DisplayModes" translation context; an empty low caption:
+/// the property is not shown as a colouring yet).
 struct TTableScale
 {
     double factor = 0;
@@ -52,9 +52,13 @@ struct TTableScale
     const char *highCaption = "";
     const char *unitCaption = "";
     const char *keyCaption = "";
+    double offset = 0;
+    /// Unknown values in grey and unmeasured ones marked on the tile (the
+    /// colourings added to the first ten keep their look).
+    bool marksUnknown = false;
 
     /// The unrounded ramp position of v.
-    double Position(double v) const { return divides ? v / factor : v * factor; }
+    double Position(double v) const { return divides ? (v - offset) / factor : (v - offset) * factor; }
 };
 
 /// One property of the catalogue.
@@ -70,9 +74,14 @@ struct TPropertyInfo
     const char *unit;
     NumberFormat format;
     /// Where the value comes from, for readers of the code and the data.
+    /// (OxidationStates: its value is the highest common state, which the
+    /// table colours by; the states themselves are OxidationStatesText.)
     const char *source;
     /// The element's value, 0 when not known (and for n outside 1..118).
     double (*value)(const TElementDatabase &db, int n);
+    /// Whether the element's value is known, for the properties where 0 is
+    /// a value (nullptr: known when not 0).
+    bool (*known)(const TElementDatabase &db, int n);
     /// Whether the property is a temperature (shown in K or °C).
     bool temperature;
     /// The chart's value-axis title, in kelvin for temperatures, and in
@@ -95,9 +104,14 @@ const TPropertyInfo *Find(const QString &key);
 QString Title(PropertyId id);
 /// Element n's value of id; 0 for unknown and for n outside 1..118.
 double Value(const TElementDatabase &db, PropertyId id, int n);
-/// How sure element n's value of id is. The data files carry no such mark
-/// yet for the quantities they hold, so their values count as measured.
+/// Whether element n has a value of id (false outside 1..118).
+bool Known(const TElementDatabase &db, PropertyId id, int n);
+/// How sure element n's value of id is, as the data files mark it; values
+/// without a mark count as measured.
 ValueStatus Status(const TElementDatabase &db, PropertyId id, int n);
+/// The common oxidation states of element n as a reader writes them:
+/// "−1, +1" (or without the blanks, compact); empty when none is listed.
+QString OxidationStatesText(const TElementDatabase &db, int n, bool compact = false);
 
 } // namespace PropertyCatalogue
 

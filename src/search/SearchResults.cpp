@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SearchResults.h"
 
+#include <QRegularExpression>
+#include <array>
+
 #include <QCollator>
 #include <algorithm>
 
@@ -10,6 +13,27 @@ namespace {
 constexpr int kIconAllWords = 3;
 constexpr int kIconSomeWords = 8;
 } // namespace
+
+QList<int> FoundElements(const QList<TSearchGroup> &groups)
+{
+    static const QRegularExpression page(QStringLiteral(R"((?:^|[:\\/])(?:elements|isotope)[\\/]([0-9]{1,3})\.htm$)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    std::array<bool, 119> found{};
+    for (const TSearchGroup &group : groups) {
+        for (const TSearchItem &item : group.Items) {
+            const QRegularExpressionMatch m = page.match(item.Match.Entry);
+            const int n = m.hasMatch() ? m.captured(1).toInt() : 0;
+            if (n >= 1 && n <= 118)
+                found[n] = true;
+        }
+    }
+    QList<int> elements;
+    for (int n = 1; n <= 118; ++n) {
+        if (found[n])
+            elements.append(n);
+    }
+    return elements;
+}
 
 void SortByCaption(QList<TSearchItem> &items, const QCollator &collator)
 {

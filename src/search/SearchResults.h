@@ -39,6 +39,12 @@ struct TSearchGroup
     QList<TSearchItem> Items;
 };
 
+/// The elements the results stand for, in atomic-number order without
+/// repeats: those whose element page or isotope page is a result (an
+/// entry naming "elements\26.htm" or "isotope\26.htm" after its last
+/// ':'). The table lights them.
+QList<int> FoundElements(const QList<TSearchGroup> &groups);
+
 /// Sorts items by caption with collator (the user's locale order when
 /// left out); items of equal caption keep their order.
 void SortByCaption(QList<TSearchItem> &items, const QCollator &collator);

@@ -69,7 +69,8 @@ void TSearchTab::SetTabOrder()
         if (r == 0)
             chain << bPropertySearch;
     }
-    chain << sbSExpandAll << sbSCollapseAll << findChild<QWidget *>(QStringLiteral("SpeedButton2")) << tvSearch;
+    chain << sbSExpandAll << sbSCollapseAll << findChild<QWidget *>(QStringLiteral("SpeedButton2")) << bShowOnTable
+          << tvSearch;
     pt::SetFocusChain(chain);
 }
 
@@ -95,6 +96,12 @@ void TSearchTab::buildResultTree()
     help->setProperty("tag", 2);
     pt::SetAccessibleWord(help, AccessibleWords::Help);
     ConnectGuarded(help, &QToolButton::clicked, this, [this] { emit helpRequested(HelpTopic()); });
+
+    bShowOnTable = Named(new QPushButton(tr("Show on the table"), this), "bShowOnTable");
+    bShowOnTable->setGeometry(kMargin + 86, kTreeTop - 27, 190, 24);
+    bShowOnTable->setEnabled(false);
+    bShowOnTable->setToolTip(tr("Light the elements found on the periodic table"));
+    ConnectGuarded(bShowOnTable, &QPushButton::clicked, this, [this] { bShowOnTableClick(); });
 
     tvSearch = Named(new QTreeWidget(this), "tvSearch");
     pt::SetAccessibleWord(tvSearch, AccessibleWords::SearchResults);
@@ -152,6 +159,8 @@ void TSearchTab::RetranslateUi()
         b->setToolTip(b == sbSExpandAll ? tr("Expand all") : tr("Collapse all"));
         b->setAccessibleName(b->toolTip());
     }
+    bShowOnTable->setText(tr("Show on the table"));
+    bShowOnTable->setToolTip(tr("Light the elements found on the periodic table"));
     m_wordCountShown = false;
     if (isVisible())
         showWordCount();
@@ -161,6 +170,20 @@ void TSearchTab::RetranslateUi()
         runKeywordSearch(m_lastQuery, m_lastAllKeywords, false);
     else if (m_lastSearch == LastSearch::Property)
         Guarded([this] { bPropertySearchClick(); }, this);
+}
+
+void TSearchTab::publishFound(const QList<int> &elements, const QString &what)
+{
+    m_found = elements;
+    m_foundWhat = what;
+    bShowOnTable->setEnabled(!elements.isEmpty());
+    emit elementsFound(m_found, m_foundWhat, false);
+}
+
+void TSearchTab::bShowOnTableClick()
+{
+    if (!m_found.isEmpty())
+        emit elementsFound(m_found, m_foundWhat, true);
 }
 
 QTreeWidgetItem *TSearchTab::addRoot(const QString &caption, int icon)

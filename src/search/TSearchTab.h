@@ -48,6 +48,10 @@ public:
     void tvSearchDblClick();
     void sbSExpandAllClick();
     void sbSCollapseAllClick();
+    /// Lights the elements of the last search on the table and shows it.
+    void bShowOnTableClick();
+    /// The elements the last search found, by atomic number.
+    const QList<int> &FoundElementList() const { return m_found; }
     /// Sets the tab's own texts in the interface language and finds the
     /// results on show again.
     int HelpTopic() const override { return 2; }
@@ -69,6 +73,11 @@ private:
     QTreeWidgetItem *addRoot(const QString &caption, int icon);
     void addItem(QTreeWidgetItem *root, const TSearchItem &item);
     void showWordCount();
+    /// Keeps the elements the last search found and offers them to the
+    /// table, with what as the words for the search.
+    void publishFound(const QList<int> &elements, const QString &what);
+    /// "melting point ≤ 300": the property rows in use.
+    QString propertyCriteriaText() const;
 
     /// The word count's box at its narrowest, right-aligned.
     static constexpr int kWordCountWidth = 205;
@@ -93,6 +102,9 @@ private:
     QToolButton *sbSExpandAll = nullptr;
     QToolButton *sbSCollapseAll = nullptr;
     QTreeWidget *tvSearch = nullptr;
+    QPushButton *bShowOnTable = nullptr;
+    QList<int> m_found;
+    QString m_foundWhat;
 
     std::array<QComboBox *, PropertySearchRows> PropertySearchFields{};
     std::array<QComboBox *, PropertySearchRows> PropertySearchComparators{};

@@ -86,7 +86,23 @@ void TSearchTab::bPropertySearchClick()
         addItem(root, item);
     lSearchResultsProperty->setText(PropertyResultText(int(items.size())));
     m_lastSearch = LastSearch::Property;
+    publishFound(FoundElements({TSearchGroup{QString(), kElementsIcon, items}}), propertyCriteriaText());
     sbSExpandAllClick();
+}
+
+QString TSearchTab::propertyCriteriaText() const
+{
+    // The comparisons as a reader writes them.
+    const QStringList signs{QStringLiteral("\u2264"), QStringLiteral("="), QStringLiteral("\u2265")};
+    QStringList parts;
+    for (int r = 0; r < PropertySearchRows; ++r) {
+        const QString value = PropertySearchValues[r]->text().trimmed();
+        const int c = PropertySearchComparators[r]->currentIndex();
+        if (value.isEmpty() || c < 0 || c >= signs.size())
+            continue;
+        parts.append(QStringLiteral("%1 %2 %3").arg(PropertySearchFields[r]->currentText(), signs[c], value));
+    }
+    return parts.join(QStringLiteral(", "));
 }
 
 } // namespace pt

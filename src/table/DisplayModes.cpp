@@ -21,7 +21,18 @@ constexpr std::array<PropertyId, Count> kModeProperties = {
     PropertyId::AtomicRadius,        PropertyId::AtomicWeight,           PropertyId::Density,
     PropertyId::EnthalpyOfFusion,    PropertyId::EnthalpyOfVaporisation, PropertyId::HeatCapacity,
     PropertyId::ThermalConductivity, PropertyId::ThermalExpansion,
+    // The trend colourings, added after the first eleven modes, whose
+    // numbers stored settings and "dm:" links keep.
+    PropertyId::Electronegativity,   PropertyId::FirstIonisationEnergy,  PropertyId::ElectronAffinity,
+    PropertyId::CovalentRadius,      PropertyId::DiscoveryYear,          PropertyId::OxidationStates,
 };
+
+// What a tile shows for an element known since antiquity.
+constexpr const char *kAntiquity = QT_TRANSLATE_NOOP("DisplayModes", "anc.");
+constexpr const char *kPredicted = QT_TRANSLATE_NOOP("DisplayModes", "predicted");
+constexpr const char *kEstimated = QT_TRANSLATE_NOOP("DisplayModes", "estimated");
+constexpr const char *kUnknown = QT_TRANSLATE_NOOP("DisplayModes", "unknown");
+constexpr const char *kAncientTimes = QT_TRANSLATE_NOOP("DisplayModes", "known since antiquity");
 
 constexpr const char *kDefaultViewItem = QT_TRANSLATE_NOOP("DisplayModes", "---- Default View ----");
 
@@ -95,8 +106,73 @@ QString GeneralText(double v, int digits, const QLocale &locale)
     return text;
 }
 
+bool MarksUnknown(int m)
+{
+    return IsMode(m) && m != DefaultView && PropertyCatalogue::Info(ModeProperty(m)).scale.marksUnknown;
+}
+
+bool Known(const TElementDatabase &db, int m, int n)
+{
+    return m == DefaultView || !IsMode(m) || PropertyCatalogue::Known(db, ModeProperty(m), n);
+}
+
+bool Marked(const TElementDatabase &db, int m, int n)
+{
+    return MarksUnknown(m) && Known(db, m, n)
+           && PropertyCatalogue::Status(db, ModeProperty(m), n) != ValueStatus::Measured;
+}
+
+QString SpokenValue(const TElementDatabase &db, int m, int n, const QLocale &locale)
+{
+    if (!MarksUnknown(m)) {
+        const QString value = ValueText(db, m, n, locale);
+        return value == QLatin1String("0") || value.isEmpty() ? Text(kUnknown) : value;
+    }
+    if (!Known(db, m, n))
+        return Text(kUnknown);
+    QString value;
+    if (m == OxidationStatesMode)
+        value = PropertyCatalogue::OxidationStatesText(db, n);
+    else if (m == DiscoveryYearMode && Value(db, m, n) == 0)
+        value = Text(kAncientTimes);
+    else
+        value = ValueText(db, m, n, locale);
+    const char *unit = PropertyCatalogue::Info(ModeProperty(m)).unit;
+    if (*unit)
+        value += QLatin1Char(' ') + QString::fromUtf8(unit);
+    switch (PropertyCatalogue::Status(db, ModeProperty(m), n)) {
+    case ValueStatus::Predicted: return value + QStringLiteral(" (") + Text(kPredicted) + QLatin1Char(')');
+    case ValueStatus::Estimated: return value + QStringLiteral(" (") + Text(kEstimated) + QLatin1Char(')');
+    case ValueStatus::Measured: break;
+    }
+    return value;
+}
+
+QString FitStates(const QString &compact, const TextWidthFn &width)
+{
+    if (width(compact) <= MaxValueWidth)
+        return compact;
+    QStringList states = compact.split(QLatin1Char(','));
+    const QString more = QStringLiteral("\u2026");
+    while (states.size() > 1) {
+        states.removeLast();
+        const QString text = states.join(QLatin1Char(',')) + more;
+        if (width(text) <= MaxValueWidth || states.size() == 1)
+            return text;
+    }
+    return compact;
+}
+
 QString ValueText(const TElementDatabase &db, int m, int n, const QLocale &locale)
 {
+    if (MarksUnknown(m)) {
+        if (!Known(db, m, n))
+            return {};
+        if (m == OxidationStatesMode)
+            return PropertyCatalogue::OxidationStatesText(db, n, true).remove(QLatin1Char('+'));
+        if (m == DiscoveryYearMode && Value(db, m, n) == 0)
+            return Text(kAntiquity);
+    }
     const double v = Value(db, m, n);
     if (Mode(m).format == NumberFormat::Integer)
         return QString::number(static_cast<long long>(v));

@@ -221,7 +221,9 @@ QString TTableSurface::AccessibleTileName(int n) const
 {
     if (!IsElement(n))
         return QString();
-    return QStringLiteral("%1, %2, %3").arg(m_hints[n], m_board.Tile(n).symbol.text).arg(n);
+    const QString name = QStringLiteral("%1, %2, %3").arg(m_hints[n], m_board.Tile(n).symbol.text).arg(n);
+    const QString lit = m_litWords ? m_litWords(n) : QString();
+    return lit.isEmpty() ? name : name + QStringLiteral(", ") + lit;
 }
 
 void TTableSurface::SetFocusTile(int n)

@@ -42,6 +42,9 @@ public:
 
     /// What tile n shows now, for assistive technology; set by the tab.
     void setDescriber(std::function<QString(int)> describe) { m_describe = std::move(describe); }
+    /// Words that follow a tile's name while tiles are lit ("found", "not
+    /// found"); empty for none.
+    void setLitWords(std::function<QString(int)> words) { m_litWords = std::move(words); }
     /// "Iron, Fe, 26": the element's name in the current language, its
     /// symbol and its number.
     QString AccessibleTileName(int n) const;
@@ -107,6 +110,7 @@ private:
     // The frame shows only while the keyboard drives the focus.
     bool m_keyboardFocus = false;
     std::function<QString(int)> m_describe;
+    std::function<QString(int)> m_litWords;
     QString m_typed;
     QList<int> m_marked;
     QTimer *m_typingPause = nullptr;

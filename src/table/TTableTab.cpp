@@ -14,7 +14,9 @@
 #include "model/ElementDatabase.h"
 #include "model/DataPaths.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
@@ -79,8 +81,9 @@ void TTableTab::cbDisplayModeChange()
         return;
     showScale(m);
     showKeyCaption();
-    m_surface->updateTiles();
-    TableAccessible::NotifyTilesChanged(m_surface);
+    showTimeline(m == DisplayModes::DiscoveryYearMode);
+    updateTrendBox();
+    applyLit();
 }
 
 void TTableTab::showKeyCaption()
@@ -112,6 +115,11 @@ void TTableTab::showScale(int m)
     for (QWidget *w : {static_cast<QWidget *>(iScale), static_cast<QWidget *>(lSpectraLow),
                        static_cast<QWidget *>(lSpectraHigh), static_cast<QWidget *>(lDisplayModeThing)})
         w->setVisible(shown);
+    // The trend colourings say what grey and the mark stand for.
+    const bool note = DisplayModes::MarksUnknown(m);
+    lScaleNote->setVisible(note);
+    if (note)
+        m_fitted.setText(lScaleNote, tr("grey: no value    * estimated or predicted"));
 }
 
 void TTableTab::SelectDisplayMode(int m)
@@ -147,6 +155,9 @@ QString TTableTab::tileDescription(int n) const
         return tr("%1 at %2").arg(state ? state->text() : QString(), lTemp->text());
     }
     const int m = cbDisplayMode->currentIndex();
+    if (DisplayModes::MarksUnknown(m))
+        return tr("%1: %2").arg(DisplayModes::Text(DisplayModes::Mode(m).keyCaption),
+                                DisplayModes::SpokenValue(m_db, m, n, QLocale()));
     const QString value = DisplayModes::ValueText(m_db, m, n, QLocale());
     const QString shown = value == QLatin1String("0") || value.isEmpty() ? tr("unknown") : value;
     if (m == DisplayModes::DefaultView)
@@ -175,21 +186,41 @@ void TTableTab::openElementPage(int n)
 
 void TTableTab::ToggleStateDisplay(int state)
 {
-    m_board.ToggleStateDisplay(state);
-    m_surface->updateTiles();
+    // The elements in that state at standard conditions are lit, the
+    // others dimmed, whatever colouring is on.
+    QList<int> members;
+    for (int n = 1; n <= ElementCount; ++n) {
+        if (ElementState(n) == state)
+            members.append(n);
+    }
+    QString caption;
+    QAbstractButton *pressed = nullptr;
+    for (QAbstractButton *b : m_stateGroup->buttons()) {
+        if (b->property("state").toInt() == state) {
+            pressed = b;
+            caption = b->text();
+        }
+    }
+    SetFoundElements(members, caption);
+    m_foundState = state;
+    if (pressed)
+        pressed->setChecked(true);
 }
 
 void TTableTab::sbDisplayAllClick()
 {
     m_board.ShowAllLabels();
-    m_surface->updateTiles();
+    ClearFound();
 }
 
 void TTableTab::sbDynamicClick()
 {
     Guarded(
         [this] {
-            sbDisplayAllClick();
+            // The states at standard conditions mean nothing at another
+            // temperature; a search's elements stay lit.
+            if (m_foundState != 0)
+                ClearFound();
             pTemp->show();
             setStateRowCovered(true);
             m_board.PaintNoStateGrey();

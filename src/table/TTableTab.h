@@ -10,8 +10,10 @@
 #include <QColor>
 #include <array>
 #include <memory>
+#include <optional>
 
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -99,6 +101,44 @@ public:
     /// Ctrl+C: puts the picture on the clipboard.
     void CopyPicture();
 
+    /// Lights elements (atomic numbers) and dims the rest; what names them
+    /// in the line under the table ("search for “iron”").
+    bool ShowFoundElements(const QList<int> &elements, const QString &what) override;
+    void SetFoundElements(const QList<int> &elements, const QString &what);
+    /// Every tile lit again (Escape, the clear button, "display all").
+    void ClearFound();
+    bool FoundActive() const { return m_found.has_value(); }
+    /// The line under the table: what is lit and how many.
+    QString FoundText() const;
+    /// Lights the elements of category code 1..11 (a click on its legend
+    /// caption); a second click on the same one puts the light out.
+    void LightCategory(int category);
+
+    /// The timeline: shows the discovery-year colouring with elements not
+    /// yet found by year dimmed (year clamped to the slider; anything
+    /// before its start stands for antiquity).
+    void SetTimelineYear(int year);
+    bool TimelineShown() const;
+    int TimelineYear() const;
+    /// The year's discoveries as the timeline names them.
+    QString TimelineNews() const;
+    /// Plays the timeline from where it stands (from the start when at the
+    /// end), or pauses it.
+    void ToggleTimelinePlay();
+    bool TimelinePlaying() const;
+    /// One step of the timeline while it plays.
+    void TimelineTick();
+    /// The slider's first position, which stands for antiquity.
+    static constexpr int TimelineStart = 1660;
+    /// The last year of the slider: this year.
+    static int TimelineEnd();
+
+    /// Shows or hides the trend arrows of the colouring shown.
+    void SetTrendArrows(bool on);
+    bool TrendArrowsShown() const;
+    /// The trend box's text (what the arrows say), empty when hidden.
+    QString TrendText() const;
+
 signals:
     /// The "more charts" button was pressed.
     void moreChartsClicked();
@@ -128,11 +168,24 @@ private:
     void showScale(int m);
     void showKeyCaption();
     void buildExportActions();
+    void buildFoundBar();
+    void buildTimelinePanel();
+    void buildTrendBox();
+    /// Lights what is found and, in the timeline, what is discovered.
+    void applyLit();
+    void showFoundLine();
+    void showTimeline(bool shown);
+    void timelineChanged();
+    void showTimelineTexts();
+    void updateTrendBox();
+    QString litWords(int n) const;
+    void uncheckStateButtons();
     QString pictureTitle() const;
     void addLabelTo(TTablePicture &picture, const QLabel *label) const;
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
 
@@ -167,6 +220,30 @@ private:
     // The temperature panel's gas, liquid and solid swatches and captions.
     std::array<QWidget *, 3> m_stateSwatches{};
     std::array<QLabel *, 3> m_stateCaptions{};
+    // What is lit: the elements found, what found them and, for a legend
+    // category, which one (0: none).
+    std::optional<TLitSet> m_found;
+    QString m_foundWhat;
+    int m_foundCategory = 0;
+    // The state whose button lit the elements (0: none).
+    int m_foundState = 0;
+    QLabel *lFound = nullptr;
+    QToolButton *sbClearFound = nullptr;
+    // The timeline panel, over the state row like the temperature panel.
+    QFrame *pTimeline = nullptr;
+    QSlider *tbYear = nullptr;
+    QToolButton *sbPlay = nullptr;
+    QLabel *lYear = nullptr;
+    QLabel *lYearKnown = nullptr;
+    QLabel *lYearNews = nullptr;
+    QTimer *m_timelineTimer = nullptr;
+    // The trend arrows, in the place of the category legend.
+    QCheckBox *cbTrends = nullptr;
+    QFrame *pTrends = nullptr;
+    QLabel *lTrendAcross = nullptr;
+    QLabel *lTrendDown = nullptr;
+    QLabel *lTrendMore = nullptr;
+    QLabel *lScaleNote = nullptr;
     QAction *m_saveAction = nullptr;
     QAction *m_printAction = nullptr;
     QAction *m_copyAction = nullptr;

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -127,6 +128,9 @@ void TTableTab::buildControls()
     buildDisplayModeBox();
     buildStateRow();
     buildTemperaturePanel();
+    buildTimelinePanel();
+    buildTrendBox();
+    buildFoundBar();
     buildExportActions();
     SetTabCaptionLine(CaptionLine::TableTab);
     fitCaptions();
@@ -157,7 +161,17 @@ void TTableTab::buildLegend()
         pt::SetCaptionBox(caption, kSwatchWidth - 4);
         pt::FitCaption(caption, kSwatchWidth - 4);
         const QString page = DataFiles::GlossaryPage(QString::fromLatin1(e.page));
-        connect(caption, &TClickLabel::clicked, this, [this, page] { Guarded([&] { emit openPage(page); }, this); });
+        // A click lights the category's elements (a second one puts the
+        // light out) and opens the page that describes them.
+        const int category = e.category;
+        connect(caption, &TClickLabel::clicked, this, [this, page, category] {
+            Guarded(
+                [&] {
+                    LightCategory(category);
+                    emit openPage(page);
+                },
+                this);
+        });
     }
 }
 
@@ -205,6 +219,7 @@ void TTableTab::buildStateRow()
     for (const StateButton &s : kStateButtons) {
         QToolButton *b = flatButton(this, s.name, QString::fromLatin1(s.caption), QRect(s.x, 592, 89, 41));
         b->setCheckable(true);
+        b->setProperty("state", s.state);
         b->setIcon(QIcon(TableArtwork::StatePicture(s.state)));
         b->setIconSize(QSize(32, 32));
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -298,11 +313,12 @@ void TTableTab::SetTabOrder()
     QList<QWidget *> chain{m_surface};
     for (const LegendEntry *e : legend)
         chain.append(findChild<QWidget *>(QString::fromLatin1(e->name)));
-    chain << cbDisplayMode << BitBtn1 << Label1;
+    chain << cbDisplayMode << BitBtn1 << cbTrends << lTrendMore << Label1;
     for (const StateButton &s : kStateButtons)
         chain.append(findChild<QWidget *>(QString::fromLatin1(s.name)));
     chain << sbDynamic << sbDisplayAll << tbTemperature << findChild<QWidget *>(QStringLiteral("SpeedButton5"))
-          << findChild<QWidget *>(QStringLiteral("sbBack"));
+          << findChild<QWidget *>(QStringLiteral("sbBack")) << sbPlay << tbYear
+          << findChild<QWidget *>(QStringLiteral("sbTimelineBack")) << sbClearFound;
     pt::SetFocusChain(chain);
 }
 
@@ -320,7 +336,7 @@ void TTableTab::setStateRowCovered(bool covered)
         b->setFocusPolicy(covered ? Qt::NoFocus : Qt::TabFocus);
     }
     if (focused && covered)
-        tbTemperature->setFocus(Qt::OtherFocusReason);
+        (TimelineShown() ? tbYear : tbTemperature)->setFocus(Qt::OtherFocusReason);
 }
 
 void TTableTab::placeElementName()
@@ -353,6 +369,9 @@ void TTableTab::RetranslateUi()
     Label1->setToolTip(tr("standard refers to a temperature of 298K at 1 atmosphere pressure"));
     tbTemperature->setToolTip(tr("drag this slider to see how the state of the elements changes with temperature"));
     showTemperatureTexts();
+    showTimelineTexts();
+    showFoundLine();
+    updateTrendBox();
     m_surface->RetranslateUi();
     // The key tile's caption and the scale follow the mode's captions.
     m_board.ForgetKeyCaption();

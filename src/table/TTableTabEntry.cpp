@@ -39,8 +39,9 @@ QList<TSetupStep> TTableTab::SetupSteps()
 
 QList<TPageCommandSyntax> TTableTab::PageCommands() const
 {
+    // "year:1898" opens the timeline at that year ("year:0": antiquity).
     return {PageCommandSyntax(PageCommandKind::Flash), PageCommandSyntax(PageCommandKind::DisplayMode),
-            PageCommandSyntax(PageCommandKind::Temperature)};
+            PageCommandSyntax(PageCommandKind::Temperature), TPageCommandSyntax::Number("year:")};
 }
 
 void TTableTab::RunPageCommand(const TPageCommand &command)
@@ -59,6 +60,10 @@ void TTableTab::RunPageCommand(const TPageCommand &command)
     case PageCommandKind::Temperature:
         sbDynamicClick();
         SetTemperature(n);
+        break;
+    case PageCommandKind::Registered:
+        if (command.keyword == QLatin1String("year:"))
+            SetTimelineYear(n);
         break;
     default:
         break;

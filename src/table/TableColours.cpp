@@ -69,6 +69,14 @@ TGradient GenerateGradient()
     return ramp;
 }
 
+TRgb DimmedFill(TRgb colour)
+{
+    // A fifth of the colour over a light grey: a trace of the hue is left,
+    // but no dimmed tile passes for a lit one, whatever its colour.
+    const auto fade = [](std::uint8_t c) { return static_cast<std::uint8_t>((c + 4 * 235) / 5); };
+    return {fade(colour.r), fade(colour.g), fade(colour.b)};
+}
+
 TRgb CategoryColour(int code)
 {
     return code >= 1 && code <= CategoryCount ? kCategoryColours[code] : TableColours::Black;

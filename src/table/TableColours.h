@@ -14,6 +14,10 @@ using TGradient = std::array<TRgb, 256>;
 /// Builds the ramp; entry 0 is (127, 0, 127), entry 255 is (255, 1, 0).
 TGradient GenerateGradient();
 
+/// The fill of a dimmed tile: colour four fifths of the way to a light
+/// grey (235, 235, 235).
+TRgb DimmedFill(TRgb colour);
+
 /// Tile colour of category code 1..11; black for any other code.
 TRgb CategoryColour(int code);
 
@@ -35,6 +39,10 @@ constexpr TRgb Liquid{184, 226, 190};
 constexpr TRgb Gas{214, 217, 168};
 /// Elements whose state the temperature view does not show.
 constexpr TRgb NoState{192, 192, 192};
+/// A value the trend colourings do not know.
+constexpr TRgb Unknown{192, 192, 192};
+/// The texts of a dimmed tile: at least 4.5:1 on every dimmed fill.
+constexpr TRgb DimmedText{70, 70, 70};
 /// Replaces the lowest ramp colour from element 90 on.
 constexpr TRgb MissingValue{102, 102, 102};
 constexpr TRgb FlashLight{250, 219, 255};

@@ -133,7 +133,7 @@ void TTableDrawing::paintTiles(QPainter &p, const TTileBoard &board, const QRegi
             const TTile &t = board.Tile(n);
             shown[n] = meet(r, t.rect);
             if (shown[n])
-                fills.fill(t.rect.adjusted(1, 1, -1, -1), t.background);
+                fills.fill(t.rect.adjusted(1, 1, -1, -1), board.ShownFill(n));
         }
         for (const QRect &strip : m_outlineStrips) {
             if (meet(strip, r))

@@ -57,7 +57,8 @@ void TTileBoard::setFill(TTile &t, TRgb colour)
     // The mode's text colour (white on the ramp, black on the categories)
     // where it stands out from the fill; on light ramp colours, the state
     // colours or a category colour kept after a mode, the other one.
-    const TRgb ink = ReadableTextColour(colour, m_modeInk);
+    const TRgb ink = t.dimmed ? ReadableTextColour(DimmedFill(colour), TableColours::DimmedText)
+                              : ReadableTextColour(colour, m_modeInk);
     t.number.colour = ink;
     t.symbol.colour = ink;
     t.value.colour = ink;
@@ -75,26 +76,43 @@ bool TTileBoard::ApplyDisplayMode(const TElementDatabase &db, int m, const TGrad
         return false;
     m_modeInk = m == DisplayModes::DefaultView ? TableColours::Black : TableColours::White;
     useLocale(locale);
+    const bool marks = DisplayModes::MarksUnknown(m);
     for (int n = 1; n <= ElementCount; ++n) {
         TTile &t = m_tiles[n];
         TRgb colour = t.categoryColour;
         const double v = DisplayModes::Value(db, m, n);
+        const bool unknown = marks && !DisplayModes::Known(db, m, n);
         int index = -1;
-        if (m != DisplayModes::DefaultView) {
+        if (unknown)
+            colour = TableColours::Unknown;
+        else if (m != DisplayModes::DefaultView) {
             index = DisplayModes::RampIndex(m, v);
             colour = ramp[index];
         }
         // The text follows from the value alone (bit for bit: NaN and -0
         // included), so a value seen before gives the text seen before.
+        // The trend colourings say more than the number (unknown, known
+        // since antiquity, marked): their texts are made each time.
         TModeValue &known = m_modeValues[m][n];
-        if (!known.known || std::memcmp(&known.source, &v, sizeof v) != 0) {
+        if (marks) {
+            const QString text = DisplayModes::ValueText(db, m, n, locale);
+            TShownText shown;
+            shown.text = m == DisplayModes::OxidationStatesMode ? DisplayModes::FitStates(text, m_fonts.smallWidth)
+                                                                : shownValueText(text, locale).text;
+            if (DisplayModes::Marked(db, m, n))
+                shown.text += DisplayModes::MarkText();
+            shown.width = m_fonts.smallWidth(shown.text);
+            known.shown = shown;
+            known.known = false;
+        } else if (!known.known || std::memcmp(&known.source, &v, sizeof v) != 0) {
             known.shown = shownValueText(DisplayModes::ValueText(db, m, n, locale), locale);
             known.source = v;
             known.known = true;
         }
         setValueLine(n, m, known.shown);
-        // From element 90 on, the bottom of the ramp means "nothing known".
-        if (index == 0 && n >= 90)
+        // From element 90 on, the bottom of the ramp means "nothing known"
+        // (in the first ten colourings; the later ones have grey for it).
+        if (index == 0 && n >= 90 && !marks)
             colour = TableColours::MissingValue;
         setFill(t, colour);
     }
@@ -177,6 +195,24 @@ void TTileBoard::RestoreCategoryColours()
 {
     for (int n = 1; n <= ElementCount; ++n)
         setFill(m_tiles[n], m_tiles[n].categoryColour);
+}
+
+void TTileBoard::SetLit(const std::optional<TLitSet> &lit)
+{
+    m_litActive = lit.has_value();
+    for (int n = 1; n <= ElementCount; ++n) {
+        TTile &t = m_tiles[n];
+        t.dimmed = lit && !(*lit)[n];
+        setFill(t, t.background);
+    }
+}
+
+TRgb TTileBoard::ShownFill(int n) const
+{
+    if (!IsElement(n))
+        return {};
+    const TTile &t = m_tiles[n];
+    return t.dimmed ? DimmedFill(t.background) : t.background;
 }
 
 TTileHit TTileBoard::HitTest(QPoint p) const

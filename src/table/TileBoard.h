@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QString>
 #include <array>
+#include <optional>
 
 namespace pt {
 
@@ -39,7 +40,13 @@ struct TTile
     TTileLabel number;
     TTileLabel symbol;
     TTileLabel value;
+    /// Dimmed: not among the elements found, or not yet discovered in the
+    /// timeline's year. The fill then shown is DimmedFill(background).
+    bool dimmed = false;
 };
+
+/// The elements lit on the table, by atomic number (index 0 unused).
+using TLitSet = std::array<bool, ElementCount + 1>;
 
 /// Metrics of the two label fonts.
 struct TTileFonts
@@ -73,7 +80,7 @@ public:
     /// Sets tile n's fill; ignores numbers outside 1..118.
     void SetBackground(int n, TRgb colour);
 
-    /// Applies display mode m (0..10) to all tiles; returns false and changes
+    /// Applies display mode m (0..16) to all tiles; returns false and changes
     /// nothing for any other m.
     bool ApplyDisplayMode(const TElementDatabase &db, int m, const TGradient &ramp, const QLocale &locale);
 
@@ -88,6 +95,15 @@ public:
     void RefreshPT(const TElementDatabase &db, int t);
     /// Every tile back to its category colour.
     void RestoreCategoryColours();
+
+    /// Dims every tile not in lit; with no set, no tile is dimmed. Fills
+    /// stay as they are, under the dimming.
+    void SetLit(const std::optional<TLitSet> &lit);
+    bool LitActive() const { return m_litActive; }
+    /// Whether tile n is lit: in the set, or every tile when none is set.
+    bool IsLit(int n) const { return IsElement(n) && !m_tiles[n].dimmed; }
+    /// The fill tile n is drawn in: its background, dimmed or not.
+    TRgb ShownFill(int n) const;
 
     const QString &KeyCaption() const { return m_keyCaption; }
     /// Makes the next mode applied translate its key caption again (after
@@ -135,6 +151,7 @@ private:
     const char *m_keyCaptionSource = nullptr;
     int m_keyCaptionLeft = 0;
     bool m_built = false;
+    bool m_litActive = false;
 };
 
 } // namespace pt

@@ -74,6 +74,11 @@ public:
     /// help button and F1 open while it is in front; 0 for a view without
     /// a help page of its own.
     virtual int HelpTopic() const { return 0; }
+    /// Elements another view found (a search's results): a view that can
+    /// light them does so, with what as the words for what was found, and
+    /// returns true. An empty list with an empty what clears them.
+    virtual bool ShowFoundElements(const QList<int> &, const QString &) { return false; }
+
     /// The caption of the view's tab in the main page control.
     const QString &TabCaption() const { return m_tabCaption; }
     /// The folder every data path starts from (it ends with a separator).
@@ -95,6 +100,10 @@ signals:
     void followLink(const QString &url);
     /// The "more charts" panel is asked for.
     void moreChartsRequested();
+    /// The view found these elements (by atomic number); what says how
+    /// ("melting point ≤ 300 K"). With inFront, the view that lights them
+    /// is brought to the front.
+    void elementsFound(const QList<int> &elements, const QString &what, bool inFront);
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -222,13 +222,14 @@ void TestAccessibility::tabKeyWalksTheView_data()
                              "Label303", "Label305", "Label112", "Label299", "Label298"};
     QTest::newRow("table") << QStringLiteral("tsMain")
                            << QStringList{"pcMain"} + QStringList{"tableSurface"} + legend +
-                                  QStringList{"cbDisplayMode", "BitBtn1", "Label1", "sbStateSolid", "sbDynamic"} + strip;
+                                  QStringList{"cbDisplayMode", "BitBtn1", "cbTrends", "Label1", "sbStateSolid", "sbDynamic"} +
+                                  strip;
     // The temperature panel lies over the state row and its caption, which
     // leave the order.
     QTest::newRow("temperature") << QStringLiteral("pTemp")
                                  << QStringList{"pcMain", "tableSurface"} + legend +
-                                        QStringList{"cbDisplayMode", "BitBtn1", "tbTemperature", "SpeedButton5",
-                                                    "sbBack"} +
+                                        QStringList{"cbDisplayMode", "BitBtn1", "cbTrends", "tbTemperature",
+                                                    "SpeedButton5", "sbBack"} +
                                         strip;
     QTest::newRow("chart") << QStringLiteral("tsGraph")
                            << QStringList{"pcMain", "cbGraphSelection", "cbGraphRange", "rgDisplayItem0", "rgTempItem0",

@@ -812,6 +812,10 @@ void TestMainWindow::pageCommandTable_data()
     QTest::newRow("dm:5") << "dm:5" << 0 << "cbDisplayMode" << "5" << "";
     QTest::newRow("dm:05") << "dm:05" << 0 << "cbDisplayMode" << "5" << "";
     QTest::newRow("dm:10") << "dm:10" << 0 << "cbDisplayMode" << "10" << "";
+    QTest::newRow("dm:16") << "dm:16" << 0 << "cbDisplayMode" << "16" << "";
+    QTest::newRow("year:1898") << "year:1898" << 0 << "tbYear" << "1898" << "";
+    QTest::newRow("year:0 is antiquity") << "year:0" << 0 << "tbYear" << "1660" << "";
+    QTest::newRow("year:x") << "year:x" << -1 << "" << "" << "'x' is not a valid integer value.";
     QTest::newRow("temp:7000") << "temp:7000" << 0 << "tbTemperature" << "6000" << "";
     QTest::newRow("temp:300") << "temp:300" << 0 << "tbTemperature" << "300" << "";
     QTest::newRow("graph:03,01") << "graph:03,01" << 1 << "" << "" << "";

@@ -149,7 +149,7 @@ void TestPropertyCatalogue::numberings()
 void TestPropertyCatalogue::outsideTheLists()
 {
     const TElementDatabase db = distinctValues();
-    QCOMPARE(DisplayModes::ModeProperty(11), PropertyId::AtomicWeight);
+    QCOMPARE(DisplayModes::ModeProperty(DisplayModes::Count), PropertyId::AtomicWeight);
     QCOMPARE(DisplayModes::ModeProperty(-1), PropertyId::AtomicWeight);
     QCOMPARE(DisplayModes::RampIndex(0, 500), 0); // the default view has no scale
     QCOMPARE(ChartRules::StoredValue(db, 11, 26), 0.0);

@@ -101,7 +101,19 @@ void TestSearchTab::enterRunsTheSearch()
     auto *box = child<QComboBox>("eSearchQuery");
     const QColor base = box->palette().color(QPalette::Base);
     child<QCheckBox>("cbSAllKeywords")->setChecked(true);
+    QSignalSpy found(m_tab.get(), &TViewTab::elementsFound);
     search(QStringLiteral("iron oxide"));
+    // The element and its isotopes are one element on the table.
+    QVERIFY(!found.isEmpty());
+    QCOMPARE(found.last().value(0).value<QList<int>>(), QList<int>{26});
+    QCOMPARE(found.last().value(1).toString(), QStringLiteral("search for \u201ciron oxide\u201d"));
+    QCOMPARE(found.last().value(2).toBool(), false); // lit, not brought to the front
+    QVERIFY(child<QPushButton>("bShowOnTable")->isEnabled());
+    found.clear();
+    child<QPushButton>("bShowOnTable")->click();
+    QCOMPARE(found.count(), 1);
+    QCOMPARE(found.value(0).value(0).value<QList<int>>(), QList<int>{26});
+    QCOMPARE(found.value(0).value(2).toBool(), true);
 
     QCOMPARE(rootCaptions(), (QStringList{"Allotrope", "Compounds", "Element", "Isotopes"}));
     QCOMPARE(child<QLabel>("lSearchResults")->text(), QStringLiteral("Found 4 matching items."));
@@ -115,6 +127,8 @@ void TestSearchTab::enterRunsTheSearch()
     search(QStringLiteral("nothing"));
     QCOMPARE(rootCaptions(), QStringList{"No matches found"});
     QCOMPARE(child<QLabel>("lSearchResults")->text(), QStringLiteral("No matches found."));
+    QCOMPARE(found.last().value(0).value<QList<int>>(), QList<int>{});
+    QVERIFY(!child<QPushButton>("bShowOnTable")->isEnabled());
 }
 
 void TestSearchTab::blankQueryChangesNothing()
@@ -216,7 +230,11 @@ void TestSearchTab::propertySearch()
     child<QComboBox>("cbPS2")->setCurrentIndex(1);  // Melting Point
     child<QComboBox>("cbPSC2")->setCurrentIndex(0); // <=
     QTest::keyClicks(child<QLineEdit>("ePSV2"), QStringLiteral("50"));
+    QSignalSpy found(m_tab.get(), &TViewTab::elementsFound);
     QTest::mouseClick(child<QPushButton>("bPropertySearch"), Qt::LeftButton);
+    QCOMPARE(found.count(), 1);
+    QCOMPARE(found.value(0).value(0).value<QList<int>>(), (QList<int>{1, 2, 4, 5}));
+    QCOMPARE(found.value(0).value(1).toString(), QStringLiteral("Melting Point \u2264 50"));
 
     QCOMPARE(rootCaptions(), QStringList{"Elements"});
     QTreeWidgetItem *root = tree->topLevelItem(0);

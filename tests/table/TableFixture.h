@@ -21,6 +21,15 @@ inline TElementDatabase TableFixture()
         db.AtomicWeight[n] = 2.5 * n;
         db.ElementNames[n] = QStringLiteral("Name%1").arg(n);
     }
+    // Element n found in 1660 + 3 n; iron in antiquity, boron and cobalt
+    // in 1800 (beside element 50), oganesson in no year known.
+    for (int n = 1; n < ElementCount; ++n) {
+        db.DiscoveryYear[n] = 1660 + 3 * n;
+        db.DiscoveryYearKnown[n] = true;
+    }
+    db.DiscoveryYear[26] = 0;
+    db.DiscoveryYear[5] = 1800;
+    db.DiscoveryYear[27] = 1800;
     db.MeltingPoint[31] = 302;
     db.BoilingPoint[31] = 944;
     db.MeltingPoint[80] = 0;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The display modes: ramp index, colours, captions and value texts.
+#include "model/ElementDataLoader.h"
 #include "model/ElementDatabase.h"
 #include "table/DisplayModes.h"
 #include "table/TileBoard.h"
@@ -52,6 +53,8 @@ class TestTableModes : public QObject
 {
     Q_OBJECT
 private slots:
+    void trendColourings_data();
+    void trendColourings();
     void applyMode_data();
     void applyMode();
     void captions_data();
@@ -250,7 +253,7 @@ void TestTableModes::unknownModeLeavesTiles()
     TTileBoard board;
     board.Build(fakeFonts());
     board.ApplyDisplayMode(db, 1, GenerateGradient(), kPoint);
-    for (int m : {-1, 11, 99})
+    for (int m : {-1, DisplayModes::Count, 99})
         QVERIFY(!board.ApplyDisplayMode(db, m, GenerateGradient(), kPoint));
     QCOMPARE(board.Tile(26).value.text, QStringLiteral("1811"));
     QCOMPARE(board.Tile(26).background, GenerateGradient()[121]);
@@ -295,6 +298,67 @@ void TestTableModes::readableOnEveryFill()
         for (const TRgb preferred : {TableColours::White, TableColours::Black})
             QVERIFY(ContrastRatio(ReadableTextColour(fill, preferred), fill) >= 4.5);
     }
+}
+
+// The trend colourings read the data file's lines for helium, oxygen,
+// neon, chlorine, manganese, iron and rutherfordium.
+TElementDatabase trendFixture()
+{
+    TElementDatabase db;
+    ParseTrendData(db, "x2::-50.2:1868::electron-affinity=E:\r\n"
+                       "x8:3.44:141:1774:-2::\r\n"
+                       "x10::-117.7:1898::electron-affinity=E:\r\n"
+                       "x17:3.16:348.6:1774:-1,1,3,5,7::\r\n"
+                       "x25:1.55:-50.2:1774:2,4,7:electron-affinity=E:\r\n"
+                       "x26:1.83:14.8:0:2,3::\r\n"
+                       "x104:::1964::first-ionisation-energy=P:\r\n");
+    db.IonisationEnergies[8][0] = 1314;
+    db.IonisationEnergies[104][0] = 581;
+    db.RadiusTable[RadiusCovalent][26] = 132;
+    return db;
+}
+
+void TestTableModes::trendColourings_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("element");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("ramp"); // -1: grey, unknown
+    // Four characters fit a tile here (see fakeWidth).
+    QTest::newRow("electronegativity O") << 11 << 8 << "3.44" << 212;
+    QTest::newRow("electronegativity Ne unknown, not 0") << 11 << 10 << "" << -1;
+    QTest::newRow("ionisation O") << 12 << 8 << "1314" << 120;
+    QTest::newRow("ionisation Rf predicted") << 12 << 104 << "581*" << 29;
+    QTest::newRow("ionisation Ne unknown") << 12 << 10 << "" << -1;
+    QTest::newRow("affinity Cl re-rounded to fit") << 13 << 17 << "349" << 254;
+    QTest::newRow("affinity He estimated, below the scale") << 13 << 2 << "-50*" << 0;
+    QTest::newRow("affinity Fe") << 13 << 26 << "14.8" << 41;
+    QTest::newRow("affinity Rf unknown") << 13 << 104 << "" << -1;
+    QTest::newRow("covalent radius Fe") << 14 << 26 << "132" << 121;
+    QTest::newRow("covalent radius O unknown") << 14 << 8 << "" << -1;
+    QTest::newRow("discovery Fe antiquity") << 15 << 26 << "anc." << 0;
+    QTest::newRow("discovery O") << 15 << 8 << "1774" << 88;
+    QTest::newRow("discovery Rf") << 15 << 104 << "1964" << 222;
+    QTest::newRow("oxidation O") << 16 << 8 << "\u22122" << 42;
+    QTest::newRow("oxidation Mn cut at a whole state") << 16 << 25 << "2,4\u2026" << 234;
+    QTest::newRow("oxidation Cl") << 16 << 17 << "\u22121\u2026" << 234;
+    QTest::newRow("oxidation Ne none") << 16 << 10 << "" << -1;
+}
+
+void TestTableModes::trendColourings()
+{
+    QFETCH(int, mode);
+    QFETCH(int, element);
+    QFETCH(QString, text);
+    QFETCH(int, ramp);
+    const TElementDatabase db = trendFixture();
+    TTileBoard board;
+    board.Build(fakeFonts());
+    const TGradient gradient = GenerateGradient();
+    QVERIFY(board.ApplyDisplayMode(db, mode, gradient, kPoint));
+    QCOMPARE(board.Tile(element).value.text, text);
+    QCOMPARE(board.Tile(element).background, ramp < 0 ? TableColours::Unknown : gradient[ramp]);
+    QCOMPARE(DisplayModes::Marked(db, mode, element), text.endsWith(QLatin1Char('*')));
 }
 
 QTEST_GUILESS_MAIN(TestTableModes)

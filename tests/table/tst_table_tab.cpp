@@ -4,6 +4,9 @@
 #include "NamedControl.h"
 #include "TableFixture.h"
 #include "widgets/ErrorBox.h"
+#include "widgets/TClickLabel.h"
+#include "widgets/Colours.h"
+#include "table/TablePicture.h"
 #include "table/TTableSurface.h"
 #include "table/TTableTab.h"
 #include "table/TableColours.h"
@@ -61,6 +64,12 @@ private slots:
     void drawnAfreshAfterLocaleChange();
     void symbolTooltip();
     void stateButtons();
+    void foundElements();
+    void timeline_data();
+    void timeline();
+    void timelinePlays();
+    void trendArrows_data();
+    void trendArrows();
     void dynamicView();
     void temperatureClamps_data();
     void temperatureClamps();
@@ -369,34 +378,172 @@ void TestTableTab::symbolTooltip()
 
 void TestTableTab::stateButtons()
 {
-    auto shown = [this] {
+    auto lit = [this] {
         QList<int> list;
         for (int n = 1; n <= ElementCount; ++n)
-            if (m_tab->TileLabelsVisible(n))
+            if (m_tab->Board().IsLit(n))
                 list << n;
         return list;
     };
     child<QAbstractButton>("sbStateLiquid")->click();
-    QCOMPARE(shown(), (QList<int>{35, 80}));
+    QCOMPARE(lit(), (QList<int>{35, 80}));
     QVERIFY(!child<QAbstractButton>("sbDisplayAll")->isChecked());
+    QCOMPARE(m_tab->FoundText(), QStringLiteral("liquid: 2 elements"));
     child<QAbstractButton>("sbStateSynthetic")->click();
-    QCOMPARE(shown().size(), 28);
+    QCOMPARE(lit().size(), 28);
     QVERIFY(child<QAbstractButton>("sbStateSynthetic")->isChecked());
     QVERIFY(!child<QAbstractButton>("sbStateLiquid")->isChecked());
-    // A hidden symbol no longer opens the page: the background below takes
-    // the right press and ignores it.
+    // A dimmed tile keeps its labels and still opens its page.
+    QVERIFY(m_tab->TileLabelsVisible(26));
     QSignalSpy spy(m_tab.get(), &TTableTab::openPage);
     pressAt(labelPoint(26, TilePart::Symbol), Qt::RightButton);
-    QCOMPARE(spy.count(), 0);
+    QCOMPARE(spy.count(), 1);
 
-    // "dynamic" shows every label but leaves the pressed button pressed.
+    // The states at standard conditions go out in the temperature view.
     child<QAbstractButton>("sbDynamic")->click();
-    QCOMPARE(shown().size(), 118);
-    QVERIFY(child<QAbstractButton>("sbStateSynthetic")->isChecked());
+    QCOMPARE(lit().size(), 118);
+    QVERIFY(!m_tab->FoundActive());
     child<QAbstractButton>("sbStateGas")->click();
+    QVERIFY(m_tab->FoundActive());
     child<QAbstractButton>("sbDisplayAll")->click();
-    QCOMPARE(shown().size(), 118);
+    QCOMPARE(lit().size(), 118);
+    QVERIFY(!m_tab->FoundActive());
     QCOMPARE(m_tab->TileBackground(26), QColor(219, 152, 119)); // still solid at 0 K
+}
+
+void TestTableTab::foundElements()
+{
+    m_tab->SelectDisplayMode(1);
+    const QColor iron = m_tab->TileBackground(26);
+    m_tab->SetFoundElements({26, 27}, QStringLiteral("melting point \u2264 900"));
+    QVERIFY(m_tab->Board().IsLit(26));
+    QVERIFY(!m_tab->Board().IsLit(5));
+    // The colouring stays under the light: only the drawn fill is dimmed.
+    QCOMPARE(m_tab->TileBackground(26), iron);
+    QCOMPARE(ToQColor(m_tab->Board().ShownFill(26)), iron);
+    QCOMPARE(m_tab->Board().ShownFill(5), DimmedFill(m_tab->Board().Background(5)));
+    QCOMPARE(m_tab->FoundText(), QStringLiteral("melting point \u2264 900: 2 elements"));
+    QVERIFY(child<QLabel>("lFound")->isVisible());
+    auto *surface = child<QWidget>("tableSurface");
+    auto *table = qobject_cast<TTableSurface *>(surface);
+    QCOMPARE(table->AccessibleTileName(26), QStringLiteral("Iron, Fe, 26, found"));
+    QCOMPARE(table->AccessibleTileName(5), QStringLiteral("Boron, B, 5, not found"));
+    // The export shows what the screen shows.
+    QCOMPARE(m_tab->Picture()->Board().ShownFill(5), m_tab->Board().ShownFill(5));
+
+    // Escape puts the light out.
+    surface->setFocus();
+    QTest::keyClick(surface, Qt::Key_Escape);
+    QVERIFY(!m_tab->FoundActive());
+    QVERIFY(m_tab->Board().IsLit(5));
+    QCOMPARE(table->AccessibleTileName(26), QStringLiteral("Iron, Fe, 26"));
+    QVERIFY(!child<QLabel>("lFound")->isVisible());
+
+    // A legend caption lights its category; a second click, nothing.
+    QSignalSpy pages(m_tab.get(), &TTableTab::openPage);
+    auto *transition = child<TClickLabel>("Label297");
+    QTest::mouseClick(transition, Qt::LeftButton);
+    QVERIFY(m_tab->Board().IsLit(26));
+    QVERIFY(!m_tab->Board().IsLit(5));
+    QCOMPARE(pages.count(), 1);
+    QTest::mouseClick(transition, Qt::LeftButton);
+    QVERIFY(!m_tab->FoundActive());
+
+    // The visible button clears too.
+    m_tab->ShowFoundElements({5}, QStringLiteral("x"));
+    child<QAbstractButton>("sbClearFound")->click();
+    QVERIFY(!m_tab->FoundActive());
+}
+
+void TestTableTab::timeline_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("known");
+    QTest::addColumn<QString>("news");
+    // The fixture's years: element n found in 1660 + 3 n, iron in
+    // antiquity, boron and cobalt in 1800, oganesson unknown.
+    QTest::newRow("antiquity") << 0 << 1 << "Known since antiquity: Iron";
+    QTest::newRow("1800") << 1800 << 46 << "Discovered in 1800: Boron, Cobalt";
+    QTest::newRow("1900") << 1900 << 80 << "Discovered in 1900: Name80";
+    QTest::newRow("1901") << 1901 << 80 << "No element was discovered in 1901. The last before it: Name80 (1900).";
+    QTest::newRow("today") << TTableTab::TimelineEnd() << 117
+                           << "No element was discovered in " + QString::number(TTableTab::TimelineEnd())
+                                  + ". The last before it: Name117 (2011).";
+}
+
+void TestTableTab::timeline()
+{
+    QFETCH(int, year);
+    QFETCH(int, known);
+    QFETCH(QString, news);
+    m_tab->SetTimelineYear(year);
+    QVERIFY(m_tab->TimelineShown());
+    QCOMPARE(child<QComboBox>("cbDisplayMode")->currentIndex(), DisplayModes::DiscoveryYearMode);
+    int lit = 0;
+    for (int n = 1; n <= ElementCount; ++n)
+        lit += m_tab->Board().IsLit(n) ? 1 : 0;
+    QCOMPARE(lit, known);
+    QVERIFY(m_tab->Board().IsLit(26));
+    QVERIFY(!m_tab->Board().IsLit(118)); // no year known: never lit
+    QCOMPARE(m_tab->TimelineNews(), news);
+    auto *table = child<TTableSurface>("tableSurface");
+    if (year < 1900)
+        QVERIFY(table->AccessibleTileName(100).endsWith(QStringLiteral(", not yet discovered")));
+    // Back to the default view: every tile lit again.
+    child<QAbstractButton>("sbTimelineBack")->click();
+    QVERIFY(!m_tab->TimelineShown());
+    QVERIFY(m_tab->Board().IsLit(100));
+}
+
+void TestTableTab::timelinePlays()
+{
+    m_tab->SetTimelineYear(1890);
+    m_tab->ToggleTimelinePlay();
+    QVERIFY(m_tab->TimelinePlaying());
+    m_tab->TimelineTick();
+    QCOMPARE(m_tab->TimelineYear(), 1891);
+    // At the end it stops; played again, it starts over.
+    m_tab->SetTimelineYear(TTableTab::TimelineEnd());
+    m_tab->TimelineTick();
+    QVERIFY(!m_tab->TimelinePlaying());
+    m_tab->ToggleTimelinePlay();
+    QCOMPARE(m_tab->TimelineYear(), TTableTab::TimelineStart);
+    m_tab->TimelineTick();
+    QCOMPARE(m_tab->TimelineYear(), 1669); // the first dated discovery
+    QTest::keyClick(child<QWidget>("tbYear"), Qt::Key_Escape);
+    QVERIFY(!m_tab->TimelinePlaying());
+}
+
+void TestTableTab::trendArrows_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("starts");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("electronegativity") << 11 << "Across a period it rises" << "electronegativity.htm";
+    QTest::newRow("atomic radius") << 3 << "Across a period the atoms get smaller" << "atomicradius.htm";
+    QTest::newRow("melting point") << 1 << "This property has no simple trend" << "";
+}
+
+void TestTableTab::trendArrows()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, starts);
+    QFETCH(QString, page);
+    m_tab->SelectDisplayMode(mode);
+    QVERIFY(m_tab->TrendText().isEmpty());
+    child<QAbstractButton>("cbTrends")->click();
+    QVERIFY(m_tab->TrendArrowsShown());
+    QVERIFY2(m_tab->TrendText().startsWith(starts), qPrintable(m_tab->TrendText()));
+    auto *more = child<TClickLabel>("lTrendMore");
+    QCOMPARE(more->isVisible(), !page.isEmpty());
+    if (!page.isEmpty()) {
+        QSignalSpy pages(m_tab.get(), &TTableTab::openPage);
+        QTest::mouseClick(more, Qt::LeftButton);
+        QCOMPARE(pages.value(0).value(0).toString(), QStringLiteral("data\\glossary\\") + page);
+    }
+    // The default view keeps its category legend.
+    m_tab->SelectDisplayMode(0);
+    QVERIFY(!m_tab->TrendArrowsShown());
 }
 
 void TestTableTab::dynamicView()
@@ -473,7 +620,7 @@ void TestTableTab::displayModeControls()
     auto *combo = child<QComboBox>("cbDisplayMode");
     auto *scale = child<QLabel>("iScale");
     auto *key = child<QLabel>("lLegendProperty");
-    QCOMPARE(combo->count(), 11);
+    QCOMPARE(combo->count(), DisplayModes::Count);
     QVERIFY(!scale->isVisible());
     QCOMPARE(key->text(), QStringLiteral("atomic weight"));
     QCOMPARE(m_tab->TileValueText(26), QStringLiteral("55.8"));
@@ -495,7 +642,7 @@ void TestTableTab::displayModeControls()
 
     // Out-of-range modes change nothing.
     const QImage before = m_tab->grab().toImage();
-    m_tab->SelectDisplayMode(11);
+    m_tab->SelectDisplayMode(DisplayModes::Count);
     m_tab->SelectDisplayMode(-1);
     QCOMPARE(combo->currentIndex(), 1);
     QCOMPARE(m_tab->grab().toImage(), before);
@@ -510,7 +657,7 @@ void TestTableTab::displayModeControls()
 void TestTableTab::keyCaptionInsideTheKeyTile_data()
 {
     QTest::addColumn<int>("mode");
-    for (int m = 0; m <= 10; ++m)
+    for (int m = 0; m < DisplayModes::Count; ++m)
         QTest::addRow("mode %d", m) << m;
 }
 

@@ -8,7 +8,8 @@ Each href and src in every .htm page below the data folder must be either
     data folder, optionally with a #fragment naming an anchor of that page, or
   * a page command the program understands, with a number in range:
     electron:N, atomicradius:N, ion:N, flash:N, nuclide:N (N 1..118), temp:T (0..6000),
-    dm:NN (two digits, 00..10), graph:AA,BB (AA 00..10, BB 00..11), and
+    dm:NN (two digits, one of the program's display modes), graph:AA,BB (AA 00..10, BB 00..11),
+    year:Y (the timeline: 0 for antiquity or a year from 1600 to 2100), and
     check: (the version check, which takes no number), mass:FORMULA (the molar-mass page).
     The element count, the temperature range, the display modes and the
     chart's lists are the program's own, read from the tables its
@@ -42,6 +43,7 @@ def page_commands(facts):
         (re.compile(r"^dm:([0-9]{2})$"), lambda m: int(m.group(1)) < facts.mode_count),
         (re.compile(r"^graph:([0-9]{2}),([0-9]{2})$"),
          lambda m: int(m.group(1)) < len(facts.chart_properties) and int(m.group(2)) < len(facts.chart_ranges)),
+        (re.compile(r"^year:(0|[12][0-9]{3})$"), lambda m: m.group(1) == "0" or 1600 <= int(m.group(1)) <= 2100),
         (re.compile(r"^check:$"), lambda m: True),
         # A formula for the molar-mass page, brackets and non-ASCII letters
         # percent-encoded.

@@ -149,7 +149,8 @@ def main():
         copy_catalogue(src, os.path.join(data_out, "language", name))
 
     facts = require(os.path.join(a.repo, "data", "facts", "elements.tsv"), "element table")
-    run("gen_system_data.py", "--facts", facts, "--out", a.out)
+    predicted = require(os.path.join(a.repo, "data", "facts", "predicted.tsv"), "prediction table")
+    run("gen_system_data.py", "--facts", facts, "--predicted", predicted, "--out", a.out)
     # The chart of the nuclides and the molar masses of isotopes read the
     # isotope table itself.
     isotopes = require(os.path.join(a.repo, "data", "facts", "isotopes.tsv"), "isotope table")

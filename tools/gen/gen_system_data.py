@@ -4,9 +4,9 @@
     python3 tools/gen/gen_system_data.py --facts data/facts/elements.tsv \
         --out OUTDIR
 
-writes OUTDIR/data/system/elementdata.data and
-OUTDIR/data/system/ionenergies.data: ASCII, CR LF line ends, one line per
-element Z = 1..118.
+writes OUTDIR/data/system/elementdata.data,
+OUTDIR/data/system/ionenergies.data and OUTDIR/data/system/trends.data:
+ASCII, CR LF line ends, one line per element Z = 1..118.
 
 elementdata.data line: 'x', then 16 fields each ended by ':'
    Z : atomic weight : shells : neutrons : melting : boiling :
@@ -16,6 +16,13 @@ elementdata.data line: 'x', then 16 fields each ended by ':'
    thermal expansion :
 ionenergies.data line: 'x', Z, then ie1..ie10, each ended by ':'
 (an unknown energy is an empty field).
+trends.data line: 'x', then 6 fields each ended by ':'
+   Z : electronegativity (Pauling) : electron affinity (kJ/mol, may be
+   negative) : discovery year (0 = known since antiquity) : common
+   oxidation states (signed, ',' between) : how sure the values are
+   (blank-separated "property=P" for predicted by calculation, "=E" for
+   estimated; properties by the program's catalogue keys)
+(an unknown value is an empty field).
 
 The table is checked strictly; any wrong row count, column or malformed cell
 stops the script with a message naming the row and column, and nothing is
@@ -129,18 +136,75 @@ def ion_line(lineno, row, z):
     return "x" + "".join(f + ":" for f in fields)
 
 
-def generate(rows):
-    elements, ions = [], []
+# Columns of the fact table whose predictions the program marks, by the
+# key the program's property catalogue gives them.
+MARKED_COLUMNS = {
+    "melting_K": "melting-point",
+    "boiling_K": "boiling-point",
+    "ie1": "first-ionisation-energy",
+    "electron_affinity_kJ_mol": "electron-affinity",
+    "electronegativity": "electronegativity",
+    "density_g_cm3": "density",
+}
+BASIS_LETTER = {"calculation": "P", "estimate": "E"}
+SIGNED = re.compile(r"^-?[0-9]+(\.[0-9]+)?$")
+STATES = re.compile(r"^-?[0-9]+(,-?[0-9]+)*$")
+
+
+def read_predicted(path):
+    """{(Z, column): basis} from predicted.tsv; {} when path is None."""
+    if path is None:
+        return {}
+    marks = {}
+    for lineno, row in read_tsv(path, ["Z", "column", "basis"]):
+        if row["basis"] not in BASIS_LETTER:
+            raise TableError("%s: line %d: unknown basis %r" % (path, lineno, row["basis"]))
+        marks[(int(row["Z"]), row["column"])] = row["basis"]
+    return marks
+
+
+def trend_line(lineno, row, z, predicted):
+    fields = [str(z)]
+    fields.append(decimal_cell(row, lineno, "electronegativity") or "")
+    affinity = row["electron_affinity_kJ_mol"]
+    check(affinity == "" or SIGNED.match(affinity), lineno,
+          "electron_affinity_kJ_mol", affinity, "a signed decimal number")
+    fields.append(affinity)
+    year = row["discovery_year"]
+    check(INTEGER.match(year), lineno, "discovery_year", year, "a whole number")
+    fields.append(str(int(year)))
+    states = row["oxidation_states"]
+    check(states == "" or STATES.match(states), lineno, "oxidation_states",
+          states, "a comma-separated list of whole numbers")
+    fields.append(states)
+    marks = []
+    for column, key in MARKED_COLUMNS.items():
+        basis = predicted.get((z, column))
+        # A negative affinity is an estimate: the atom binds no extra
+        # electron, so nothing could be measured.
+        if basis is None and column == "electron_affinity_kJ_mol" and affinity.startswith("-"):
+            basis = "estimate"
+        if basis is not None and row[column] != "":
+            marks.append("%s=%s" % (key, BASIS_LETTER[basis]))
+    fields.append(" ".join(marks))
+    return "x" + "".join(f + ":" for f in fields)
+
+
+def generate(rows, predicted=None):
+    predicted = predicted or {}
+    elements, ions, trends = [], [], []
     for z, (lineno, row) in enumerate(rows, start=1):
         elements.append(element_line(lineno, row, z))
         ions.append(ion_line(lineno, row, z))
-    for line in elements + ions:
+        trends.append(trend_line(lineno, row, z, predicted))
+    for line in elements + ions + trends:
         try:
             line.encode("ascii")
         except UnicodeEncodeError:
             raise TableError("non-ASCII text in generated line %r" % line)
     return ("".join(l + "\r\n" for l in elements),
-            "".join(l + "\r\n" for l in ions))
+            "".join(l + "\r\n" for l in ions),
+            "".join(l + "\r\n" for l in trends))
 
 
 def write_file(path, text):
@@ -152,14 +216,15 @@ def write_file(path, text):
 
 def main(argv=None):
     ap = argparse.ArgumentParser(
-        description="Generate elementdata.data and ionenergies.data.")
+        description="Generate elementdata.data, ionenergies.data and trends.data.")
     ap.add_argument("--facts", required=True, help="path of elements.tsv")
+    ap.add_argument("--predicted", help="path of predicted.tsv (which values are predictions)")
     ap.add_argument("--out", required=True,
                     help="output root; files go to OUT/data/system/")
     args = ap.parse_args(argv)
     try:
         rows = read_table(args.facts)
-        element_text, ion_text = generate(rows)
+        element_text, ion_text, trend_text = generate(rows, read_predicted(args.predicted))
     except TableError as err:
         sys.stderr.write("gen_system_data: error: %s\n" % err)
         return 1
@@ -167,6 +232,7 @@ def main(argv=None):
     os.makedirs(outdir, exist_ok=True)
     write_file(os.path.join(outdir, "elementdata.data"), element_text)
     write_file(os.path.join(outdir, "ionenergies.data"), ion_text)
+    write_file(os.path.join(outdir, "trends.data"), trend_text)
     return 0
 
 

@@ -116,6 +116,21 @@ MarkedColumns markedColumns()
         {QStringLiteral("thermal_conductivity_W_m_K"),
          [](TElementDatabase &db, int v) { db.ThermalConductivity[1] = v; }},
         {QStringLiteral("thermal_expansion_um_m_K"), [](TElementDatabase &db, int v) { db.ThermalExpansion[1] = v; }},
+        {QStringLiteral("electronegativity"), [](TElementDatabase &db, int v) { db.Electronegativity[1] = v; }},
+        {QStringLiteral("ie1"), [](TElementDatabase &db, int v) { db.IonisationEnergies[1][0] = v; }},
+        {QStringLiteral("electron_affinity_kJ_mol"),
+         [](TElementDatabase &db, int v) {
+             db.ElectronAffinity[1] = v;
+             db.ElectronAffinityKnown[1] = true;
+         }},
+        {QStringLiteral("radius_covalent_pm"), [](TElementDatabase &db, int v) { db.RadiusTable[RadiusCovalent][1] = v; }},
+        {QStringLiteral("discovery_year"),
+         [](TElementDatabase &db, int v) {
+             db.DiscoveryYear[1] = v;
+             db.DiscoveryYearKnown[1] = true;
+         }},
+        {QStringLiteral("oxidation_states"),
+         [](TElementDatabase &db, int v) { db.OxidationStates[1] = {static_cast<std::int8_t>(v)}; }},
     };
     MarkedColumns marked;
     for (std::size_t i = 0; i < columns.size(); ++i) {

@@ -250,8 +250,10 @@ def element_page(site, z):
         who = "Nobody is credited with its discovery" if year == "0" else "unknown"
     out.append(TABLE + ' class="facts">')
     when = year_text(e)
-    out.append('<tr><td class="label">Discovered</td><td>%s%s</td></tr>'
-               % (esc(when[:1].upper() + when[1:]), source_mark("discovery_year", p)))
+    timeline = ('<br><span class="small"><a href="year:%s">show on the timeline</a></span>' % esc(year)
+                if year != "" else "")
+    out.append('<tr><td class="label">Discovered</td><td>%s%s%s</td></tr>'
+               % (esc(when[:1].upper() + when[1:]), source_mark("discovery_year", p), timeline))
     out.append('<tr><td class="label">Discovered by</td><td>%s</td></tr>' % who)
     out.append("</table>")
     out.append('<p class="small">See also the lists <a href="../idx_bydate.htm">by date of discovery</a> and '

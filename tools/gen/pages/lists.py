@@ -82,14 +82,18 @@ def by_date_page(site):
            "<p>The elements in the order in which they were discovered. Those known since antiquity come first; "
            "nobody knows who first found them. Where several elements were found in the same year they are "
            "listed by atomic number.</p>"]
+    out.append('<p class="try"><a href="year:0">Watch the discoveries on the timeline of the periodic table</a>'
+               ' | a click on a year shows the table as it was known that year</p>')
     out.append(TABLE + ">")
     out.append("<tr><th>Year</th><th>Element</th><th>Symbol</th><th>Discovered by</th></tr>")
     for z in dated:
         e = site.elements[z]
         who = "; ".join('<a href="idx_bydiscoverer.htm#%s">%s</a>' % (discoverer_anchor(n), esc(n))
                         for n in e["discoverer_list"]) or "&nbsp;"
-        out.append('<tr><td>%s</td><td>%s</td><td bgcolor="%s" align="center"><b>%s</b></td><td>%s</td></tr>'
-                   % ("antiquity" if e["discovery_year"] == "0" else esc(e["discovery_year"]),
+        year = e["discovery_year"]
+        out.append('<tr><td><a href="year:%s">%s</a></td><td>%s</td><td bgcolor="%s" align="center"><b>%s</b></td>'
+                   '<td>%s</td></tr>'
+                   % (esc(year), "antiquity" if year == "0" else esc(year),
                       site.element_link(z, ""), site.colour(e["category"]), esc(e["symbol"]), who))
     out.append("</table>")
     out.append(not_known(site, unknown, "year of discovery"))

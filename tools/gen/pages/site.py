@@ -42,6 +42,12 @@ MODE_WORDING = {
     "heat_capacity_J_mol_K": "heat capacities",
     "thermal_conductivity_W_m_K": "thermal conductivities",
     "thermal_expansion_um_m_K": "thermal expansion",
+    "electronegativity": "electronegativities",
+    "ie1": "first ionisation energies",
+    "electron_affinity_kJ_mol": "electron affinities",
+    "radius_covalent_pm": "covalent radii",
+    "discovery_year": "discovery years",
+    "oxidation_states": "oxidation states",
 }
 
 # Sorted lists at the data folder root, keyed by the field they sort on.
