@@ -25,6 +25,17 @@ inline pt::TElementDatabase tableBenchData()
         db.ThermalConductivity[n] = (n * 11) % 420 + 0.25;
         db.ThermalExpansion[n] = n * 0.731;
         db.ElementNames[n] = QStringLiteral("Element %1").arg(n);
+        // The trend values, with gaps where the real data have them.
+        db.Electronegativity[n] = n % 9 == 0 ? 0 : 0.7 + (n * 13) % 33 / 10.0;
+        db.IonisationEnergies[n][0] = 350 + (n * 71) % 2000;
+        db.ElectronAffinity[n] = (n * 29) % 400 - 60.5;
+        db.ElectronAffinityKnown[n] = n < 104;
+        db.RadiusTable[pt::RadiusCovalent][n] = n < 97 ? 30 + (n * 5) % 210 : 0;
+        db.DiscoveryYear[n] = n % 10 == 0 ? 0 : 1669 + (n * 3) % 341;
+        db.DiscoveryYearKnown[n] = true;
+        db.OxidationStates[n] = {static_cast<std::int8_t>(n % 3 - 1), static_cast<std::int8_t>(n % 8)};
+        if (n > 100)
+            db.PredictedMarks[n] = ~0u;
     }
     return db;
 }

@@ -6,6 +6,7 @@
 #include "model/ElementDatabase.h"
 #include "table/TTableSurface.h"
 #include "table/TTableTab.h"
+#include "table/DisplayModes.h"
 #include "table/TableColours.h"
 #include "table/TileBoard.h"
 
@@ -106,6 +107,54 @@ void BM_DisplayModeChangeFullRepaint(benchmark::State &state)
     g_tab->SelectDisplayMode(0);
 }
 BENCHMARK(BM_DisplayModeChangeFullRepaint)->Unit(benchmark::kMicrosecond);
+
+// A change among the trend colourings (electronegativity on), whose
+// texts are made afresh each time, with the repaint.
+void BM_TrendColouringChange(benchmark::State &state)
+{
+    int m = DisplayModes::FirstTrendMode;
+    for (auto _ : state) {
+        g_tab->SelectDisplayMode(m);
+        paintPending();
+        m = m + 1 < DisplayModes::Count ? m + 1 : DisplayModes::FirstTrendMode;
+    }
+    g_tab->SelectDisplayMode(0);
+}
+BENCHMARK(BM_TrendColouringChange)->Unit(benchmark::kMicrosecond);
+
+// Lighting a search's elements and putting the light out, with the
+// repaint, over a colouring.
+void BM_LitSetChange(benchmark::State &state)
+{
+    g_tab->SelectDisplayMode(11);
+    const QList<int> found{3, 11, 19, 26, 37, 55, 87, 92};
+    bool on = false;
+    for (auto _ : state) {
+        if (on)
+            g_tab->ClearFound();
+        else
+            g_tab->SetFoundElements(found, QStringLiteral("search"));
+        on = !on;
+        paintPending();
+    }
+    g_tab->ClearFound();
+    g_tab->SelectDisplayMode(0);
+}
+BENCHMARK(BM_LitSetChange)->Unit(benchmark::kMicrosecond);
+
+// One step of the playing timeline: the slider, its texts and the tiles.
+void BM_TimelineStep(benchmark::State &state)
+{
+    g_tab->SetTimelineYear(TTableTab::TimelineStart);
+    for (auto _ : state) {
+        if (g_tab->TimelineYear() >= TTableTab::TimelineEnd())
+            g_tab->SetTimelineYear(TTableTab::TimelineStart);
+        g_tab->TimelineTick();
+        paintPending();
+    }
+    g_tab->SelectDisplayMode(0);
+}
+BENCHMARK(BM_TimelineStep)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char **argv)

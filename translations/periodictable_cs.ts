@@ -269,6 +269,70 @@
         <source>thermal expansion</source>
         <translation>tepelná roztažnost</translation>
     </message>
+    <message>
+        <source>kJ/mol</source>
+        <translation>kJ/mol</translation>
+    </message>
+    <message>
+        <source>1st ionisation (kJ/mol)</source>
+        <translation>1. ionizace (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>Pauling scale</source>
+        <translation>Paulingova stupnice</translation>
+    </message>
+    <message>
+        <source>electronegativity</source>
+        <translation>elektronegativita</translation>
+    </message>
+    <message>
+        <source>-50 or less</source>
+        <translation>-50 a méně</translation>
+    </message>
+    <message>
+        <source>electron affinity</source>
+        <translation>elektronová afinita</translation>
+    </message>
+    <message>
+        <source>covalent radius (pm)</source>
+        <translation>kovalentní poloměr (pm)</translation>
+    </message>
+    <message>
+        <source>antiquity</source>
+        <translation>starověk</translation>
+    </message>
+    <message>
+        <source>year of discovery</source>
+        <translation>rok objevu</translation>
+    </message>
+    <message>
+        <source>highest common state</source>
+        <translation>nejvyšší běžné oxidační číslo</translation>
+    </message>
+    <message>
+        <source>oxidation states</source>
+        <translation>oxidační čísla</translation>
+    </message>
+    <message>
+        <source>anc.</source>
+        <translation>stv.</translation>
+    </message>
+    <message>
+        <source>predicted</source>
+        <translation>předpověď</translation>
+    </message>
+    <message>
+        <source>estimated</source>
+        <translation>odhad</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>neznámá</translation>
+    </message>
+    <message>
+        <source>known since antiquity</source>
+        <translation>známo od starověku</translation>
+    </message>
 </context>
 <context>
     <name>Formula</name>
@@ -809,6 +873,73 @@
     </message>
 </context>
 <context>
+    <name>TableTrends</name>
+    <message>
+        <source>Across a period the atoms get smaller: more protons pull the shells in.</source>
+        <translation>V periodě se atomy zmenšují: více protonů přitáhne slupky blíž k jádru.</translation>
+    </message>
+    <message>
+        <source>Down a group the atoms get larger: each period adds a shell.</source>
+        <translation>Ve skupině směrem dolů se atomy zvětšují: každá perioda přidá slupku.</translation>
+    </message>
+    <message>
+        <source>Atomic radius</source>
+        <translation>Poloměr atomu</translation>
+    </message>
+    <message>
+        <source>Across a period it rises: more protons pull harder on the electrons of a bond.</source>
+        <translation>V periodě roste: více protonů silněji přitahuje vazebné elektrony.</translation>
+    </message>
+    <message>
+        <source>Down a group it falls: the bonding electrons lie further from the nucleus.</source>
+        <translation>Ve skupině směrem dolů klesá: vazebné elektrony jsou dál od jádra.</translation>
+    </message>
+    <message>
+        <source>Electronegativity</source>
+        <translation>Elektronegativita</translation>
+    </message>
+    <message>
+        <source>Across a period it rises: the nucleus holds its outer electrons more tightly.</source>
+        <translation>V periodě roste: jádro pevněji drží své vnější elektrony.</translation>
+    </message>
+    <message>
+        <source>Down a group it falls: the outer electron is further out and shielded by inner shells.</source>
+        <translation>Ve skupině směrem dolů klesá: vnější elektron je dál od jádra a stíní ho vnitřní slupky.</translation>
+    </message>
+    <message>
+        <source>Ionisation energy</source>
+        <translation>Ionizační energie</translation>
+    </message>
+    <message>
+        <source>Across a period it mostly rises, up to the halogens; noble gases take no extra electron.</source>
+        <translation>V periodě většinou roste až k halogenům; vzácné plyny další elektron nepřijmou.</translation>
+    </message>
+    <message>
+        <source>Down a group it mostly falls, though the second period is an exception.</source>
+        <translation>Ve skupině směrem dolů většinou klesá, výjimkou je ale 2. perioda.</translation>
+    </message>
+    <message>
+        <source>Electron affinity</source>
+        <translation>Elektronová afinita</translation>
+    </message>
+    <message>
+        <source>Covalent radius</source>
+        <translation>Kovalentní poloměr</translation>
+    </message>
+    <message>
+        <source>Across a period the highest state rises with the group: +1, +2, +3 … up to +7 or +8.</source>
+        <translation>V periodě roste nejvyšší oxidační číslo se skupinou: +1, +2, +3 … až +7 nebo +8.</translation>
+    </message>
+    <message>
+        <source>Down a group the highest state stays; lower ones grow common at the foot of groups 13 to 16.</source>
+        <translation>Ve skupině se nejvyšší nemění; dole ve skupinách 13 až 16 jsou běžnější nižší.</translation>
+    </message>
+    <message>
+        <source>Oxidation states</source>
+        <translation>Oxidační čísla</translation>
+    </message>
+</context>
+<context>
     <name>Temperature</name>
     <message>
         <source>%1 K</source>
@@ -1310,6 +1441,18 @@ nebo protonové číslo (železo, Fe nebo 26).
         <source>Elements</source>
         <translation>Prvky</translation>
     </message>
+    <message>
+        <source>Show on the table</source>
+        <translation>Zobrazit v tabulce</translation>
+    </message>
+    <message>
+        <source>Light the elements found on the periodic table</source>
+        <translation>Rozsvítit nalezené prvky v periodické tabulce</translation>
+    </message>
+    <message>
+        <source>search for “%1”</source>
+        <translation>hledání „%1“</translation>
+    </message>
 </context>
 <context>
     <name>pt::TShellTab</name>
@@ -1418,6 +1561,110 @@ nebo protonové číslo (železo, Fe nebo 26).
     <message>
         <source>The table could not be printed.</source>
         <translation>Tabulku nelze vytisknout.</translation>
+    </message>
+    <message>
+        <source>grey: no value    * estimated or predicted</source>
+        <translation>šedá: bez hodnoty    * odhad nebo předpověď</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n element(s) found</source>
+        <translation>
+            <numerusform>Nalezen %n prvek</numerusform>
+            <numerusform>Nalezeny %n prvky</numerusform>
+            <numerusform>Nalezeno %n prvků</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n element(s)</source>
+        <translation>
+            <numerusform>%1: %n prvek</numerusform>
+            <numerusform>%1: %n prvky</numerusform>
+            <numerusform>%1: %n prvků</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show all (Esc)</source>
+        <translation>Zobrazit vše (Esc)</translation>
+    </message>
+    <message>
+        <source>Light every tile again</source>
+        <translation>Znovu rozsvítit všechna políčka</translation>
+    </message>
+    <message>
+        <source>not yet discovered</source>
+        <translation>dosud neobjeven</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>nalezen</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>nenalezen</translation>
+    </message>
+    <message>
+        <source>Known since antiquity: %1</source>
+        <translation>Známé od starověku: %1</translation>
+    </message>
+    <message>
+        <source>Discovered in %1: %2</source>
+        <translation>Objevy roku %1: %2</translation>
+    </message>
+    <message>
+        <source>No element was discovered in %1.</source>
+        <translation>V roce %1 nebyl objeven žádný prvek.</translation>
+    </message>
+    <message>
+        <source>No element was discovered in %1. The last before it: %2 (%3).</source>
+        <translation>V roce %1 nebyl objeven žádný prvek. Předchozí objev: %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Antiquity</source>
+        <translation>Starověk</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n known</source>
+        <translation>
+            <numerusform>%n známý</numerusform>
+            <numerusform>%n známé</numerusform>
+            <numerusform>%n známých</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Year of the timeline</source>
+        <translation>Rok na časové ose</translation>
+    </message>
+    <message>
+        <source>drag this slider to see which elements were known in each year</source>
+        <translation>posuňte jezdcem a uvidíte, které prvky byly známy v jednotlivých letech</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pozastavit</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Přehrát</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>zpět</translation>
+    </message>
+    <message>
+        <source>Show trend arrows</source>
+        <translation>Zobrazit šipky trendů</translation>
+    </message>
+    <message>
+        <source>How the property shown changes across a period and down a group</source>
+        <translation>Jak se zobrazená vlastnost mění v periodě a ve skupině směrem dolů</translation>
+    </message>
+    <message>
+        <source>This property has no simple trend: its values rise and fall across a period.</source>
+        <translation>Vlastnost nemá jednoduchý trend: v periodě hodnoty střídavě rostou a klesají.</translation>
+    </message>
+    <message>
+        <source>Why? Read: %1</source>
+        <translation>Proč? Viz %1</translation>
     </message>
 </context>
 <context>

@@ -269,6 +269,70 @@
         <source>thermal expansion</source>
         <translation>Wärmeausdehnung</translation>
     </message>
+    <message>
+        <source>kJ/mol</source>
+        <translation>kJ/mol</translation>
+    </message>
+    <message>
+        <source>1st ionisation (kJ/mol)</source>
+        <translation>1. Ionisierung (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>Pauling scale</source>
+        <translation>Pauling-Skala</translation>
+    </message>
+    <message>
+        <source>electronegativity</source>
+        <translation>Elektronegativität</translation>
+    </message>
+    <message>
+        <source>-50 or less</source>
+        <translation>≤ -50</translation>
+    </message>
+    <message>
+        <source>electron affinity</source>
+        <translation>Elektronenaffinität</translation>
+    </message>
+    <message>
+        <source>covalent radius (pm)</source>
+        <translation>Kovalenzradius (pm)</translation>
+    </message>
+    <message>
+        <source>antiquity</source>
+        <translation>Antike</translation>
+    </message>
+    <message>
+        <source>year of discovery</source>
+        <translation>Entdeckungsjahr</translation>
+    </message>
+    <message>
+        <source>highest common state</source>
+        <translation>max. übliche Oxidationszahl</translation>
+    </message>
+    <message>
+        <source>oxidation states</source>
+        <translation>Oxidationszahlen</translation>
+    </message>
+    <message>
+        <source>anc.</source>
+        <translation>Ant.</translation>
+    </message>
+    <message>
+        <source>predicted</source>
+        <translation>vorhergesagt</translation>
+    </message>
+    <message>
+        <source>estimated</source>
+        <translation>geschätzt</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>known since antiquity</source>
+        <translation>seit der Antike bekannt</translation>
+    </message>
 </context>
 <context>
     <name>Formula</name>
@@ -804,6 +868,73 @@
     </message>
 </context>
 <context>
+    <name>TableTrends</name>
+    <message>
+        <source>Across a period the atoms get smaller: more protons pull the shells in.</source>
+        <translation>In einer Periode werden die Atome kleiner: Mehr Protonen ziehen die Schalen heran.</translation>
+    </message>
+    <message>
+        <source>Down a group the atoms get larger: each period adds a shell.</source>
+        <translation>In einer Gruppe werden die Atome größer: Jede Periode fügt eine Schale hinzu.</translation>
+    </message>
+    <message>
+        <source>Atomic radius</source>
+        <translation>Atomradius</translation>
+    </message>
+    <message>
+        <source>Across a period it rises: more protons pull harder on the electrons of a bond.</source>
+        <translation>In einer Periode steigt sie: Mehr Protonen ziehen stärker an den Bindungselektronen.</translation>
+    </message>
+    <message>
+        <source>Down a group it falls: the bonding electrons lie further from the nucleus.</source>
+        <translation>In einer Gruppe sinkt sie: Die Bindungselektronen sind weiter vom Kern entfernt.</translation>
+    </message>
+    <message>
+        <source>Electronegativity</source>
+        <translation>Elektronegativität</translation>
+    </message>
+    <message>
+        <source>Across a period it rises: the nucleus holds its outer electrons more tightly.</source>
+        <translation>In einer Periode steigt sie: Der Kern hält seine Außenelektronen fester.</translation>
+    </message>
+    <message>
+        <source>Down a group it falls: the outer electron is further out and shielded by inner shells.</source>
+        <translation>In einer Gruppe sinkt sie: Das Außenelektron ist weiter weg, hinter mehr Schalen.</translation>
+    </message>
+    <message>
+        <source>Ionisation energy</source>
+        <translation>Ionisierungsenergie</translation>
+    </message>
+    <message>
+        <source>Across a period it mostly rises, up to the halogens; noble gases take no extra electron.</source>
+        <translation>In einer Periode steigt sie meist bis zu den Halogenen; Edelgase nehmen nichts auf.</translation>
+    </message>
+    <message>
+        <source>Down a group it mostly falls, though the second period is an exception.</source>
+        <translation>In einer Gruppe sinkt sie meist, doch die zweite Periode ist eine Ausnahme.</translation>
+    </message>
+    <message>
+        <source>Electron affinity</source>
+        <translation>Elektronenaffinität</translation>
+    </message>
+    <message>
+        <source>Covalent radius</source>
+        <translation>Kovalenzradius</translation>
+    </message>
+    <message>
+        <source>Across a period the highest state rises with the group: +1, +2, +3 … up to +7 or +8.</source>
+        <translation>In einer Periode steigt die höchste Oxidationszahl: +1, +2, +3 … bis +7 oder +8.</translation>
+    </message>
+    <message>
+        <source>Down a group the highest state stays; lower ones grow common at the foot of groups 13 to 16.</source>
+        <translation>In einer Gruppe bleibt sie gleich; unten in den Gruppen 13–16 sind niedrigere häufig.</translation>
+    </message>
+    <message>
+        <source>Oxidation states</source>
+        <translation>Oxidationszahlen</translation>
+    </message>
+</context>
+<context>
     <name>Temperature</name>
     <message>
         <source>%1 K</source>
@@ -1305,6 +1436,18 @@ oder seine Ordnungszahl (Eisen, Fe oder 26).
         <source>Elements</source>
         <translation>Elemente</translation>
     </message>
+    <message>
+        <source>Show on the table</source>
+        <translation>Im Periodensystem zeigen</translation>
+    </message>
+    <message>
+        <source>Light the elements found on the periodic table</source>
+        <translation>Die gefundenen Elemente im Periodensystem aufleuchten lassen</translation>
+    </message>
+    <message>
+        <source>search for “%1”</source>
+        <translation>Suche nach „%1“</translation>
+    </message>
 </context>
 <context>
     <name>pt::TShellTab</name>
@@ -1413,6 +1556,107 @@ oder seine Ordnungszahl (Eisen, Fe oder 26).
     <message>
         <source>The table could not be printed.</source>
         <translation>Die Tabelle konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>grey: no value    * estimated or predicted</source>
+        <translation>grau: kein Wert    * geschätzt oder vorhergesagt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n element(s) found</source>
+        <translation>
+            <numerusform>%n Element gefunden</numerusform>
+            <numerusform>%n Elemente gefunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n element(s)</source>
+        <translation>
+            <numerusform>%1: %n Element</numerusform>
+            <numerusform>%1: %n Elemente</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show all (Esc)</source>
+        <translation>Alle zeigen (Esc)</translation>
+    </message>
+    <message>
+        <source>Light every tile again</source>
+        <translation>Alle Felder wieder aufleuchten lassen</translation>
+    </message>
+    <message>
+        <source>not yet discovered</source>
+        <translation>noch nicht entdeckt</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>gefunden</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Known since antiquity: %1</source>
+        <translation>Seit der Antike bekannt: %1</translation>
+    </message>
+    <message>
+        <source>Discovered in %1: %2</source>
+        <translation>Im Jahr %1 entdeckt: %2</translation>
+    </message>
+    <message>
+        <source>No element was discovered in %1.</source>
+        <translation>Im Jahr %1 wurde kein Element entdeckt.</translation>
+    </message>
+    <message>
+        <source>No element was discovered in %1. The last before it: %2 (%3).</source>
+        <translation>Im Jahr %1 wurde kein Element entdeckt. Zuletzt davor entdeckt: %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Antiquity</source>
+        <translation>Antike</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n known</source>
+        <translation>
+            <numerusform>%n bekannt</numerusform>
+            <numerusform>%n bekannt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Year of the timeline</source>
+        <translation>Jahr der Zeitleiste</translation>
+    </message>
+    <message>
+        <source>drag this slider to see which elements were known in each year</source>
+        <translation>Schieberegler ziehen, um zu sehen, welche Elemente in jedem Jahr bekannt waren</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>zurück</translation>
+    </message>
+    <message>
+        <source>Show trend arrows</source>
+        <translation>Trendpfeile zeigen</translation>
+    </message>
+    <message>
+        <source>How the property shown changes across a period and down a group</source>
+        <translation>Wie sich die gezeigte Eigenschaft in einer Periode und in einer Gruppe nach unten ändert</translation>
+    </message>
+    <message>
+        <source>This property has no simple trend: its values rise and fall across a period.</source>
+        <translation>Diese Eigenschaft hat keinen einfachen Trend: Die Werte schwanken in einer Periode.</translation>
+    </message>
+    <message>
+        <source>Why? Read: %1</source>
+        <translation>Warum? Lies: %1</translation>
     </message>
 </context>
 <context>

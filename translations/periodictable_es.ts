@@ -269,6 +269,70 @@
         <source>thermal expansion</source>
         <translation>dilatación térmica</translation>
     </message>
+    <message>
+        <source>kJ/mol</source>
+        <translation>kJ/mol</translation>
+    </message>
+    <message>
+        <source>1st ionisation (kJ/mol)</source>
+        <translation>1.ª ionización (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>Pauling scale</source>
+        <translation>escala de Pauling</translation>
+    </message>
+    <message>
+        <source>electronegativity</source>
+        <translation>electronegatividad</translation>
+    </message>
+    <message>
+        <source>-50 or less</source>
+        <translation>-50 o menos</translation>
+    </message>
+    <message>
+        <source>electron affinity</source>
+        <translation>afinidad electrónica</translation>
+    </message>
+    <message>
+        <source>covalent radius (pm)</source>
+        <translation>radio covalente (pm)</translation>
+    </message>
+    <message>
+        <source>antiquity</source>
+        <translation>Antigüedad</translation>
+    </message>
+    <message>
+        <source>year of discovery</source>
+        <translation>año de descubrimiento</translation>
+    </message>
+    <message>
+        <source>highest common state</source>
+        <translation>mayor n.º de oxidación usual</translation>
+    </message>
+    <message>
+        <source>oxidation states</source>
+        <translation>números de oxidación</translation>
+    </message>
+    <message>
+        <source>anc.</source>
+        <translation>Ant.</translation>
+    </message>
+    <message>
+        <source>predicted</source>
+        <translation>previsto</translation>
+    </message>
+    <message>
+        <source>estimated</source>
+        <translation>estimado</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>known since antiquity</source>
+        <translation>conocido desde la Antigüedad</translation>
+    </message>
 </context>
 <context>
     <name>Formula</name>
@@ -804,6 +868,73 @@
     </message>
 </context>
 <context>
+    <name>TableTrends</name>
+    <message>
+        <source>Across a period the atoms get smaller: more protons pull the shells in.</source>
+        <translation>En un periodo, los átomos se hacen más pequeños: más protones atraen las capas.</translation>
+    </message>
+    <message>
+        <source>Down a group the atoms get larger: each period adds a shell.</source>
+        <translation>Al bajar en el grupo, los átomos crecen: cada periodo añade una capa.</translation>
+    </message>
+    <message>
+        <source>Atomic radius</source>
+        <translation>Radio atómico</translation>
+    </message>
+    <message>
+        <source>Across a period it rises: more protons pull harder on the electrons of a bond.</source>
+        <translation>En un periodo, aumenta: más protones atraen más los electrones del enlace.</translation>
+    </message>
+    <message>
+        <source>Down a group it falls: the bonding electrons lie further from the nucleus.</source>
+        <translation>Al bajar, disminuye: los electrones del enlace están más lejos del núcleo.</translation>
+    </message>
+    <message>
+        <source>Electronegativity</source>
+        <translation>Electronegatividad</translation>
+    </message>
+    <message>
+        <source>Across a period it rises: the nucleus holds its outer electrons more tightly.</source>
+        <translation>En un periodo, aumenta: el núcleo retiene con más fuerza sus electrones externos.</translation>
+    </message>
+    <message>
+        <source>Down a group it falls: the outer electron is further out and shielded by inner shells.</source>
+        <translation>Al bajar, disminuye: el electrón externo está más lejos y más apantallado.</translation>
+    </message>
+    <message>
+        <source>Ionisation energy</source>
+        <translation>Energía de ionización</translation>
+    </message>
+    <message>
+        <source>Across a period it mostly rises, up to the halogens; noble gases take no extra electron.</source>
+        <translation>En un periodo, suele aumentar hasta los halógenos; los gases nobles no captan electrones.</translation>
+    </message>
+    <message>
+        <source>Down a group it mostly falls, though the second period is an exception.</source>
+        <translation>Al bajar en el grupo, suele disminuir, aunque el segundo periodo es una excepción.</translation>
+    </message>
+    <message>
+        <source>Electron affinity</source>
+        <translation>Afinidad electrónica</translation>
+    </message>
+    <message>
+        <source>Covalent radius</source>
+        <translation>Radio covalente</translation>
+    </message>
+    <message>
+        <source>Across a period the highest state rises with the group: +1, +2, +3 … up to +7 or +8.</source>
+        <translation>En un periodo, el n.º de oxidación máximo sube: +1, +2, +3 … hasta +7 o +8.</translation>
+    </message>
+    <message>
+        <source>Down a group the highest state stays; lower ones grow common at the foot of groups 13 to 16.</source>
+        <translation>Al bajar, el máximo no varía; en la parte baja de los grupos 13 a 16 abundan los menores.</translation>
+    </message>
+    <message>
+        <source>Oxidation states</source>
+        <translation>Números de oxidación</translation>
+    </message>
+</context>
+<context>
     <name>Temperature</name>
     <message>
         <source>%1 K</source>
@@ -1305,6 +1436,18 @@ o su número atómico (hierro, Fe o 26).
         <source>Elements</source>
         <translation>Elementos</translation>
     </message>
+    <message>
+        <source>Show on the table</source>
+        <translation>Mostrar en la tabla</translation>
+    </message>
+    <message>
+        <source>Light the elements found on the periodic table</source>
+        <translation>Iluminar en la tabla periódica los elementos encontrados</translation>
+    </message>
+    <message>
+        <source>search for “%1”</source>
+        <translation>búsqueda de «%1»</translation>
+    </message>
 </context>
 <context>
     <name>pt::TShellTab</name>
@@ -1413,6 +1556,107 @@ o su número atómico (hierro, Fe o 26).
     <message>
         <source>The table could not be printed.</source>
         <translation>No se pudo imprimir la tabla.</translation>
+    </message>
+    <message>
+        <source>grey: no value    * estimated or predicted</source>
+        <translation>gris: sin valor    * estimado o previsto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n element(s) found</source>
+        <translation>
+            <numerusform>%n elemento encontrado</numerusform>
+            <numerusform>%n elementos encontrados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n element(s)</source>
+        <translation>
+            <numerusform>%1: %n elemento</numerusform>
+            <numerusform>%1: %n elementos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show all (Esc)</source>
+        <translation>Mostrar todos (Esc)</translation>
+    </message>
+    <message>
+        <source>Light every tile again</source>
+        <translation>Volver a iluminar todas las casillas</translation>
+    </message>
+    <message>
+        <source>not yet discovered</source>
+        <translation>todavía no descubierto</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>encontrado</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>no encontrado</translation>
+    </message>
+    <message>
+        <source>Known since antiquity: %1</source>
+        <translation>Conocidos desde la Antigüedad: %1</translation>
+    </message>
+    <message>
+        <source>Discovered in %1: %2</source>
+        <translation>Descubrimientos de %1: %2</translation>
+    </message>
+    <message>
+        <source>No element was discovered in %1.</source>
+        <translation>En %1 no se descubrió ningún elemento.</translation>
+    </message>
+    <message>
+        <source>No element was discovered in %1. The last before it: %2 (%3).</source>
+        <translation>En %1 no se descubrió ningún elemento. Descubrimiento anterior: %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Antiquity</source>
+        <translation>Antigüedad</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n known</source>
+        <translation>
+            <numerusform>%n conocido</numerusform>
+            <numerusform>%n conocidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Year of the timeline</source>
+        <translation>Año de la línea del tiempo</translation>
+    </message>
+    <message>
+        <source>drag this slider to see which elements were known in each year</source>
+        <translation>arrastre el control deslizante para ver qué elementos se conocían cada año</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>volver</translation>
+    </message>
+    <message>
+        <source>Show trend arrows</source>
+        <translation>Mostrar flechas de tendencia</translation>
+    </message>
+    <message>
+        <source>How the property shown changes across a period and down a group</source>
+        <translation>Cómo varía la propiedad mostrada a lo largo de un periodo y de un grupo</translation>
+    </message>
+    <message>
+        <source>This property has no simple trend: its values rise and fall across a period.</source>
+        <translation>No sigue una tendencia simple: en un periodo, sus valores suben y bajan.</translation>
+    </message>
+    <message>
+        <source>Why? Read: %1</source>
+        <translation>¿Por qué? %1</translation>
     </message>
 </context>
 <context>

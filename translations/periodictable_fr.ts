@@ -269,6 +269,70 @@
         <source>thermal expansion</source>
         <translation>dilatation thermique</translation>
     </message>
+    <message>
+        <source>kJ/mol</source>
+        <translation>kJ/mol</translation>
+    </message>
+    <message>
+        <source>1st ionisation (kJ/mol)</source>
+        <translation>1re ionisation (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>Pauling scale</source>
+        <translation>échelle de Pauling</translation>
+    </message>
+    <message>
+        <source>electronegativity</source>
+        <translation>électronégativité</translation>
+    </message>
+    <message>
+        <source>-50 or less</source>
+        <translation>-50 ou moins</translation>
+    </message>
+    <message>
+        <source>electron affinity</source>
+        <translation>affinité électronique</translation>
+    </message>
+    <message>
+        <source>covalent radius (pm)</source>
+        <translation>rayon covalent (pm)</translation>
+    </message>
+    <message>
+        <source>antiquity</source>
+        <translation>Antiquité</translation>
+    </message>
+    <message>
+        <source>year of discovery</source>
+        <translation>année de découverte</translation>
+    </message>
+    <message>
+        <source>highest common state</source>
+        <translation>n.o. maximal usuel</translation>
+    </message>
+    <message>
+        <source>oxidation states</source>
+        <translation>nombres d’oxydation</translation>
+    </message>
+    <message>
+        <source>anc.</source>
+        <translation>Ant.</translation>
+    </message>
+    <message>
+        <source>predicted</source>
+        <translation>prédit</translation>
+    </message>
+    <message>
+        <source>estimated</source>
+        <translation>estimé</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>known since antiquity</source>
+        <translation>connu depuis l’Antiquité</translation>
+    </message>
 </context>
 <context>
     <name>Formula</name>
@@ -804,6 +868,73 @@
     </message>
 </context>
 <context>
+    <name>TableTrends</name>
+    <message>
+        <source>Across a period the atoms get smaller: more protons pull the shells in.</source>
+        <translation>Dans une période, les atomes rapetissent&#xa0;: plus de protons resserrent les couches.</translation>
+    </message>
+    <message>
+        <source>Down a group the atoms get larger: each period adds a shell.</source>
+        <translation>En descendant un groupe, les atomes grossissent&#xa0;: chaque période ajoute une couche.</translation>
+    </message>
+    <message>
+        <source>Atomic radius</source>
+        <translation>Rayon atomique</translation>
+    </message>
+    <message>
+        <source>Across a period it rises: more protons pull harder on the electrons of a bond.</source>
+        <translation>Dans une période, elle croît&#xa0;: plus de protons attirent plus fort les électrons de liaison.</translation>
+    </message>
+    <message>
+        <source>Down a group it falls: the bonding electrons lie further from the nucleus.</source>
+        <translation>Dans un groupe, elle baisse&#xa0;: les électrons de liaison sont plus loin du noyau.</translation>
+    </message>
+    <message>
+        <source>Electronegativity</source>
+        <translation>Électronégativité</translation>
+    </message>
+    <message>
+        <source>Across a period it rises: the nucleus holds its outer electrons more tightly.</source>
+        <translation>Dans une période, elle croît&#xa0;: le noyau retient mieux ses électrons externes.</translation>
+    </message>
+    <message>
+        <source>Down a group it falls: the outer electron is further out and shielded by inner shells.</source>
+        <translation>Dans un groupe, elle baisse&#xa0;: l’électron externe est plus éloigné et plus écranté.</translation>
+    </message>
+    <message>
+        <source>Ionisation energy</source>
+        <translation>Énergie d’ionisation</translation>
+    </message>
+    <message>
+        <source>Across a period it mostly rises, up to the halogens; noble gases take no extra electron.</source>
+        <translation>Dans une période, elle croît surtout jusqu’aux halogènes&#xa0;; un gaz noble ne capte rien.</translation>
+    </message>
+    <message>
+        <source>Down a group it mostly falls, though the second period is an exception.</source>
+        <translation>Dans un groupe, elle baisse en général, mais la deuxième période fait exception.</translation>
+    </message>
+    <message>
+        <source>Electron affinity</source>
+        <translation>Affinité électronique</translation>
+    </message>
+    <message>
+        <source>Covalent radius</source>
+        <translation>Rayon covalent</translation>
+    </message>
+    <message>
+        <source>Across a period the highest state rises with the group: +1, +2, +3 … up to +7 or +8.</source>
+        <translation>Dans une période, le n.o. maximal suit le groupe&#xa0;: +1, +2, +3 … jusqu’à +7 ou +8.</translation>
+    </message>
+    <message>
+        <source>Down a group the highest state stays; lower ones grow common at the foot of groups 13 to 16.</source>
+        <translation>Dans un groupe, le maximum reste&#xa0;; en bas des groupes 13 à 16, les plus bas sont usuels.</translation>
+    </message>
+    <message>
+        <source>Oxidation states</source>
+        <translation>Nombres d’oxydation</translation>
+    </message>
+</context>
+<context>
     <name>Temperature</name>
     <message>
         <source>%1 K</source>
@@ -1305,6 +1436,18 @@ ou son numéro atomique (fer, Fe ou 26).
         <source>Elements</source>
         <translation>Éléments</translation>
     </message>
+    <message>
+        <source>Show on the table</source>
+        <translation>Afficher dans le tableau</translation>
+    </message>
+    <message>
+        <source>Light the elements found on the periodic table</source>
+        <translation>Mettre en lumière les éléments trouvés dans le tableau périodique</translation>
+    </message>
+    <message>
+        <source>search for “%1”</source>
+        <translation>recherche de «&#xa0;%1&#xa0;»</translation>
+    </message>
 </context>
 <context>
     <name>pt::TShellTab</name>
@@ -1413,6 +1556,107 @@ ou son numéro atomique (fer, Fe ou 26).
     <message>
         <source>The table could not be printed.</source>
         <translation>Le tableau n&apos;a pas pu être imprimé.</translation>
+    </message>
+    <message>
+        <source>grey: no value    * estimated or predicted</source>
+        <translation>gris&#xa0;: pas de valeur    * estimé ou prédit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n element(s) found</source>
+        <translation>
+            <numerusform>%n élément trouvé</numerusform>
+            <numerusform>%n éléments trouvés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n element(s)</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n élément</numerusform>
+            <numerusform>%1&#xa0;: %n éléments</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show all (Esc)</source>
+        <translation>Tout afficher (Échap)</translation>
+    </message>
+    <message>
+        <source>Light every tile again</source>
+        <translation>Rallumer toutes les cases</translation>
+    </message>
+    <message>
+        <source>not yet discovered</source>
+        <translation>pas encore découvert</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>trouvé</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>non trouvé</translation>
+    </message>
+    <message>
+        <source>Known since antiquity: %1</source>
+        <translation>Éléments connus depuis l’Antiquité&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Discovered in %1: %2</source>
+        <translation>Éléments découverts en %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>No element was discovered in %1.</source>
+        <translation>Aucun élément n’a été découvert en %1.</translation>
+    </message>
+    <message>
+        <source>No element was discovered in %1. The last before it: %2 (%3).</source>
+        <translation>Aucun élément n’a été découvert en %1. Découverte précédente&#xa0;: %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Antiquity</source>
+        <translation>Antiquité</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n known</source>
+        <translation>
+            <numerusform>%n connu</numerusform>
+            <numerusform>%n connus</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Year of the timeline</source>
+        <translation>Année de la frise chronologique</translation>
+    </message>
+    <message>
+        <source>drag this slider to see which elements were known in each year</source>
+        <translation>faites glisser le curseur pour voir quels éléments étaient connus chaque année</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>retour</translation>
+    </message>
+    <message>
+        <source>Show trend arrows</source>
+        <translation>Afficher les flèches de tendance</translation>
+    </message>
+    <message>
+        <source>How the property shown changes across a period and down a group</source>
+        <translation>Comment la propriété affichée varie dans une période et en descendant un groupe</translation>
+    </message>
+    <message>
+        <source>This property has no simple trend: its values rise and fall across a period.</source>
+        <translation>Pas de tendance simple&#xa0;: dans une période, les valeurs montent et descendent.</translation>
+    </message>
+    <message>
+        <source>Why? Read: %1</source>
+        <translation>%1&#xa0;: pourquoi&#xa0;?</translation>
     </message>
 </context>
 <context>

@@ -269,6 +269,70 @@
         <source>thermal expansion</source>
         <translation>dilatazione termica</translation>
     </message>
+    <message>
+        <source>kJ/mol</source>
+        <translation>kJ/mol</translation>
+    </message>
+    <message>
+        <source>1st ionisation (kJ/mol)</source>
+        <translation>1ª ionizz. (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>Pauling scale</source>
+        <translation>scala di Pauling</translation>
+    </message>
+    <message>
+        <source>electronegativity</source>
+        <translation>elettronegatività</translation>
+    </message>
+    <message>
+        <source>-50 or less</source>
+        <translation>-50 o meno</translation>
+    </message>
+    <message>
+        <source>electron affinity</source>
+        <translation>affinità elettronica</translation>
+    </message>
+    <message>
+        <source>covalent radius (pm)</source>
+        <translation>raggio covalente (pm)</translation>
+    </message>
+    <message>
+        <source>antiquity</source>
+        <translation>antichità</translation>
+    </message>
+    <message>
+        <source>year of discovery</source>
+        <translation>anno di scoperta</translation>
+    </message>
+    <message>
+        <source>highest common state</source>
+        <translation>n.o. massimo usuale</translation>
+    </message>
+    <message>
+        <source>oxidation states</source>
+        <translation>numeri di ossidazione</translation>
+    </message>
+    <message>
+        <source>anc.</source>
+        <translation>ant.</translation>
+    </message>
+    <message>
+        <source>predicted</source>
+        <translation>previsto</translation>
+    </message>
+    <message>
+        <source>estimated</source>
+        <translation>stimato</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>non noto</translation>
+    </message>
+    <message>
+        <source>known since antiquity</source>
+        <translation>noto fin dall&apos;antichità</translation>
+    </message>
 </context>
 <context>
     <name>Formula</name>
@@ -804,6 +868,73 @@
     </message>
 </context>
 <context>
+    <name>TableTrends</name>
+    <message>
+        <source>Across a period the atoms get smaller: more protons pull the shells in.</source>
+        <translation>Lungo un periodo gli atomi rimpiccioliscono: più protoni attirano di più i gusci.</translation>
+    </message>
+    <message>
+        <source>Down a group the atoms get larger: each period adds a shell.</source>
+        <translation>Scendendo in un gruppo gli atomi si ingrandiscono: ogni periodo aggiunge un guscio.</translation>
+    </message>
+    <message>
+        <source>Atomic radius</source>
+        <translation>Raggio atomico</translation>
+    </message>
+    <message>
+        <source>Across a period it rises: more protons pull harder on the electrons of a bond.</source>
+        <translation>Lungo un periodo cresce: più protoni attirano con più forza gli elettroni di legame.</translation>
+    </message>
+    <message>
+        <source>Down a group it falls: the bonding electrons lie further from the nucleus.</source>
+        <translation>Scendendo in un gruppo cala: gli elettroni di legame sono più lontani dal nucleo.</translation>
+    </message>
+    <message>
+        <source>Electronegativity</source>
+        <translation>Elettronegatività</translation>
+    </message>
+    <message>
+        <source>Across a period it rises: the nucleus holds its outer electrons more tightly.</source>
+        <translation>Lungo un periodo cresce: il nucleo trattiene con più forza gli elettroni esterni.</translation>
+    </message>
+    <message>
+        <source>Down a group it falls: the outer electron is further out and shielded by inner shells.</source>
+        <translation>Scendendo in un gruppo cala: l&apos;elettrone esterno è più lontano, dietro più gusci.</translation>
+    </message>
+    <message>
+        <source>Ionisation energy</source>
+        <translation>Energia di ionizzazione</translation>
+    </message>
+    <message>
+        <source>Across a period it mostly rises, up to the halogens; noble gases take no extra electron.</source>
+        <translation>Lungo un periodo di solito cresce fino agli alogeni; i gas nobili non accettano elettroni.</translation>
+    </message>
+    <message>
+        <source>Down a group it mostly falls, though the second period is an exception.</source>
+        <translation>Scendendo in un gruppo di solito cala, ma il secondo periodo fa eccezione.</translation>
+    </message>
+    <message>
+        <source>Electron affinity</source>
+        <translation>Affinità elettronica</translation>
+    </message>
+    <message>
+        <source>Covalent radius</source>
+        <translation>Raggio covalente</translation>
+    </message>
+    <message>
+        <source>Across a period the highest state rises with the group: +1, +2, +3 … up to +7 or +8.</source>
+        <translation>Lungo un periodo il n.o. massimo sale con il gruppo: +1, +2, +3 … fino a +7 o +8.</translation>
+    </message>
+    <message>
+        <source>Down a group the highest state stays; lower ones grow common at the foot of groups 13 to 16.</source>
+        <translation>Scendendo, il massimo resta tale; in fondo ai gruppi 13–16 sono comuni i più bassi.</translation>
+    </message>
+    <message>
+        <source>Oxidation states</source>
+        <translation>Numeri di ossidazione</translation>
+    </message>
+</context>
+<context>
     <name>Temperature</name>
     <message>
         <source>%1 K</source>
@@ -1305,6 +1436,18 @@ o il numero atomico (ferro, Fe o 26).
         <source>Elements</source>
         <translation>Elementi</translation>
     </message>
+    <message>
+        <source>Show on the table</source>
+        <translation>Mostra sulla tavola</translation>
+    </message>
+    <message>
+        <source>Light the elements found on the periodic table</source>
+        <translation>Illumina sulla tavola periodica gli elementi trovati</translation>
+    </message>
+    <message>
+        <source>search for “%1”</source>
+        <translation>ricerca di «%1»</translation>
+    </message>
 </context>
 <context>
     <name>pt::TShellTab</name>
@@ -1413,6 +1556,107 @@ o il numero atomico (ferro, Fe o 26).
     <message>
         <source>The table could not be printed.</source>
         <translation>Non è stato possibile stampare la tavola.</translation>
+    </message>
+    <message>
+        <source>grey: no value    * estimated or predicted</source>
+        <translation>grigio: nessun valore    * stimato o previsto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n element(s) found</source>
+        <translation>
+            <numerusform>%n elemento trovato</numerusform>
+            <numerusform>%n elementi trovati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n element(s)</source>
+        <translation>
+            <numerusform>%1: %n elemento</numerusform>
+            <numerusform>%1: %n elementi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show all (Esc)</source>
+        <translation>Mostra tutti (Esc)</translation>
+    </message>
+    <message>
+        <source>Light every tile again</source>
+        <translation>Illumina di nuovo tutte le caselle</translation>
+    </message>
+    <message>
+        <source>not yet discovered</source>
+        <translation>non ancora scoperto</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>trovato</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>non trovato</translation>
+    </message>
+    <message>
+        <source>Known since antiquity: %1</source>
+        <translation>Elementi noti fin dall&apos;antichità: %1</translation>
+    </message>
+    <message>
+        <source>Discovered in %1: %2</source>
+        <translation>Elementi scoperti nel %1: %2</translation>
+    </message>
+    <message>
+        <source>No element was discovered in %1.</source>
+        <translation>Nel %1 non è stato scoperto alcun elemento.</translation>
+    </message>
+    <message>
+        <source>No element was discovered in %1. The last before it: %2 (%3).</source>
+        <translation>Nel %1 non è stato scoperto alcun elemento. L&apos;ultima scoperta precedente: %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Antiquity</source>
+        <translation>Antichità</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n known</source>
+        <translation>
+            <numerusform>%n noto</numerusform>
+            <numerusform>%n noti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Year of the timeline</source>
+        <translation>Anno della linea del tempo</translation>
+    </message>
+    <message>
+        <source>drag this slider to see which elements were known in each year</source>
+        <translation>trascina il cursore per vedere quali elementi erano noti in ogni anno</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>indietro</translation>
+    </message>
+    <message>
+        <source>Show trend arrows</source>
+        <translation>Mostra le frecce dell&apos;andamento</translation>
+    </message>
+    <message>
+        <source>How the property shown changes across a period and down a group</source>
+        <translation>Come cambia la proprietà mostrata lungo un periodo e scendendo in un gruppo</translation>
+    </message>
+    <message>
+        <source>This property has no simple trend: its values rise and fall across a period.</source>
+        <translation>Nessun andamento semplice: lungo un periodo i valori salgono e scendono.</translation>
+    </message>
+    <message>
+        <source>Why? Read: %1</source>
+        <translation>%1: perché?</translation>
     </message>
 </context>
 <context>

@@ -269,6 +269,70 @@
         <source>thermal expansion</source>
         <translation>thermische uitzetting</translation>
     </message>
+    <message>
+        <source>kJ/mol</source>
+        <translation>kJ/mol</translation>
+    </message>
+    <message>
+        <source>1st ionisation (kJ/mol)</source>
+        <translation>1e ionisatie (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>Pauling scale</source>
+        <translation>schaal van Pauling</translation>
+    </message>
+    <message>
+        <source>electronegativity</source>
+        <translation>elektronegativiteit</translation>
+    </message>
+    <message>
+        <source>-50 or less</source>
+        <translation>-50 of lager</translation>
+    </message>
+    <message>
+        <source>electron affinity</source>
+        <translation>elektronenaffiniteit</translation>
+    </message>
+    <message>
+        <source>covalent radius (pm)</source>
+        <translation>covalente straal (pm)</translation>
+    </message>
+    <message>
+        <source>antiquity</source>
+        <translation>oudheid</translation>
+    </message>
+    <message>
+        <source>year of discovery</source>
+        <translation>ontdekkingsjaar</translation>
+    </message>
+    <message>
+        <source>highest common state</source>
+        <translation>hoogste gangbare waarde</translation>
+    </message>
+    <message>
+        <source>oxidation states</source>
+        <translation>oxidatiegetallen</translation>
+    </message>
+    <message>
+        <source>anc.</source>
+        <translation>oud.</translation>
+    </message>
+    <message>
+        <source>predicted</source>
+        <translation>voorspeld</translation>
+    </message>
+    <message>
+        <source>estimated</source>
+        <translation>geschat</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>onbekend</translation>
+    </message>
+    <message>
+        <source>known since antiquity</source>
+        <translation>bekend sinds de oudheid</translation>
+    </message>
 </context>
 <context>
     <name>Formula</name>
@@ -804,6 +868,73 @@
     </message>
 </context>
 <context>
+    <name>TableTrends</name>
+    <message>
+        <source>Across a period the atoms get smaller: more protons pull the shells in.</source>
+        <translation>In een periode krimpen de atomen: meer protonen trekken de schillen dichterbij.</translation>
+    </message>
+    <message>
+        <source>Down a group the atoms get larger: each period adds a shell.</source>
+        <translation>In een groep worden atomen naar onderen groter: elke periode voegt een schil toe.</translation>
+    </message>
+    <message>
+        <source>Atomic radius</source>
+        <translation>Atoomstraal</translation>
+    </message>
+    <message>
+        <source>Across a period it rises: more protons pull harder on the electrons of a bond.</source>
+        <translation>In een periode stijgt ze: meer protonen trekken harder aan de bindingselektronen.</translation>
+    </message>
+    <message>
+        <source>Down a group it falls: the bonding electrons lie further from the nucleus.</source>
+        <translation>In een groep daalt ze: de bindingselektronen liggen verder van de kern.</translation>
+    </message>
+    <message>
+        <source>Electronegativity</source>
+        <translation>Elektronegativiteit</translation>
+    </message>
+    <message>
+        <source>Across a period it rises: the nucleus holds its outer electrons more tightly.</source>
+        <translation>In een periode stijgt ze: de kern houdt zijn buitenste elektronen steviger vast.</translation>
+    </message>
+    <message>
+        <source>Down a group it falls: the outer electron is further out and shielded by inner shells.</source>
+        <translation>In een groep daalt ze: het buitenste elektron zit verder weg, achter meer schillen.</translation>
+    </message>
+    <message>
+        <source>Ionisation energy</source>
+        <translation>Ionisatie-energie</translation>
+    </message>
+    <message>
+        <source>Across a period it mostly rises, up to the halogens; noble gases take no extra electron.</source>
+        <translation>Per periode stijgt ze meestal tot de halogenen; edelgassen nemen geen elektron op.</translation>
+    </message>
+    <message>
+        <source>Down a group it mostly falls, though the second period is an exception.</source>
+        <translation>In een groep daalt ze meestal, maar de tweede periode is een uitzondering.</translation>
+    </message>
+    <message>
+        <source>Electron affinity</source>
+        <translation>Elektronenaffiniteit</translation>
+    </message>
+    <message>
+        <source>Covalent radius</source>
+        <translation>Covalente straal</translation>
+    </message>
+    <message>
+        <source>Across a period the highest state rises with the group: +1, +2, +3 … up to +7 or +8.</source>
+        <translation>In een periode stijgt het hoogste oxidatiegetal: +1, +2, +3 … tot +7 of +8.</translation>
+    </message>
+    <message>
+        <source>Down a group the highest state stays; lower ones grow common at the foot of groups 13 to 16.</source>
+        <translation>In een groep blijft het hoogste gelijk; onder in groep 13–16 zijn lagere gangbaar.</translation>
+    </message>
+    <message>
+        <source>Oxidation states</source>
+        <translation>Oxidatiegetallen</translation>
+    </message>
+</context>
+<context>
     <name>Temperature</name>
     <message>
         <source>%1 K</source>
@@ -1305,6 +1436,18 @@ symbool of het atoomnummer (ijzer, Fe of 26).
         <source>Elements</source>
         <translation>Elementen</translation>
     </message>
+    <message>
+        <source>Show on the table</source>
+        <translation>In de tabel tonen</translation>
+    </message>
+    <message>
+        <source>Light the elements found on the periodic table</source>
+        <translation>De gevonden elementen in het periodiek systeem laten oplichten</translation>
+    </message>
+    <message>
+        <source>search for “%1”</source>
+        <translation>zoeken op “%1”</translation>
+    </message>
 </context>
 <context>
     <name>pt::TShellTab</name>
@@ -1413,6 +1556,107 @@ symbool of het atoomnummer (ijzer, Fe of 26).
     <message>
         <source>The table could not be printed.</source>
         <translation>De tabel kon niet worden afgedrukt.</translation>
+    </message>
+    <message>
+        <source>grey: no value    * estimated or predicted</source>
+        <translation>grijs: geen waarde    * geschat of voorspeld</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n element(s) found</source>
+        <translation>
+            <numerusform>%n element gevonden</numerusform>
+            <numerusform>%n elementen gevonden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n element(s)</source>
+        <translation>
+            <numerusform>%1: %n element</numerusform>
+            <numerusform>%1: %n elementen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show all (Esc)</source>
+        <translation>Alles tonen (Esc)</translation>
+    </message>
+    <message>
+        <source>Light every tile again</source>
+        <translation>Alle vakjes weer laten oplichten</translation>
+    </message>
+    <message>
+        <source>not yet discovered</source>
+        <translation>nog niet ontdekt</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>gevonden</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>niet gevonden</translation>
+    </message>
+    <message>
+        <source>Known since antiquity: %1</source>
+        <translation>Bekend sinds de oudheid: %1</translation>
+    </message>
+    <message>
+        <source>Discovered in %1: %2</source>
+        <translation>Ontdekt in %1: %2</translation>
+    </message>
+    <message>
+        <source>No element was discovered in %1.</source>
+        <translation>In %1 werd geen element ontdekt.</translation>
+    </message>
+    <message>
+        <source>No element was discovered in %1. The last before it: %2 (%3).</source>
+        <translation>In %1 werd geen element ontdekt. Laatste ontdekking daarvoor: %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Antiquity</source>
+        <translation>Oudheid</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n known</source>
+        <translation>
+            <numerusform>%n bekend</numerusform>
+            <numerusform>%n bekend</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Year of the timeline</source>
+        <translation>Jaar op de tijdlijn</translation>
+    </message>
+    <message>
+        <source>drag this slider to see which elements were known in each year</source>
+        <translation>versleep de schuifregelaar om te zien welke elementen in elk jaar bekend waren</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauze</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Afspelen</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>terug</translation>
+    </message>
+    <message>
+        <source>Show trend arrows</source>
+        <translation>Trendpijlen tonen</translation>
+    </message>
+    <message>
+        <source>How the property shown changes across a period and down a group</source>
+        <translation>Hoe de getoonde eigenschap verandert in een periode en omlaag in een groep</translation>
+    </message>
+    <message>
+        <source>This property has no simple trend: its values rise and fall across a period.</source>
+        <translation>Deze eigenschap heeft geen simpele trend: in een periode gaan de waarden op en neer.</translation>
+    </message>
+    <message>
+        <source>Why? Read: %1</source>
+        <translation>Waarom? Zie %1</translation>
     </message>
 </context>
 <context>

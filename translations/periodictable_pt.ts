@@ -269,6 +269,70 @@
         <source>thermal expansion</source>
         <translation>dilatação térmica</translation>
     </message>
+    <message>
+        <source>kJ/mol</source>
+        <translation>kJ/mol</translation>
+    </message>
+    <message>
+        <source>1st ionisation (kJ/mol)</source>
+        <translation>1.ª ionização (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>Pauling scale</source>
+        <translation>escala de Pauling</translation>
+    </message>
+    <message>
+        <source>electronegativity</source>
+        <translation>eletronegatividade</translation>
+    </message>
+    <message>
+        <source>-50 or less</source>
+        <translation>-50 ou menos</translation>
+    </message>
+    <message>
+        <source>electron affinity</source>
+        <translation>afinidade eletrónica</translation>
+    </message>
+    <message>
+        <source>covalent radius (pm)</source>
+        <translation>raio covalente (pm)</translation>
+    </message>
+    <message>
+        <source>antiquity</source>
+        <translation>Antiguidade</translation>
+    </message>
+    <message>
+        <source>year of discovery</source>
+        <translation>ano da descoberta</translation>
+    </message>
+    <message>
+        <source>highest common state</source>
+        <translation>maior n.º de oxidação habitual</translation>
+    </message>
+    <message>
+        <source>oxidation states</source>
+        <translation>números de oxidação</translation>
+    </message>
+    <message>
+        <source>anc.</source>
+        <translation>Ant.</translation>
+    </message>
+    <message>
+        <source>predicted</source>
+        <translation>previsto</translation>
+    </message>
+    <message>
+        <source>estimated</source>
+        <translation>estimado</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconhecido</translation>
+    </message>
+    <message>
+        <source>known since antiquity</source>
+        <translation>conhecido desde a Antiguidade</translation>
+    </message>
 </context>
 <context>
     <name>Formula</name>
@@ -804,6 +868,73 @@
     </message>
 </context>
 <context>
+    <name>TableTrends</name>
+    <message>
+        <source>Across a period the atoms get smaller: more protons pull the shells in.</source>
+        <translation>Num período, os átomos ficam menores: mais protões atraem mais as camadas.</translation>
+    </message>
+    <message>
+        <source>Down a group the atoms get larger: each period adds a shell.</source>
+        <translation>Ao descer no grupo, os átomos ficam maiores: cada período junta uma camada.</translation>
+    </message>
+    <message>
+        <source>Atomic radius</source>
+        <translation>Raio atómico</translation>
+    </message>
+    <message>
+        <source>Across a period it rises: more protons pull harder on the electrons of a bond.</source>
+        <translation>Num período, aumenta: mais protões atraem com mais força os eletrões da ligação.</translation>
+    </message>
+    <message>
+        <source>Down a group it falls: the bonding electrons lie further from the nucleus.</source>
+        <translation>Ao descer no grupo, diminui: os eletrões da ligação ficam mais longe do núcleo.</translation>
+    </message>
+    <message>
+        <source>Electronegativity</source>
+        <translation>Eletronegatividade</translation>
+    </message>
+    <message>
+        <source>Across a period it rises: the nucleus holds its outer electrons more tightly.</source>
+        <translation>Num período, aumenta: o núcleo prende com mais força os eletrões exteriores.</translation>
+    </message>
+    <message>
+        <source>Down a group it falls: the outer electron is further out and shielded by inner shells.</source>
+        <translation>Ao descer no grupo, diminui: o eletrão exterior está mais longe e mais blindado.</translation>
+    </message>
+    <message>
+        <source>Ionisation energy</source>
+        <translation>Energia de ionização</translation>
+    </message>
+    <message>
+        <source>Across a period it mostly rises, up to the halogens; noble gases take no extra electron.</source>
+        <translation>Num período, em geral sobe até aos halogéneos; os gases nobres não captam eletrões.</translation>
+    </message>
+    <message>
+        <source>Down a group it mostly falls, though the second period is an exception.</source>
+        <translation>Ao descer no grupo, em geral diminui, mas o 2.º período é uma exceção.</translation>
+    </message>
+    <message>
+        <source>Electron affinity</source>
+        <translation>Afinidade eletrónica</translation>
+    </message>
+    <message>
+        <source>Covalent radius</source>
+        <translation>Raio covalente</translation>
+    </message>
+    <message>
+        <source>Across a period the highest state rises with the group: +1, +2, +3 … up to +7 or +8.</source>
+        <translation>Num período, o n.º de oxidação máximo sobe: +1, +2, +3 … até +7 ou +8.</translation>
+    </message>
+    <message>
+        <source>Down a group the highest state stays; lower ones grow common at the foot of groups 13 to 16.</source>
+        <translation>Ao descer, o máximo não varia; no fundo dos grupos 13 a 16 são comuns os menores.</translation>
+    </message>
+    <message>
+        <source>Oxidation states</source>
+        <translation>Números de oxidação</translation>
+    </message>
+</context>
+<context>
     <name>Temperature</name>
     <message>
         <source>%1 K</source>
@@ -1305,6 +1436,18 @@ ou o número atómico (ferro, Fe ou 26).
         <source>Elements</source>
         <translation>Elementos</translation>
     </message>
+    <message>
+        <source>Show on the table</source>
+        <translation>Mostrar na tabela</translation>
+    </message>
+    <message>
+        <source>Light the elements found on the periodic table</source>
+        <translation>Iluminar na tabela periódica os elementos encontrados</translation>
+    </message>
+    <message>
+        <source>search for “%1”</source>
+        <translation>pesquisa de «%1»</translation>
+    </message>
 </context>
 <context>
     <name>pt::TShellTab</name>
@@ -1413,6 +1556,107 @@ ou o número atómico (ferro, Fe ou 26).
     <message>
         <source>The table could not be printed.</source>
         <translation>Não foi possível imprimir a tabela.</translation>
+    </message>
+    <message>
+        <source>grey: no value    * estimated or predicted</source>
+        <translation>cinzento: sem valor    * estimado ou previsto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n element(s) found</source>
+        <translation>
+            <numerusform>%n elemento encontrado</numerusform>
+            <numerusform>%n elementos encontrados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n element(s)</source>
+        <translation>
+            <numerusform>%1: %n elemento</numerusform>
+            <numerusform>%1: %n elementos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show all (Esc)</source>
+        <translation>Mostrar todos (Esc)</translation>
+    </message>
+    <message>
+        <source>Light every tile again</source>
+        <translation>Voltar a iluminar todos os elementos</translation>
+    </message>
+    <message>
+        <source>not yet discovered</source>
+        <translation>ainda não descoberto</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>encontrado</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>não encontrado</translation>
+    </message>
+    <message>
+        <source>Known since antiquity: %1</source>
+        <translation>Conhecidos desde a Antiguidade: %1</translation>
+    </message>
+    <message>
+        <source>Discovered in %1: %2</source>
+        <translation>Descobertas de %1: %2</translation>
+    </message>
+    <message>
+        <source>No element was discovered in %1.</source>
+        <translation>Nenhum elemento foi descoberto em %1.</translation>
+    </message>
+    <message>
+        <source>No element was discovered in %1. The last before it: %2 (%3).</source>
+        <translation>Nenhum elemento foi descoberto em %1. Descoberta anterior: %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Antiquity</source>
+        <translation>Antiguidade</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n known</source>
+        <translation>
+            <numerusform>%n conhecido</numerusform>
+            <numerusform>%n conhecidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Year of the timeline</source>
+        <translation>Ano no friso cronológico</translation>
+    </message>
+    <message>
+        <source>drag this slider to see which elements were known in each year</source>
+        <translation>arraste o cursor para ver que elementos eram conhecidos em cada ano</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>voltar</translation>
+    </message>
+    <message>
+        <source>Show trend arrows</source>
+        <translation>Mostrar as setas de tendência</translation>
+    </message>
+    <message>
+        <source>How the property shown changes across a period and down a group</source>
+        <translation>Como a propriedade mostrada varia ao longo de um período e de um grupo</translation>
+    </message>
+    <message>
+        <source>This property has no simple trend: its values rise and fall across a period.</source>
+        <translation>Não há uma tendência simples: num período, os valores sobem e descem.</translation>
+    </message>
+    <message>
+        <source>Why? Read: %1</source>
+        <translation>Porquê? %1</translation>
     </message>
 </context>
 <context>

@@ -269,6 +269,70 @@
         <source>thermal expansion</source>
         <translation>värmeutvidgning</translation>
     </message>
+    <message>
+        <source>kJ/mol</source>
+        <translation>kJ/mol</translation>
+    </message>
+    <message>
+        <source>1st ionisation (kJ/mol)</source>
+        <translation>1:a jonisering (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>Pauling scale</source>
+        <translation>Paulings skala</translation>
+    </message>
+    <message>
+        <source>electronegativity</source>
+        <translation>elektronegativitet</translation>
+    </message>
+    <message>
+        <source>-50 or less</source>
+        <translation>-50 eller lägre</translation>
+    </message>
+    <message>
+        <source>electron affinity</source>
+        <translation>elektronaffinitet</translation>
+    </message>
+    <message>
+        <source>covalent radius (pm)</source>
+        <translation>kovalent radie (pm)</translation>
+    </message>
+    <message>
+        <source>antiquity</source>
+        <translation>antiken</translation>
+    </message>
+    <message>
+        <source>year of discovery</source>
+        <translation>upptäcktsår</translation>
+    </message>
+    <message>
+        <source>highest common state</source>
+        <translation>högsta vanliga oxidationstal</translation>
+    </message>
+    <message>
+        <source>oxidation states</source>
+        <translation>oxidationstal</translation>
+    </message>
+    <message>
+        <source>anc.</source>
+        <translation>ant.</translation>
+    </message>
+    <message>
+        <source>predicted</source>
+        <translation>förutsagt</translation>
+    </message>
+    <message>
+        <source>estimated</source>
+        <translation>uppskattat</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>okänt</translation>
+    </message>
+    <message>
+        <source>known since antiquity</source>
+        <translation>känt sedan antiken</translation>
+    </message>
 </context>
 <context>
     <name>Formula</name>
@@ -804,6 +868,73 @@
     </message>
 </context>
 <context>
+    <name>TableTrends</name>
+    <message>
+        <source>Across a period the atoms get smaller: more protons pull the shells in.</source>
+        <translation>Längs en period blir atomerna mindre: fler protoner drar skalen närmare kärnan.</translation>
+    </message>
+    <message>
+        <source>Down a group the atoms get larger: each period adds a shell.</source>
+        <translation>Nedåt i en grupp blir atomerna större: varje period lägger till ett skal.</translation>
+    </message>
+    <message>
+        <source>Atomic radius</source>
+        <translation>Atomradie</translation>
+    </message>
+    <message>
+        <source>Across a period it rises: more protons pull harder on the electrons of a bond.</source>
+        <translation>Längs en period ökar den: fler protoner drar hårdare i bindningens elektroner.</translation>
+    </message>
+    <message>
+        <source>Down a group it falls: the bonding electrons lie further from the nucleus.</source>
+        <translation>Nedåt i en grupp minskar den: bindningselektronerna ligger längre från kärnan.</translation>
+    </message>
+    <message>
+        <source>Electronegativity</source>
+        <translation>Elektronegativitet</translation>
+    </message>
+    <message>
+        <source>Across a period it rises: the nucleus holds its outer electrons more tightly.</source>
+        <translation>Längs en period ökar den: kärnan håller hårdare i sina ytterelektroner.</translation>
+    </message>
+    <message>
+        <source>Down a group it falls: the outer electron is further out and shielded by inner shells.</source>
+        <translation>Nedåt i en grupp minskar den: ytterelektronen sitter längre ut och skärmas av inre skal.</translation>
+    </message>
+    <message>
+        <source>Ionisation energy</source>
+        <translation>Joniseringsenergi</translation>
+    </message>
+    <message>
+        <source>Across a period it mostly rises, up to the halogens; noble gases take no extra electron.</source>
+        <translation>Längs en period ökar den oftast fram till halogenerna; ädelgaser tar inga elektroner.</translation>
+    </message>
+    <message>
+        <source>Down a group it mostly falls, though the second period is an exception.</source>
+        <translation>Nedåt i en grupp minskar den oftast, men period 2 är ett undantag.</translation>
+    </message>
+    <message>
+        <source>Electron affinity</source>
+        <translation>Elektronaffinitet</translation>
+    </message>
+    <message>
+        <source>Covalent radius</source>
+        <translation>Kovalent radie</translation>
+    </message>
+    <message>
+        <source>Across a period the highest state rises with the group: +1, +2, +3 … up to +7 or +8.</source>
+        <translation>Längs en period stiger högsta oxidationstalet med gruppen: +1, +2, +3 … till +7 eller +8.</translation>
+    </message>
+    <message>
+        <source>Down a group the highest state stays; lower ones grow common at the foot of groups 13 to 16.</source>
+        <translation>Nedåt i en grupp ändras inte det högsta; längst ner i grupp 13–16 blir lägre tal vanliga.</translation>
+    </message>
+    <message>
+        <source>Oxidation states</source>
+        <translation>Oxidationstal</translation>
+    </message>
+</context>
+<context>
     <name>Temperature</name>
     <message>
         <source>%1 K</source>
@@ -1305,6 +1436,18 @@ beteckningen eller atomnumret (järn, Fe eller 26).
         <source>Elements</source>
         <translation>Grundämnen</translation>
     </message>
+    <message>
+        <source>Show on the table</source>
+        <translation>Visa i tabellen</translation>
+    </message>
+    <message>
+        <source>Light the elements found on the periodic table</source>
+        <translation>Tänd de hittade grundämnena i periodiska systemet</translation>
+    </message>
+    <message>
+        <source>search for “%1”</source>
+        <translation>sökning på ”%1”</translation>
+    </message>
 </context>
 <context>
     <name>pt::TShellTab</name>
@@ -1413,6 +1556,107 @@ beteckningen eller atomnumret (järn, Fe eller 26).
     <message>
         <source>The table could not be printed.</source>
         <translation>Tabellen kunde inte skrivas ut.</translation>
+    </message>
+    <message>
+        <source>grey: no value    * estimated or predicted</source>
+        <translation>grått: inget värde    * uppskattat eller förutsagt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n element(s) found</source>
+        <translation>
+            <numerusform>%n grundämne hittades</numerusform>
+            <numerusform>%n grundämnen hittades</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n element(s)</source>
+        <translation>
+            <numerusform>%1: %n grundämne</numerusform>
+            <numerusform>%1: %n grundämnen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show all (Esc)</source>
+        <translation>Visa alla (Esc)</translation>
+    </message>
+    <message>
+        <source>Light every tile again</source>
+        <translation>Tänd alla rutor igen</translation>
+    </message>
+    <message>
+        <source>not yet discovered</source>
+        <translation>ännu inte upptäckt</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>hittat</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>inte hittat</translation>
+    </message>
+    <message>
+        <source>Known since antiquity: %1</source>
+        <translation>Kända sedan antiken: %1</translation>
+    </message>
+    <message>
+        <source>Discovered in %1: %2</source>
+        <translation>Upptäckter år %1: %2</translation>
+    </message>
+    <message>
+        <source>No element was discovered in %1.</source>
+        <translation>Inget grundämne upptäcktes år %1.</translation>
+    </message>
+    <message>
+        <source>No element was discovered in %1. The last before it: %2 (%3).</source>
+        <translation>Inget grundämne upptäcktes år %1. Närmast före: %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Antiquity</source>
+        <translation>Antiken</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n known</source>
+        <translation>
+            <numerusform>%n känt</numerusform>
+            <numerusform>%n kända</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Year of the timeline</source>
+        <translation>Tidslinjens år</translation>
+    </message>
+    <message>
+        <source>drag this slider to see which elements were known in each year</source>
+        <translation>dra i reglaget för att se vilka grundämnen som var kända varje år</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Spela upp</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>tillbaka</translation>
+    </message>
+    <message>
+        <source>Show trend arrows</source>
+        <translation>Visa trendpilar</translation>
+    </message>
+    <message>
+        <source>How the property shown changes across a period and down a group</source>
+        <translation>Hur den visade egenskapen ändras längs en period och nedåt i en grupp</translation>
+    </message>
+    <message>
+        <source>This property has no simple trend: its values rise and fall across a period.</source>
+        <translation>Egenskapen har ingen enkel trend: värdena stiger och sjunker längs en period.</translation>
+    </message>
+    <message>
+        <source>Why? Read: %1</source>
+        <translation>Varför? Läs: %1</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "model/NumberParsing.h"
 
 #include <QCoreApplication>
+#include <cmath>
 #include <array>
 
 namespace pt {
@@ -156,7 +157,10 @@ QString ValueText(double value, bool known, const QString &unit, const QLocale &
 {
     if (!known)
         return QCoreApplication::translate("ChartRules", "unknown");
-    QString text = locale.toString(value, 'f', 4);
+    // Four decimals, except for a value too small to show in four (a
+    // gas's density): that one in full.
+    const bool tiny = value != 0 && std::abs(value) < 0.001;
+    QString text = locale.toString(value, 'f', tiny ? QLocale::FloatingPointShortest : 4);
     // Trailing zeros of the fraction, and a bare separator, say nothing.
     if (text.contains(locale.decimalPoint())) {
         while (text.endsWith(QLatin1Char('0')))

@@ -80,7 +80,7 @@ int ParseElementData(TElementDatabase &db, const QByteArray &bytes)
         case 8: db.RadiusTable[RadiusBohr][n] = StrToInt(text); break;
         case 9: db.RadiusTable[RadiusCovalent][n] = StrToInt(text); break;
         case 10: db.RadiusTable[RadiusVanDerWaals][n] = StrToInt(text); break;
-        case 11: db.Density[n] = readRounded(text); break;
+        case 11: db.Density[n] = StrToFloat(text); break;
         case 12: db.EnthalpyOfFusion[n] = readEnthalpy(text); break;
         case 13: db.EnthalpyOfVaporisation[n] = readEnthalpy(text); break;
         case 14: db.HeatCapacity[n] = ParseDecimal(text); break;

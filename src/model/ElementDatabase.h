@@ -29,7 +29,8 @@ struct TElementDatabase
     PerElement<std::int32_t> BoilingPoint{};
     /// RadiusTable[kind][n] in picometres; see RadiusKind.
     std::array<PerElement<std::int32_t>, RadiusKindCount> RadiusTable{};
-    PerElement<std::int32_t> Density{};
+    /// g/cm³, as the data file gives it (the gases' densities are small).
+    PerElement<double> Density{};
     PerElement<std::int32_t> EnthalpyOfFusion{};
     PerElement<std::int32_t> EnthalpyOfVaporisation{};
     PerElement<double> HeatCapacity{};

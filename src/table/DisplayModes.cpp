@@ -183,6 +183,25 @@ QString ShownValueText(const QString &text, const QLocale &locale, const TextWid
 {
     if (text == QLatin1String("0"))
         return {};
+    // A value in powers of ten ("8.988E-5", a gas's density) keeps its
+    // power: the mantissa gives up decimals instead.
+    const qsizetype power = text.indexOf(QLatin1Char('E'));
+    if (power > 0 && width(text) > MaxValueWidth) {
+        bool ok = false;
+        const double mantissa = locale.toDouble(text.left(power), &ok);
+        if (ok) {
+            const QString exponent = text.mid(power);
+            const qsizetype point = text.left(power).indexOf(locale.decimalPoint());
+            QString shorter;
+            for (int d = point < 0 ? 0 : int(power - point - 1); d >= 0; --d) {
+                const double scale = std::pow(10.0, d);
+                shorter = GeneralText(RoundHalfEvenDouble(mantissa * scale) / scale, 15, locale) + exponent;
+                if (width(shorter) <= MaxValueWidth)
+                    break;
+            }
+            return shorter;
+        }
+    }
     // Drop characters from the end until the text fits. Widths grow with
     // every character added, so the longest fitting start is found by
     // bisection rather than one character at a time.

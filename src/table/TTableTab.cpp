@@ -89,7 +89,7 @@ void TTableTab::cbDisplayModeChange()
 void TTableTab::showKeyCaption()
 {
     using namespace TableLayout;
-    // A caption wider than the key tile ("density (g/cm^3)") is set in a
+    // A caption wider than the key tile ("density (g/cm³)") is set in a
     // narrower face; every other caption keeps the design face.
     pt::RestoreDesignFace(lLegendProperty);
     m_fitted.setText(lLegendProperty, m_board.KeyCaption());

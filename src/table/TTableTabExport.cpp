@@ -77,6 +77,8 @@ QString TTableTab::pictureTitle() const
     if (!pTemp->isHidden())
         return tr("Periodic Table of the Elements: states of matter at %1 (%2, %3)")
             .arg(lTemp->text(), lTempC->text(), lTempF->text());
+    if (TimelineShown())
+        return tr("Periodic Table of the Elements: the elements known in %1").arg(lYear->text());
     if (cbDisplayMode->currentIndex() <= DisplayModes::DefaultView)
         return tr("Periodic Table of the Elements");
     return tr("Periodic Table of the Elements: %1").arg(cbDisplayMode->currentText());
@@ -132,6 +134,13 @@ std::shared_ptr<TTablePicture> TTableTab::Picture() const
                 }
             }
         }
+    }
+    // What is lit, the timeline's year and the trend arrows, as shown.
+    for (const QLabel *label : {lFound, lYear, lYearKnown, lYearNews, lScaleNote, lTrendAcross, lTrendDown})
+        addLabelTo(*picture, label);
+    if (TrendArrowsShown()) {
+        for (const char *name : {"lArrowAcross", "lArrowDown"})
+            addLabelTo(*picture, pTrends->findChild<QLabel *>(QLatin1String(name)));
     }
     return picture;
 }

@@ -447,7 +447,7 @@ void TTableTab::buildTrendBox()
     ConnectGuarded(cbTrends, &QCheckBox::toggled, this, [this] { updateTrendBox(); });
 
     pTrends = named(new QFrame(this), "pTrends");
-    pTrends->setGeometry(92, 2, 200, 110);
+    pTrends->setGeometry(92, 2, 200, 130);
     pTrends->setFrameStyle(QFrame::Box | QFrame::Plain);
     pTrends->setAutoFillBackground(true);
     // Big arrows lead each sentence: the direction is what a class sees
@@ -463,16 +463,16 @@ void TTableTab::buildTrendBox()
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return l;
     };
-    for (const auto &[name, text, y] : {std::tuple{"lArrowAcross", "\u2192", 2}, std::tuple{"lArrowDown", "\u2193", 46}}) {
+    for (const auto &[name, text, y] : {std::tuple{"lArrowAcross", "\u2192", 2}, std::tuple{"lArrowDown", "\u2193", 58}}) {
         QLabel *arrow = plain(name, QRect(3, y, 20, 24));
         arrow->setFont(arrowFont);
         arrow->setText(QString::fromUtf8(text));
         arrow->setAccessibleName(QString());
     }
-    lTrendAcross = plain("lTrendAcross", QRect(24, 2, 172, 44));
-    lTrendDown = plain("lTrendDown", QRect(24, 46, 172, 44));
+    lTrendAcross = plain("lTrendAcross", QRect(24, 2, 172, 56));
+    lTrendDown = plain("lTrendDown", QRect(24, 58, 172, 56));
     auto *more = named(new TClickLabel(QString(), pTrends), "lTrendMore");
-    more->setGeometry(4, 91, 192, 16);
+    more->setGeometry(4, 113, 192, 15);
     QPalette link = more->palette();
     link.setColor(QPalette::WindowText, palette().color(QPalette::Link));
     more->setPalette(link);

@@ -113,9 +113,9 @@ void collect(const QWidget *root, TextMap &texts)
 // Texts that read the same in every language.
 bool sameEverywhere(const QString &text)
 {
-    // Numbers with a symbol or a unit: "3800K", "0pm", "g/mol^-1",
+    // Numbers with a symbol or a unit: "3800K", "0pm", "g/mol",
     // "-273 C"; the two temperature scales are named after people.
-    static const QStringList units{"",    "K",    "C",     "F",    "pm",   "gmol", "gcm",    "KJmol",
+    static const QStringList units{"",    "K",    "C",     "F",    "pm",   "gmol", "gcm",    "KJmol", "kJmol",
                                    "JmolK", "WmK", "ummK", "Kelvin", "Celsius"};
     QString letters;
     for (const QChar c : text)

@@ -68,7 +68,7 @@ void TestChartModel::redraw_data()
     const QString elementTitle = QString::fromLatin1(ElementAxisTitle);
     QTest::newRow("halogens with Symbol") << choose(PropDensity, 3, LabelSymbol) << QStringList()
                                           << QStringList{"9 [F]", "17 [Cl]", "35 [Br]", "53 [I]", "85 [At]"}
-                                          << QList<double>{9, 17, 35, 53, 85} << "g/cm^3" << elementTitle;
+                                          << QList<double>{9, 17, 35, 53, 85} << "g/cm\u00b3" << elementTitle;
     QTest::newRow("noble gases, celsius")
         << choose(PropMeltingPoint, 6, LabelNumber, Celsius) << QStringList()
         << QStringList{"2 [He]", "10 [Ne]", "18 [Ar]", "36 [Kr]", "54 [Xe]", "86 [Rn]"}
@@ -85,9 +85,9 @@ void TestChartModel::redraw_data()
         << QStringList{"1", "80", "26"} << QList<double>{-259, 0, -8} << "Melting Point ('C)" << elementTitle;
     QTest::newRow("custom: iron twice, with symbols")
         << choose(PropDensity, RangeCustom, LabelSymbol) << QStringList{"26", "3", "26"}
-        << QStringList{"Fe", "Li", "Fe"} << QList<double>{26, 3, 26} << "g/cm^3" << elementTitle;
+        << QStringList{"Fe", "Li", "Fe"} << QList<double>{26, 3, 26} << "g/cm\u00b3" << elementTitle;
     QTest::newRow("custom: entry texts") << choose(PropDensity, RangeCustom) << QStringList{"118", "26"}
-                                         << QStringList{"118", "26"} << QList<double>{118, 26} << "g/cm^3"
+                                         << QStringList{"118", "26"} << QList<double>{118, 26} << "g/cm\u00b3"
                                          << elementTitle;
     QTest::newRow("custom, empty") << choose(PropBoilingPoint, RangeCustom) << QStringList() << QStringList{}
                                    << QList<double>{} << "Boiling Point (K)" << elementTitle;
@@ -96,7 +96,7 @@ void TestChartModel::redraw_data()
         << QStringList{"4 [Be]", "12 [Mg]", "20 [Ca]", "38 [Sr]", "56 [Ba]", "88 [Ra]"}
         << QList<double>{1, 3, 5, 9.5, 14, 22} << "" << elementTitle;
     QTest::newRow("range beyond the list")
-        << choose(PropDensity, 12) << QStringList{"26"} << QStringList{} << QList<double>{} << "g/cm^3" << elementTitle;
+        << choose(PropDensity, 12) << QStringList{"26"} << QStringList{} << QList<double>{} << "g/cm\u00b3" << elementTitle;
     QTest::newRow("ionisation, fourth missing")
         << choose(PropIonisation, 3, LabelNumber, Kelvin, 26) << QStringList()
         << QStringList{"->M1+", "->M2+", "->M3+", "->M5+", "->M6+", "->M7+", "->M8+", "->M9+", "->M10+"}

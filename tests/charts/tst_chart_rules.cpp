@@ -146,7 +146,7 @@ void TestChartRules::titles_data()
     QTest::newRow("boiling C") << 1 << int(Celsius) << "Boiling Point ('C)";
     QTest::newRow("radius") << 2 << int(Celsius) << "Atomic Radius (pm)";
     QTest::newRow("weight") << 3 << int(Kelvin) << "g/mol";
-    QTest::newRow("density") << 4 << int(Kelvin) << "g/cm^3";
+    QTest::newRow("density") << 4 << int(Kelvin) << "g/cm\u00b3";
     QTest::newRow("fusion spelt as ever") << 5 << int(Kelvin) << "Enthalphy of Fusion (kJ/mol)";
     QTest::newRow("vaporisation") << 6 << int(Kelvin) << "Enthalphy of Vaporisation (kJ/mol)";
     QTest::newRow("heat capacity: none") << 8 << int(Kelvin) << "";
@@ -175,6 +175,8 @@ void TestChartRules::valueTexts_data()
                               << "-259 \u00b0C";
     QTest::newRow("unknown is not a zero") << 0.0 << false << "K"
                                            << "unknown";
+    QTest::newRow("a gas's density in full") << 0.00008988 << true << "g/cm\u00b3" << "0.00008988 g/cm\u00b3";
+    QTest::newRow("beryllium's density") << 1.85 << true << "g/cm\u00b3" << "1.85 g/cm\u00b3";
 }
 
 void TestChartRules::valueTexts()

@@ -163,7 +163,7 @@ void TestChartTab::kindsKeepEveryPoint()
     click("sbArea");
     QCOMPARE(m_tab->Canvas()->Kind(), SeriesKind::Area);
     QCOMPARE(m_tab->Canvas()->PointValue(2), 3.0);
-    QCOMPARE(m_tab->Canvas()->ValueTitle(), QStringLiteral("g/cm^3"));
+    QCOMPARE(m_tab->Canvas()->ValueTitle(), QStringLiteral("g/cm\u00b3"));
     // A redraw keeps the kind.
     choose("cbGraphRange", 3);
     QCOMPARE(m_tab->Canvas()->Kind(), SeriesKind::Area);
@@ -186,7 +186,7 @@ void TestChartTab::hiddenChartDrawnAgain()
     QCOMPARE(m_tab->Canvas()->Kind(), SeriesKind::Line);
     QCOMPARE(shownCount(), count);
     QCOMPARE(shownLabels(), labels);
-    QCOMPARE(m_tab->Canvas()->ValueTitle(), QStringLiteral("g/cm^3"));
+    QCOMPARE(m_tab->Canvas()->ValueTitle(), QStringLiteral("g/cm\u00b3"));
 }
 
 void TestChartTab::customRangeByClicks()

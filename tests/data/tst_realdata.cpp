@@ -8,6 +8,8 @@
 #include "model/NumberParsing.h"
 #include "model/TextFile.h"
 #include "model/TitleCatalogues.h"
+#include "search/PropertySearch.h"
+#include "table/DisplayModes.h"
 
 #include <QFile>
 #include <QTest>
@@ -57,6 +59,10 @@ private slots:
     void languageFiles_data();
     void languageFiles();
     void catalogues();
+    void densitySearch_data();
+    void densitySearch();
+    void trendValues_data();
+    void trendValues();
 
 private:
     QList<QMap<QString, QString>> m_elements;
@@ -89,7 +95,7 @@ void TestRealData::elementValues()
         QCOMPARE(m_db.AtomicRadiusBohr(n), rounded(row.value(QStringLiteral("radius_calculated_pm"))));
         QCOMPARE(m_db.CovalentRadius(n), rounded(row.value(QStringLiteral("radius_covalent_pm"))));
         QCOMPARE(m_db.VanDerWaalsRadius(n), rounded(row.value(QStringLiteral("radius_vdw_pm"))));
-        QCOMPARE(m_db.Density[n], rounded(row.value(QStringLiteral("density_g_cm3"))));
+        QCOMPARE(m_db.Density[n], decimal(row.value(QStringLiteral("density_g_cm3"))));
         QCOMPARE(m_db.EnthalpyOfFusion[n], rounded(row.value(QStringLiteral("fusion_kJ_mol"))));
         QCOMPARE(m_db.EnthalpyOfVaporisation[n], rounded(row.value(QStringLiteral("vaporisation_kJ_mol"))));
         QCOMPARE(m_db.HeatCapacity[n], decimal(row.value(QStringLiteral("heat_capacity_J_mol_K"))));
@@ -296,6 +302,64 @@ void TestRealData::catalogues()
     for (const char *page : {"Metalloid", "Aem", "Tm", "Nm", "Alkalimetal", "Actinides", "Metals", "Halogens", "Noble",
                              "Transactinides", "Lanthanides", "Stp"})
         QVERIFY2(!TitleFromSmallTitle(titles.GlossaryTitles, QString::fromLatin1(page)).isEmpty(), page);
+}
+
+void TestRealData::densitySearch_data()
+{
+    QTest::addColumn<int>("comparison"); // 0: <=, 2: >=
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QList<int>>("found");
+    // The gases' densities are small, not unknown; aluminium's 2.70 is
+    // not above 2.7.
+    QTest::newRow("<= 0.5") << 0 << "0.5" << QList<int>{1, 2, 7, 8, 9, 10, 17, 18, 36, 54, 86};
+    QTest::newRow(">= 20") << 2 << "20" << QList<int>{75, 76, 77, 78, 93};
+}
+
+void TestRealData::densitySearch()
+{
+    QFETCH(int, comparison);
+    QFETCH(QString, value);
+    QFETCH(QList<int>, found);
+    TPropertyCriteria criteria;
+    criteria[0] = {5, comparison, value}; // density
+    QCOMPARE(PropertySearch(m_db, criteria), found);
+    criteria[0] = {5, 0, QStringLiteral("2.7")};
+    QVERIFY(PropertySearch(m_db, criteria).contains(13));
+}
+
+void TestRealData::trendValues_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("electronegativity") << 11 << "";
+    QTest::newRow("electron affinity") << 13 << " kJ/mol";
+    QTest::newRow("covalent radius") << 14 << " pm";
+    QTest::newRow("discovery year") << 15 << "";
+    QTest::newRow("density") << 5 << " g/cm\u00b3";
+}
+
+// What the table's colourings say of each element is what its page says.
+void TestRealData::trendValues()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, unit);
+    int compared = 0;
+    for (int n = 1; n <= ElementCount; ++n) {
+        if (!DisplayModes::Known(m_db, mode, n) || DisplayModes::Value(m_db, mode, n) == 0)
+            continue;
+        const QString page = QString::fromUtf8(
+            TextFile::ReadAll(DataPath(kData, DataFiles::ElementPage(n)), FileLimit::Page));
+        QString value = DisplayModes::ValueText(m_db, mode, n, QLocale::c());
+        // The page writes a gas's density out in full, the tile in powers
+        // of ten: the same number.
+        if (value.contains(QLatin1Char('E')))
+            value = QLocale::c().toString(DisplayModes::Value(m_db, mode, n), 'f', QLocale::FloatingPointShortest);
+        if (value.startsWith(QLatin1Char('-')))
+            value.replace(0, 1, QStringLiteral("\u2212"));
+        QVERIFY2(page.contains(value + unit), qPrintable(QStringLiteral("%1: %2%3").arg(n).arg(value, unit)));
+        ++compared;
+    }
+    QVERIFY(compared > 80);
 }
 
 QTEST_GUILESS_MAIN(TestRealData)

@@ -54,7 +54,7 @@ void TestElementData::lithiumLine()
     QCOMPARE(db.AtomicRadiusBohr(3), 167);
     QCOMPARE(db.CovalentRadius(3), 134);
     QCOMPARE(db.VanDerWaalsRadius(3), 182);
-    QCOMPARE(db.Density[3], 1);
+    QCOMPARE(db.Density[3], 0.53);
     QCOMPARE(db.EnthalpyOfFusion[3], 3);
     QCOMPARE(db.EnthalpyOfVaporisation[3], 147);
     QCOMPARE(db.HeatCapacity[3], 24.8);
@@ -77,9 +77,10 @@ void TestElementData::fields_data()
                                            << "mp" << QVariant(0);
     QTest::newRow("boiling decimal rounded") << withField(6, "1603.5K") << QString() << "bp" << QVariant(1604);
     QTest::newRow("weight sign dropped") << withField(2, "-5") << QString() << "weight" << QVariant(5.0);
-    QTest::newRow("density 2.5") << withField(11, "2.5") << QString() << "density" << QVariant(2);
-    QTest::newRow("density 3.5") << withField(11, "3.5") << QString() << "density" << QVariant(4);
-    QTest::newRow("density 0.09") << withField(11, "0.09") << QString() << "density" << QVariant(0);
+    // Densities are kept as written: rounded, the gases' would all be 0.
+    QTest::newRow("density 2.5") << withField(11, "2.5") << QString() << "density" << QVariant(2.5);
+    QTest::newRow("density 3.5") << withField(11, "3.5") << QString() << "density" << QVariant(3.5);
+    QTest::newRow("density 0.09") << withField(11, "0.09") << QString() << "density" << QVariant(0.09);
     QTest::newRow("shells 17 chars") << withField(3, "2,8,18,32,32,18,8") << QString() << "shells"
                                      << QVariant(QStringLiteral("2,8,18,32,32,18,8,"));
     QTest::newRow("shells cut at 18") << withField(3, "2,8,18,32,32,18,8,1") << QString() << "shells"
@@ -97,8 +98,8 @@ void TestElementData::fields_data()
     QTest::newRow("text after last colon") << kLithium + "trailing" << QString() << "expansion" << QVariant(46.0);
     QTest::newRow("huge radius fails") << withField(7, "99999999999") << "'99999999999' is not a valid integer value"
                                        << "radius" << QVariant(0);
-    QTest::newRow("huge density fails") << withField(11, "1e300") << "'1e300' is not a valid floating point value"
-                                        << "density" << QVariant(0);
+    QTest::newRow("density that is no number fails") << withField(11, "dense") << "'dense' is not a valid floating point value"
+                                        << "density" << QVariant(0.0);
 }
 
 void TestElementData::fields()

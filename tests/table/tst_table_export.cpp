@@ -31,7 +31,7 @@
 using namespace pt;
 
 namespace {
-enum class View { Default, MeltingPoint, Dynamic1500, Flashing };
+enum class View { Default, MeltingPoint, Dynamic1500, Flashing, LitSearch, Timeline1800 };
 }
 Q_DECLARE_METATYPE(View)
 
@@ -123,6 +123,12 @@ void TestTableExport::show(View view)
         m_tab->StartTileFlash(26);
         m_tab->TimerFlashTimer(); // iron now shows a blink colour
         break;
+    case View::LitSearch:
+        m_tab->SetFoundElements({26, 27}, QStringLiteral("melting point \u2264 900"));
+        break;
+    case View::Timeline1800:
+        m_tab->SetTimelineYear(1800);
+        break;
     }
 }
 
@@ -141,6 +147,8 @@ void TestTableExport::svgHoldsTheTableAsText_data()
     QTest::newRow("default") << View::Default << QStringList{"Metalloids", "Lanthanides", "atomic number", "symbol"};
     QTest::newRow("melting point") << View::MeltingPoint << QStringList{"0K", "3800K", "Kelvin", "melting point (K)"};
     QTest::newRow("states at 1500 K") << View::Dynamic1500 << QStringList{"gas", "liquid", "solid", "1500 K"};
+    QTest::newRow("lit search") << View::LitSearch << QStringList{"melting point \u2264 900: 2 elements"};
+    QTest::newRow("timeline") << View::Timeline1800 << QStringList{"1800", "Discovered in 1800: Boron, Cobalt"};
 }
 
 void TestTableExport::svgHoldsTheTableAsText()

@@ -34,7 +34,7 @@ void storeValue(TElementDatabase &db, int m, int n, double v)
     case 1: db.MeltingPoint[n] = int(v); break;
     case 2: db.BoilingPoint[n] = int(v); break;
     case 3: db.RadiusTable[RadiusAtomic][n] = int(v); break;
-    case 5: db.Density[n] = int(v); break;
+    case 5: db.Density[n] = v; break;
     case 6: db.EnthalpyOfFusion[n] = int(v); break;
     case 7: db.EnthalpyOfVaporisation[n] = int(v); break;
     case 8: db.HeatCapacity[n] = v; break;
@@ -97,6 +97,10 @@ void TestTableModes::applyMode_data()
     QTest::newRow("density 0 on 80") << 5 << 80 << 0.0 << 0 << purple << "" << white;
     QTest::newRow("density 0 on 95") << 5 << 95 << 0.0 << 0 << grey << "" << white;
     QTest::newRow("density 8") << 5 << 26 << 8.0 << 72 << rgb(0, 255, 191) << "8" << black;
+    // Densities as they are, not rounded to whole numbers.
+    QTest::newRow("density lithium") << 5 << 3 << 0.534 << 5 << rgb(107, 0, 147) << "0.53" << white;
+    QTest::newRow("density beryllium") << 5 << 4 << 1.85 << 17 << rgb(59, 0, 195) << "1.85" << white;
+    QTest::newRow("density hydrogen keeps its power") << 5 << 1 << 0.00008988 << 0 << purple << "9E-5" << white;
     QTest::newRow("fusion 13") << 6 << 26 << 13.0 << 31 << rgb(3, 0, 251) << "13" << white;
     QTest::newRow("vaporisation tie to even") << 7 << 26 << 350.0 << 108 << rgb(96, 255, 0) << "350" << black;
     QTest::newRow("heat capacity 0.2 on 92") << 8 << 92 << 0.2 << 1 << rgb(123, 0, 131) << "0.2" << white;
@@ -149,10 +153,10 @@ void TestTableModes::captions_data()
     QTest::newRow("1") << 1 << "Melting Point" << "0K" << "3800K" << "Kelvin" << "melting point (K)";
     QTest::newRow("2") << 2 << "Boiling Point" << "0K" << "5890K" << "Kelvin" << "boiling point (K)";
     QTest::newRow("3") << 3 << "Atomic Radius" << "0pm" << "280pm" << "picometres" << "atomic radius (pm)";
-    QTest::newRow("4") << 4 << "Atomic Weight" << "0" << "280" << "g/mol^-1" << "atomic weight";
-    QTest::newRow("5") << 5 << "Density" << "0" << "28" << "g / cm^3" << "density (g/cm^3)";
-    QTest::newRow("6") << 6 << "Enthalpy of Fusion" << "0" << "105" << "KJ/mol" << "heat of fusion";
-    QTest::newRow("7") << 7 << "Enthalpy of Vaporisation" << "0" << "825" << "KJ/mol" << "heat of vap'ion";
+    QTest::newRow("4") << 4 << "Atomic Weight" << "0" << "280" << "g/mol" << "atomic weight";
+    QTest::newRow("5") << 5 << "Density" << "0" << "28" << "g/cm\u00b3" << "density (g/cm\u00b3)";
+    QTest::newRow("6") << 6 << "Enthalpy of Fusion" << "0" << "105" << "kJ/mol" << "heat of fusion";
+    QTest::newRow("7") << 7 << "Enthalpy of Vaporisation" << "0" << "825" << "kJ/mol" << "heat of vap'ion";
     QTest::newRow("8") << 8 << "Heat Capacity" << "0" << "76" << "J/mol/K" << "heat capacity";
     QTest::newRow("9") << 9 << "Thermal Conductivity" << "0" << "430" << "W/m/K" << "thermal cond.";
     QTest::newRow("10") << 10 << "Thermal Expansion" << "0" << "98" << "um/m/K" << "thermal expansion";
@@ -170,7 +174,7 @@ void TestTableModes::captions()
     QCOMPARE(QString::fromLatin1(m.itemText), item);
     QCOMPARE(QString::fromLatin1(m.lowCaption), low);
     QCOMPARE(QString::fromLatin1(m.highCaption), high);
-    QCOMPARE(QString::fromLatin1(m.unitCaption), unit);
+    QCOMPARE(QString::fromUtf8(m.unitCaption), unit);
     TTileBoard board;
     board.Build(fakeFonts());
     board.ApplyDisplayMode(TElementDatabase{}, mode, GenerateGradient(), kPoint);
@@ -195,6 +199,9 @@ void TestTableModes::shownValueText_data()
     QTest::newRow("comma cut without rounding") << "12,75" << true << "12,7";
     QTest::newRow("comma many decimals") << "1,56789" << true << "1,56";
     QTest::newRow("comma zero") << "0" << true << "";
+    QTest::newRow("power kept, mantissa rounded") << "8.988E-5" << false << "9E-5";
+    QTest::newRow("power that fits") << "1E20" << false << "1E20";
+    QTest::newRow("comma power") << "1,786E-4" << true << "2E-4";
 }
 
 void TestTableModes::shownValueText()

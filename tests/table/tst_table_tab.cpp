@@ -662,7 +662,7 @@ void TestTableTab::keyCaptionInsideTheKeyTile_data()
 }
 
 // Every mode's caption stands whole inside the key tile, the density's
-// ("density (g/cm^3)") too, and a short caption after it gets the full
+// ("density (g/cm³)") too, and a short caption after it gets the full
 // face back.
 void TestTableTab::keyCaptionInsideTheKeyTile()
 {
