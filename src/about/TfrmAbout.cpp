@@ -47,7 +47,7 @@ void panel(QWidget *parent, const char *name, int x, int y, int w, int h)
 TfrmAbout::TfrmAbout(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QString::fromLatin1(pt::Version::ProductName));
+    setWindowTitle(tr("Periodic Table"));
     setFixedSize(Width, Height);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);

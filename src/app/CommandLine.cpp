@@ -67,6 +67,42 @@ TCommandLine Parse(const QStringList &arguments)
     return line;
 }
 
+QStringList WithoutToolkitOptions(const QStringList &arguments)
+{
+    // The options of Qt's GUI and widget applications on Linux.
+    static const QStringList withValue{
+        QStringLiteral("platform"), QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
+        QStringLiteral("plugin"),   QStringLiteral("qwindowgeometry"),    QStringLiteral("geometry"),
+        QStringLiteral("qwindowtitle"), QStringLiteral("title"),          QStringLiteral("qwindowicon"),
+        QStringLiteral("icon"),     QStringLiteral("session"),            QStringLiteral("display"),
+        QStringLiteral("name"),     QStringLiteral("style"),              QStringLiteral("stylesheet"),
+        QStringLiteral("qmljsdebugger")};
+    static const QStringList flags{QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
+                                   QStringLiteral("dograb"), QStringLiteral("sync")};
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &arg = arguments[i];
+        if (arg == QLatin1String("--")) {
+            kept += arguments.mid(i);
+            break;
+        }
+        if (!arg.startsWith(QLatin1Char('-')) || arg.size() < 2) {
+            kept << arg;
+            continue;
+        }
+        const QString name = arg.mid(arg.startsWith(QLatin1String("--")) ? 2 : 1);
+        const QString key = name.section(QLatin1Char('='), 0, 0);
+        if (withValue.contains(key)) {
+            if (!name.contains(QLatin1Char('=')))
+                ++i; // its value follows
+            continue;
+        }
+        if (!flags.contains(key))
+            kept << arg;
+    }
+    return kept;
+}
+
 QString Usage()
 {
     return tr("Usage: periodictable [ELEMENT]\n"

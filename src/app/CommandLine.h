@@ -28,6 +28,12 @@ namespace CommandLine {
 /// error.
 TCommandLine Parse(const QStringList &arguments);
 
+/// arguments without the options the toolkit takes for itself (-platform
+/// xcb, -style=fusion, -reverse, ...; with one dash or two), so that what
+/// is left can be judged before the toolkit starts. Everything after "--"
+/// is kept as it is.
+QStringList WithoutToolkitOptions(const QStringList &arguments);
+
 /// The text --help prints.
 QString Usage();
 /// The line --version prints.

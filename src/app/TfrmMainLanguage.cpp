@@ -18,6 +18,7 @@
 #include "TPageControl.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <QUrl>
 
 namespace pt {
@@ -107,7 +108,9 @@ void TfrmMain::LoadSettings()
     current.Left = x();
     current.Width = width();
     const TUserSettings saved = ReadUserSettings(settingsFile(), current);
-    m_languageTag = saved.Language;
+    // The first start speaks the desktop's language; later ones, the
+    // language chosen.
+    m_languageTag = HasSavedLanguage(settingsFile()) ? saved.Language : LanguageForLocale(QLocale::system());
     m_settingsLoaded = true;
     m_positionRestored = PlaceWindow(this, saved, DesignWidth, settingsFile());
     if (TSearchTab *search = searchTab()) {

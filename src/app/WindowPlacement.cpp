@@ -35,11 +35,21 @@ int ElementNamed(const QString &text, const TElementDatabase &db, int language, 
     for (int element = 1; element <= ElementCount; ++element)
         names << db.ElementNames[element];
     const int n = CommandLine::ElementFromText(text, names);
-    if (n != 0 || language == LanguageEnglish)
+    if (n != 0)
         return n;
-    // English names as well, whatever the interface speaks.
-    TLanguageText english(LanguageEnglish);
-    return english.ReadElementNames(dataFolder) ? CommandLine::ElementFromText(text, english.ElementNames()) : 0;
+    // The names of every other language as well, whatever the interface
+    // speaks ("hierro" in a German interface): English first, then the
+    // others in their order.
+    for (int other = 0; other < LanguageCount; ++other) {
+        if (other == language)
+            continue;
+        TLanguageText otherNames(other);
+        const int found =
+            otherNames.ReadElementNames(dataFolder) ? CommandLine::ElementFromText(text, otherNames.ElementNames()) : 0;
+        if (found != 0)
+            return found;
+    }
+    return 0;
 }
 
 } // namespace pt

@@ -18,9 +18,9 @@ struct TUserSettings;
 bool PlaceWindow(QWidget *window, const TUserSettings &saved, int designWidth, const QString &settingsPath);
 
 /// The element text names (see CommandLine::ElementFromText) among db's
-/// names, the interface language's, or else in English as read from
-/// dataFolder when language is not English; 0 for none. An unreadable
-/// names file throws.
+/// names, the interface language's, or else among the names of every other
+/// language as read from dataFolder (English first); 0 for none. An
+/// unreadable names file throws.
 int ElementNamed(const QString &text, const TElementDatabase &db, int language, const QString &dataFolder);
 
 } // namespace pt

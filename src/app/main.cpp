@@ -5,6 +5,7 @@
 #include "TfrmMain.h"
 #include "TfrmSplash.h"
 #include "model/DataPaths.h"
+#include "widgets/ErrorBox.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -31,6 +32,13 @@ int main(int argc, char *argv[])
         const QString text = early.action == TCommandLine::Action::Help ? CommandLine::Usage() : CommandLine::VersionLine();
         std::fputs(text.toLocal8Bit().constData(), stdout);
         return 0;
+    }
+    // A wrong option is wrong with or without a display: said at once.
+    const TCommandLine ours = CommandLine::Parse(CommandLine::WithoutToolkitOptions(arguments));
+    if (ours.action == TCommandLine::Action::Error) {
+        std::fputs(("periodictable: " + ours.error + QLatin1Char('\n') + CommandLine::TryHelp()).toLocal8Bit().constData(),
+                   stderr);
+        return 2;
     }
 
     const QString problem = DisplayProblem();
@@ -76,7 +84,11 @@ int main(int argc, char *argv[])
         mainWindow.move(screen->availableGeometry().center() - mainWindow.rect().center());
     mainWindow.show();
     if (!line.element.isEmpty() && !mainWindow.OpenElementPage(line.element)) {
-        std::fputs(("periodictable: " + QCoreApplication::translate("pt::CommandLine", "no element is called '%1'").arg(line.element) + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+        // Said where the user looks, and where a script reads.
+        const QString message =
+            QCoreApplication::translate("pt::CommandLine", "no element is called '%1'").arg(line.element);
+        std::fputs(("periodictable: " + message + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+        QTimer::singleShot(0, &mainWindow, [&mainWindow, message] { ErrorBox::ShowWarning(message, &mainWindow); });
     }
     return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 #include "TChartCanvas.h"
 
 #include "ChartCanvasStyle.h"
+#include "i18n/UiTranslation.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetricsF>
@@ -281,8 +282,9 @@ int TChartCanvas::PointAt(const QPointF &at) const
 QString TChartCanvas::PointTip(int i) const
 {
     if (m_scatter)
-        return m_built ? m_scatter->Tip(i, locale()) : QString();
-    return m_model.Tooltip(i, locale());
+        return m_built ? m_scatter->Tip(i, UiTranslation::InterfaceLocale()) : QString();
+    // Numbers as the interface language writes them.
+    return m_model.Tooltip(i, UiTranslation::InterfaceLocale());
 }
 
 void TChartCanvas::hover(int index, const QPoint &globalAt)

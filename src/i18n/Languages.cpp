@@ -18,13 +18,13 @@ struct Language
 constexpr std::array<Language, LanguageCount> kLanguages = {{
     {"uk", "English"},
     {"nl", "Nederlands"},
-    {"fr", "Francais"},
+    {"fr", "Fran\u00e7ais"},
     {"de", "Deutsch"},
     {"it", "Italiano"},
-    {"pt", "Portuguese"},
-    {"es", "Espanol"},
+    {"pt", "Portugu\u00eas"},
+    {"es", "Espa\u00f1ol"},
     {"sw", "Svenska"},
-    {"cz", "Czech"},
+    {"cz", "\u010ce\u0161tina"},
 }};
 
 constexpr std::array<int, LanguageCount> kMenuOrder = {0, 2, 3, 4, 6, 7, 1, 5, 8};
@@ -40,7 +40,22 @@ QString LanguageCode(int index)
 
 QString LanguageName(int index)
 {
-    return QString::fromLatin1(kLanguages[LanguageShownIndex(index)].name);
+    return QString::fromUtf8(kLanguages[LanguageShownIndex(index)].name);
+}
+
+int LanguageForLocale(const QLocale &locale)
+{
+    switch (locale.language()) {
+    case QLocale::Dutch: return 1;
+    case QLocale::French: return 2;
+    case QLocale::German: return 3;
+    case QLocale::Italian: return 4;
+    case QLocale::Portuguese: return 5;
+    case QLocale::Spanish: return 6;
+    case QLocale::Swedish: return 7;
+    case QLocale::Czech: return LanguageCzech;
+    default: return LanguageEnglish;
+    }
 }
 
 int LanguageShownIndex(int index) { return validIndex(index) ? index : LanguageEnglish; }

@@ -5,6 +5,7 @@
 #include "model/ColonEntries.h"
 
 #include <QByteArray>
+#include <QLocale>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,9 @@ constexpr int LanguageCzech = 8;
 QString LanguageCode(int index);
 /// Name shown on the language button; English's for any other index.
 QString LanguageName(int index);
+/// The language of the interface for a desktop set to locale (English for
+/// one the program does not speak).
+int LanguageForLocale(const QLocale &locale);
 /// The index whose flag and caption stand for index (0 outside 0..8).
 int LanguageShownIndex(int index);
 /// Code page of the language's 8-bit files.

@@ -75,9 +75,23 @@ QString Folder()
 
 void SetFolder(const QString &folder) { folderOverride() = folder; }
 
+namespace {
+QString &installedLocale()
+{
+    static QString name;
+    return name;
+}
+} // namespace
+
+QLocale InterfaceLocale()
+{
+    return installedLocale().isEmpty() ? QLocale() : QLocale(installedLocale());
+}
+
 bool Install(int language)
 {
     Installed &now = installed();
+    installedLocale() = LocaleName(language);
     remove(now.program);
     remove(now.qt);
     const QString locale = LocaleName(language);

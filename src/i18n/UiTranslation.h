@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 namespace pt {
@@ -26,6 +27,10 @@ void SetFolder(const QString &folder);
 /// English removes them. Returns false when the program's catalogue of a
 /// translated language is missing (the texts then stay English).
 bool Install(int language);
+/// How the interface language writes numbers: its own locale ("es": a
+/// decimal comma, "." between thousands) once installed; the default
+/// locale (the desktop's) for English.
+QLocale InterfaceLocale();
 
 } // namespace UiTranslation
 

@@ -78,6 +78,8 @@ private:
     void publishFound(const QList<int> &elements, const QString &what);
     /// "melting point ≤ 300": the property rows in use.
     QString propertyCriteriaText() const;
+    /// A typed value as the search reads it.
+    static QString typedNumber(const QString &typed);
 
     /// The word count's box at its narrowest, right-aligned.
     static constexpr int kWordCountWidth = 205;

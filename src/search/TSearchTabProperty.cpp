@@ -2,6 +2,7 @@
 // The element property search frame: five criterion rows.
 #include "TSearchTab.h"
 
+#include "i18n/UiTranslation.h"
 #include "widgets/CaptionFit.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/Named.h"
@@ -80,7 +81,7 @@ void TSearchTab::bPropertySearchClick()
     TPropertyCriteria criteria;
     for (int r = 0; r < PropertySearchRows; ++r)
         criteria[r] = {PropertySearchFields[r]->currentIndex(), PropertySearchComparators[r]->currentIndex(),
-                       PropertySearchValues[r]->text()};
+                       typedNumber(PropertySearchValues[r]->text())};
     const QList<TSearchItem> items = PropertySearchItems(m_db, criteria);
     for (const TSearchItem &item : items)
         addItem(root, item);
@@ -88,6 +89,15 @@ void TSearchTab::bPropertySearchClick()
     m_lastSearch = LastSearch::Property;
     publishFound(FoundElements({TSearchGroup{QString(), kElementsIcon, items}}), propertyCriteriaText());
     sbSExpandAllClick();
+}
+
+QString TSearchTab::typedNumber(const QString &typed)
+{
+    // "2,5" where the interface language writes a decimal comma; the search
+    // reads numbers as the data files write them.
+    if (UiTranslation::InterfaceLocale().decimalPoint() == QLatin1String(",") && !typed.contains(QLatin1Char('.')))
+        return QString(typed).replace(QLatin1Char(','), QLatin1Char('.'));
+    return typed;
 }
 
 QString TSearchTab::propertyCriteriaText() const

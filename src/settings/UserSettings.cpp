@@ -38,6 +38,12 @@ TUserSettings ReadUserSettings(const QString &path, TUserSettings current)
     return current;
 }
 
+bool HasSavedLanguage(const QString &path)
+{
+    constexpr int kNone = std::numeric_limits<int>::min();
+    return TIniFile(path).ReadInteger(kMain, QStringLiteral("Language"), kNone) != kNone;
+}
+
 bool HasSavedPosition(const QString &path)
 {
     const TIniFile ini(path);
@@ -66,15 +72,21 @@ QPoint VisibleWindowPosition(const QRect &frame, const QList<QRect> &screens)
 {
     if (screens.isEmpty())
         return frame.topLeft();
-    // The strip along the top edge must show for the window to be moved.
+    // The screen the window belongs on: the first on which the strip along
+    // its top edge (by which it is moved) shows, else the one it overlaps
+    // most. The whole window is then kept inside that screen, so that a
+    // position saved on a larger screen leaves no control out of reach.
     constexpr int kGrip = 30;
     const QRect grip(frame.topLeft(), QSize(frame.width(), qMin(kGrip, frame.height())));
+    const QRect *home = nullptr;
     const QRect *best = &screens.first();
     qint64 bestArea = 0;
     for (const QRect &screen : screens) {
         const QRect shown = grip.intersected(screen);
-        if (shown.width() >= qMin(kGrip * 3, frame.width()) && shown.height() >= qMin(kGrip, frame.height()) / 2)
-            return frame.topLeft();
+        if (shown.width() >= qMin(kGrip * 3, frame.width()) && shown.height() >= qMin(kGrip, frame.height()) / 2) {
+            home = &screen;
+            break;
+        }
         const QRect overlap = frame.intersected(screen);
         const qint64 area = qint64(overlap.width()) * overlap.height();
         if (area > bestArea) {
@@ -82,11 +94,13 @@ QPoint VisibleWindowPosition(const QRect &frame, const QList<QRect> &screens)
             best = &screen;
         }
     }
+    if (!home)
+        home = best;
     const auto place = [](int at, int size, int start, int length) {
         return size >= length ? start : qBound(start, at, start + length - size);
     };
-    return {place(frame.x(), frame.width(), best->x(), best->width()),
-            place(frame.y(), frame.height(), best->y(), best->height())};
+    return {place(frame.x(), frame.width(), home->x(), home->width()),
+            place(frame.y(), frame.height(), home->y(), home->height())};
 }
 
 QString UserDataFolder()

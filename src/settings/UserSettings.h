@@ -25,6 +25,8 @@ QString SettingsFilePath();
 /// Reads [Main] Language, Top, Left and Width; each missing or non-numeric
 /// value keeps the value passed in. Never fails.
 TUserSettings ReadUserSettings(const QString &path, TUserSettings current);
+/// Whether the file holds a language (a number for Language in [Main]).
+bool HasSavedLanguage(const QString &path);
 /// Whether the file holds a window position: numbers for both Top and
 /// Left in [Main].
 bool HasSavedPosition(const QString &path);
@@ -37,11 +39,11 @@ bool WriteUserSettings(const QString &path, const TUserSettings &settings);
 void SaveUserSettings(const QString &path, const TUserSettings &settings);
 
 /// Where a window of frame's size goes when frame is where the settings
-/// put it: there, if its top edge (the title bar, by which it is moved)
-/// shows on one of screens (their available areas); otherwise moved onto
-/// the screen it overlaps most, or the first screen, as little as keeps
-/// it inside (its top-left corner when it is larger than the screen).
-/// frame's own top-left when there is no screen.
+/// put it: on the first of screens (their available areas) where its top
+/// edge (the title bar, by which it is moved) shows, or else on the screen
+/// it overlaps most, moved as little as keeps it whole inside that screen
+/// (its top-left corner at the screen's when it is larger than the
+/// screen). frame's own top-left when there is no screen.
 QPoint VisibleWindowPosition(const QRect &frame, const QList<QRect> &screens);
 
 /// The per-user data folder, with a trailing separator:

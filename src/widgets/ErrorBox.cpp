@@ -30,7 +30,7 @@ void show(QMessageBox::Icon icon, const QString &text, QWidget *parent, const QS
     // place to centre on: the box then centres on the screen.
     if (parent && !parent->isVisible())
         parent = nullptr;
-    QMessageBox box(icon, QString::fromLatin1(Title), text, QMessageBox::Ok, parent);
+    QMessageBox box(icon, QCoreApplication::translate("ErrorBox", Title), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText); // messages quote file contents
     box.setTextInteractionFlags(Qt::TextSelectableByMouse); // a path or an address can be copied
     if (!detail.isEmpty()) {

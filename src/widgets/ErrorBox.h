@@ -13,7 +13,8 @@ namespace pt {
 /// box being shown.
 namespace ErrorBox {
 
-constexpr const char *Title = "Periodic Table";
+/// The boxes' title, in the interface language (context "ErrorBox").
+constexpr const char *Title = QT_TRANSLATE_NOOP("ErrorBox", "Periodic Table");
 
 /// Shows message with the full-stop rule applied, and detail (the file
 /// concerned, say) as a line beneath it when there is one.

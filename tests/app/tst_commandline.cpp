@@ -18,6 +18,8 @@ private slots:
     void elementFromText_data();
     void elementFromText();
     void texts();
+    void withoutToolkitOptions_data();
+    void withoutToolkitOptions();
 };
 
 void TestCommandLine::parse_data()
@@ -92,6 +94,23 @@ void TestCommandLine::texts()
     QVERIFY(CommandLine::Usage().startsWith(QStringLiteral("Usage: periodictable [ELEMENT]\n")));
     QVERIFY(CommandLine::Usage().contains(QStringLiteral("--version")));
     QCOMPARE(CommandLine::VersionLine(), QStringLiteral("periodictable v2.9 (January 20 2007)\n"));
+}
+
+void TestCommandLine::withoutToolkitOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("kept");
+    QTest::newRow("platform and its value") << QStringList{"-platform", "offscreen", "--bogus"} << QStringList{"--bogus"};
+    QTest::newRow("value after =") << QStringList{"-style=fusion", "iron"} << QStringList{"iron"};
+    QTest::newRow("two dashes and a flag") << QStringList{"--reverse", "--qwindowtitle", "x", "Fe"} << QStringList{"Fe"};
+    QTest::newRow("ours kept") << QStringList{"--colour", "-h"} << QStringList{"--colour", "-h"};
+    QTest::newRow("after -- as it is") << QStringList{"--", "-platform", "x"} << QStringList{"--", "-platform", "x"};
+}
+
+void TestCommandLine::withoutToolkitOptions()
+{
+    QFETCH(QStringList, arguments);
+    QTEST(CommandLine::WithoutToolkitOptions(arguments), "kept");
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -3,6 +3,10 @@
 // in-process on a small fixture data folder.
 #include "FixtureTree.h"
 #include "NamedControl.h"
+#include "TestProgram.h"
+#include "i18n/Languages.h"
+#include "app/WindowPlacement.h"
+#include "model/ElementDatabase.h"
 #include "widgets/DesktopOpen.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/TViewTab.h"
@@ -37,6 +41,7 @@
 
 using namespace pt;
 using pt::testing::CopyTree;
+using pt::testing::TTestProgram;
 
 namespace {
 
@@ -92,6 +97,9 @@ private slots:
     void ordinaryPagesPass();
     void helpWithoutADesktopBrowser();
     void elementPageFromTheCommandLine();
+    void elementNamesOfEveryLanguage_data();
+    void elementNamesOfEveryLanguage();
+    void firstStartSpeaksTheDesktopsLanguage();
     void popupMenusInTheAccessibilityTree();
 
 private:
@@ -916,6 +924,49 @@ void TestMainWindow::elementPageFromTheCommandLine()
     QVERIFY(w.OpenElementPage(QStringLiteral("helium")));
     QVERIFY(shows(2));
     m_boxes.clear(); // whatever the page view said of the fixture's missing pages
+}
+
+void TestMainWindow::elementNamesOfEveryLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("element");
+    QTest::newRow("Spanish in English") << 0 << "hierro" << 26;
+    QTest::newRow("Czech in English") << 0 << "\u017eelezo" << 26;
+    QTest::newRow("French in German") << 3 << "fer" << 26;
+    QTest::newRow("English in Swedish") << 7 << "oxygen" << 8;
+    QTest::newRow("no language's") << 0 << "unobtainium" << 0;
+}
+
+// With no language saved, the desktop's; run again under LANG=es_ES.
+void TestMainWindow::firstStartSpeaksTheDesktopsLanguage()
+{
+    QVERIFY(!QFile::exists(m_services.settingsPath));
+    const int desktop = LanguageForLocale(QLocale::system());
+    if (qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("es_ES")))
+        QCOMPARE(desktop, 6);
+    {
+        TfrmMain w(programFolder(), m_services);
+        QCOMPARE(w.LanguageTag(), desktop);
+    }
+    // A language saved wins over the desktop's.
+    QFile settings(m_services.settingsPath);
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[Main]\r\nLanguage=3\r\n");
+    settings.close();
+    TfrmMain w(programFolder(), m_services);
+    QCOMPARE(w.LanguageTag(), 3);
+    m_boxes.clear();
+}
+
+// "periodictable hierro" whatever the interface speaks.
+void TestMainWindow::elementNamesOfEveryLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, text);
+    TTestProgram program(TTestProgram::BuiltData);
+    TElementDatabase db; // the interface's names: none here
+    QTEST(ElementNamed(text, db, language, program.Folder()), "element");
 }
 
 // The language and element-list menus can be found and walked by a

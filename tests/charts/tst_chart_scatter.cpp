@@ -5,6 +5,9 @@
 #include "ChartFixture.h"
 #include "charts/TChartCanvas.h"
 #include "charts/TChartModel.h"
+#include "i18n/UiTranslation.h"
+
+#include <QScopeGuard>
 
 #include <QTest>
 #include <cmath>
@@ -228,6 +231,10 @@ void TestChartScatter::tipAndTitles()
     QCOMPARE(m_canvas->PointTip(1), QStringLiteral("Melting point: 14\nDensity: 0.5"));
     QCOMPARE(m_canvas->PointTip(2), QString());
     QCOMPARE(m_canvas->PointTip(-1), QString());
+    // In Spanish, numbers as Spanish writes them.
+    UiTranslation::Install(6);
+    const auto english = qScopeGuard([] { UiTranslation::Install(0); });
+    QCOMPARE(m_canvas->PointTip(0), QStringLiteral("Fe\nMelting point: 1811\nDensity: 7,874"));
 }
 
 // Out of sight the canvas drops what it works out, not the points it was

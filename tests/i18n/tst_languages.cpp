@@ -18,6 +18,8 @@ private slots:
     void moreThan118NamesIgnored();
     void captionLines();
     void readLanguageFiles();
+    void desktopLanguage_data();
+    void desktopLanguage();
     void codePages_data();
     void codePages();
 };
@@ -30,10 +32,35 @@ void TestLanguages::codes_data()
     QTest::newRow("English") << 0 << "uk" << "English";
     QTest::newRow("Dutch") << 1 << "nl" << "Nederlands";
     QTest::newRow("Swedish") << 7 << "sw" << "Svenska";
-    QTest::newRow("Czech") << 8 << "cz" << "Czech";
+    // Each named in its own spelling.
+    QTest::newRow("Czech") << 8 << "cz" << "\u010ce\u0161tina";
+    QTest::newRow("French") << 2 << "fr" << "Fran\u00e7ais";
+    QTest::newRow("Portuguese") << 5 << "pt" << "Portugu\u00eas";
+    QTest::newRow("Spanish") << 6 << "es" << "Espa\u00f1ol";
     QTest::newRow("nine") << 9 << "uk" << "English";
     QTest::newRow("negative") << -1 << "uk" << "English";
     QTest::newRow("huge") << 2147483647 << "uk" << "English";
+}
+
+void TestLanguages::desktopLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("index");
+    QTest::newRow("es_ES") << "es_ES" << 6;
+    QTest::newRow("es_MX") << "es_MX" << 6;
+    QTest::newRow("pt_BR") << "pt_BR" << 5;
+    QTest::newRow("cs_CZ") << "cs_CZ" << 8;
+    QTest::newRow("sv_FI") << "sv_FI" << 7;
+    QTest::newRow("nl_BE") << "nl_BE" << 1;
+    QTest::newRow("en_GB") << "en_GB" << 0;
+    QTest::newRow("ja_JP, not spoken") << "ja_JP" << 0;
+    QTest::newRow("C") << "C" << 0;
+}
+
+void TestLanguages::desktopLanguage()
+{
+    QFETCH(QString, locale);
+    QTEST(LanguageForLocale(QLocale(locale)), "index");
 }
 
 void TestLanguages::codes()

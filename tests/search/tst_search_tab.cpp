@@ -3,6 +3,7 @@
 // history in the query box, the property rows and opening a result.
 #include "NamedControl.h"
 #include "SearchFixture.h"
+#include "i18n/UiTranslation.h"
 #include "search/TSearchTab.h"
 #include "widgets/ErrorBox.h"
 
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -265,6 +267,15 @@ void TestSearchTab::propertyValueRejected()
     QCOMPARE(rootCaptions(), QStringList{"Elements"});
     QCOMPARE(tree->topLevelItem(0)->childCount(), 0);
     QCOMPARE(child<QLabel>("lSearchResultsProperty")->text(), QStringLiteral("Found 118 matching elements."));
+
+    // A language that writes decimal commas takes them.
+    UiTranslation::Install(6);
+    const auto english = qScopeGuard([] { UiTranslation::Install(0); });
+    m_errors.clear();
+    child<QLineEdit>("ePSV1")->setText(QStringLiteral("2,5"));
+    QTest::keyClick(child<QLineEdit>("ePSV1"), Qt::Key_Return);
+    QVERIFY(m_errors.isEmpty());
+    QCOMPARE(tree->topLevelItem(0)->childCount(), 1); // element 1's weight, 2.5
 }
 
 void TestSearchTab::wordCountFromTheIndex()

@@ -373,8 +373,11 @@ void TestUserSettings::visiblePosition_data()
     const QList<QRect> two{left, right};
     QTest::newRow("inside") << QRect(235, 132, 1022, 719) << two << QPoint(235, 132);
     QTest::newRow("on the second screen") << QRect(2000, 100, 1022, 719) << two << QPoint(2000, 100);
-    QTest::newRow("across both") << QRect(1500, 100, 1022, 719) << two << QPoint(1500, 100);
-    QTest::newRow("partly off the bottom") << QRect(300, 900, 1022, 719) << two << QPoint(300, 900);
+    // Whole on the screen its title bar is on: no control out of reach.
+    QTest::newRow("across both: onto the first") << QRect(1500, 100, 1022, 719) << two << QPoint(898, 100);
+    QTest::newRow("partly off the bottom") << QRect(300, 900, 1022, 719) << two << QPoint(300, 331);
+    QTest::newRow("saved on a larger screen") << QRect(235, 132, 1022, 719) << QList<QRect>{QRect(0, 0, 1280, 720)}
+                                              << QPoint(235, 1);
     QTest::newRow("title bar above the screen") << QRect(300, -200, 1022, 719) << two << QPoint(300, 0);
     QTest::newRow("screen gone") << QRect(4000, 300, 1022, 719) << two << QPoint(898, 300);
     QTest::newRow("far away") << QRect(-100000, -100000, 1022, 719) << two << QPoint(0, 0);
