@@ -107,7 +107,6 @@ void TMolarMassPage::retranslate()
     lExamples->setText(tr("Symbols are case-sensitive (Co is cobalt, CO carbon monoxide). Write groups in brackets, "
                           "as in Ca(OH)2 or K4[Fe(CN)6]; hydrates with ·, * or . as in CuSO4·5H2O; a coefficient in "
                           "front, as in 2H2O; isotopes as [13C] or D; a charge at the end, as in SO4^2- or NH4+."));
-    lMolarMass->setAccessibleName(tr("Molar mass"));
     tvComposition->setHorizontalHeaderLabels(
         {tr("Element"), tr("Atoms"), tr("Atomic weight"), tr("Mass (g/mol)"), tr("Mass %")});
     tvComposition->setAccessibleName(tr("Composition"));
@@ -154,6 +153,13 @@ void TMolarMassPage::recalculate()
         showResult(formula);
 }
 
+void TMolarMassPage::showMolarMass(const QString &text)
+{
+    // A screen reader reads the name: it says the value too.
+    lMolarMass->setText(text);
+    lMolarMass->setAccessibleName(text.isEmpty() ? tr("Molar mass") : tr("Molar mass: %1").arg(text));
+}
+
 void TMolarMassPage::showFault(const QString &formula)
 {
     const int at = m_result.errorPosition - 1;
@@ -167,7 +173,7 @@ void TMolarMassPage::showFault(const QString &formula)
     lMessage->setText(m_result.error);
     lMessage->setAccessibleName(m_result.error);
     eFormula->setAccessibleDescription(m_result.error);
-    lMolarMass->setText(QStringLiteral("–"));
+    showMolarMass(QStringLiteral("–"));
     tvComposition->setRowCount(0);
     lNote->clear();
 }
@@ -181,7 +187,7 @@ void TMolarMassPage::showResult(const TFormula &formula)
     lFault->clear();
     lFault->hide();
     if (formula.blank()) {
-        lMolarMass->clear();
+        showMolarMass(QString());
         lMessage->clear();
         tvComposition->setRowCount(0);
         lNote->clear();
@@ -190,8 +196,7 @@ void TMolarMassPage::showResult(const TFormula &formula)
     QString total = tr("%1 g/mol").arg(locale.toString(m_result.total, 'f', 3));
     if (m_result.estimated)
         total += QStringLiteral(" *");
-    lMolarMass->setText(total);
-    lMolarMass->setAccessibleDescription(total);
+    showMolarMass(total);
     if (formula.charged) {
         const QString sign = formula.charge > 0 ? QStringLiteral("+") : QStringLiteral("−");
         const int size = std::abs(formula.charge);

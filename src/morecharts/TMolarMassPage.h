@@ -46,6 +46,7 @@ protected:
 private:
     void retranslate();
     void recalculate();
+    void showMolarMass(const QString &text);
     void showResult(const TFormula &formula);
     void showFault(const QString &formula);
     void openElementOfRow(int row);

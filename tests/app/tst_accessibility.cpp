@@ -6,6 +6,8 @@
 #include "i18n/Languages.h"
 #include "i18n/UiTranslation.h"
 #include "model/ElementDatabase.h"
+#include "morecharts/TMolarMassPage.h"
+#include "table/TTableTab.h"
 #include "pages/TPageView.h"
 #include "widgets/AccessibleNames.h"
 #include "widgets/ErrorBox.h"
@@ -16,6 +18,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,6 +54,7 @@ private slots:
     void tabKeyWalksTheView();
     void keysDoWhatClicksDo_data();
     void keysDoWhatClicksDo();
+    void labelsSayTheirValue();
 
 private:
     std::unique_ptr<QTemporaryDir> m_program;
@@ -95,6 +99,36 @@ void TestAccessibility::everyControlIsNamed()
             unnamed.append(c->objectName().isEmpty() ? QString::fromLatin1(c->metaObject()->className()) : c->objectName());
     }
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+}
+
+// A label whose accessible name is set is read by that name alone: the
+// name must carry what the label shows ("Molar mass: 18.015 g/mol").
+void TestAccessibility::labelsSayTheirValue()
+{
+    TfrmMain w(m_program->path() + QLatin1Char('/'), m_services);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::mouseClick(w.findChild<QWidget *>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+    auto *molar = w.findChild<TMolarMassPage *>();
+    QVERIFY(molar);
+    molar->ShowFormula(QStringLiteral("H2O"));
+    auto *table = w.findChild<TTableTab *>();
+    table->SetFoundElements({26}, QStringLiteral("iron"));
+    table->SetTimelineYear(1898);
+    QStringList hidden;
+    for (const QLabel *label : w.findChildren<QLabel *>()) {
+        const QString name = label->accessibleName();
+        const QString text = label->text();
+        if (name.isEmpty() || text.isEmpty() || label->textFormat() != Qt::PlainText || text.endsWith(QChar(0x2026)))
+            continue;
+        if (!name.contains(text))
+            hidden.append(QStringLiteral("%1: \"%2\" hides \"%3\"").arg(label->objectName(), name, text));
+    }
+    QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QLatin1Char('\n'))));
+    const auto *mass = w.findChild<QLabel *>(QStringLiteral("lMolarMass"));
+    QVERIFY(mass);
+    QVERIFY2(mass->accessibleName().startsWith(QStringLiteral("Molar mass: 18.01")), qPrintable(mass->accessibleName()));
+    m_boxes.clear();
 }
 
 void TestAccessibility::picturesButtonsFollowTheLanguage()
