@@ -435,34 +435,57 @@ void TChartCanvas::drawSeries(QPainter &p) const
     if (count == 0)
         return;
     // Every value lies within the value axis (Position sees to that):
-    // nothing to clip.
+    // nothing to clip. An unknown value is a gap, never a bar or a point
+    // at zero (0 K, or 0 °C for an unknown temperature).
     const QColor edge = kSeriesColour.darker(130);
     if (m_kind == SeriesKind::Bar) {
         p.setPen(QPen(edge, 1));
         p.setBrush(kSeriesColour);
-        for (int i = 0; i < count; ++i)
-            p.drawRect(barRect(i));
-    } else {
-        QPolygonF line;
-        for (int i = 0; i < count; ++i)
-            line.append(Position(i, m_points[i].value));
-        if (m_kind == SeriesKind::Line) {
-            // Segment by segment, their round ends making the joins: one
-            // stroked outline of a jagged line costs the rasteriser many
-            // times more.
-            QList<QLineF> segments;
+        for (int i = 0; i < count; ++i) {
+            if (m_points[i].known)
+                p.drawRect(barRect(i));
+        }
+        return;
+    }
+    // The known points in runs without a gap.
+    QList<QPolygonF> runs;
+    for (int i = 0; i < count; ++i) {
+        if (!m_points[i].known) {
+            if (!runs.isEmpty() && !runs.last().isEmpty())
+                runs.append(QPolygonF());
+            continue;
+        }
+        if (runs.isEmpty())
+            runs.append(QPolygonF());
+        runs.last().append(Position(i, m_points[i].value));
+    }
+    if (m_kind == SeriesKind::Line) {
+        // Segment by segment, their round ends making the joins: one
+        // stroked outline of a jagged line costs the rasteriser many times
+        // more. A point alone between gaps is a dot.
+        QList<QLineF> segments;
+        QList<QPointF> alone;
+        for (const QPolygonF &line : std::as_const(runs)) {
             for (qsizetype i = 1; i < line.size(); ++i)
                 segments.append(QLineF(line[i - 1], line[i]));
-            p.setPen(QPen(kSeriesColour, 2, Qt::SolidLine, Qt::RoundCap));
-            p.drawLines(segments);
-        } else {
-            QPolygonF area = line;
-            area.append(Position(count - 1, 0));
-            area.prepend(Position(0, 0));
-            p.setPen(QPen(edge, 1));
-            p.setBrush(kSeriesColour);
-            p.drawPolygon(area);
+            if (line.size() == 1)
+                alone.append(line[0]);
         }
+        p.setPen(QPen(kSeriesColour, 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLines(segments);
+        p.setPen(QPen(kSeriesColour, 5, Qt::SolidLine, Qt::RoundCap));
+        p.drawPoints(alone.constData(), int(alone.size()));
+        return;
+    }
+    p.setPen(QPen(edge, 1));
+    p.setBrush(kSeriesColour);
+    for (const QPolygonF &line : std::as_const(runs)) {
+        if (line.isEmpty())
+            continue;
+        QPolygonF area = line;
+        area.append(QPointF(line.last().x(), Position(0, 0).y()));
+        area.prepend(QPointF(line.first().x(), Position(0, 0).y()));
+        p.drawPolygon(area);
     }
 }
 

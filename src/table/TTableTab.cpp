@@ -79,6 +79,7 @@ void TTableTab::cbDisplayModeChange()
     const int m = cbDisplayMode->currentIndex();
     if (!m_board.ApplyDisplayMode(m_db, m, m_gradient, QLocale()))
         return;
+    m_categoryColoursOverMode = false;
     showScale(m);
     showKeyCaption();
     showTimeline(m == DisplayModes::DiscoveryYearMode);
@@ -272,6 +273,9 @@ void TTableTab::sbBackClick()
         sbDynamic->setFocus(Qt::OtherFocusReason);
     m_board.RestoreCategoryColours();
     sbDisplayAll->setChecked(true);
+    // The tiles are in their category colours, the mode's values on them:
+    // an export says so, with the category legend.
+    m_categoryColoursOverMode = cbDisplayMode->currentIndex() != DisplayModes::DefaultView;
     m_surface->updateTiles();
 }
 

@@ -227,6 +227,9 @@ private:
     int m_foundCategory = 0;
     // The state whose button lit the elements (0: none).
     int m_foundState = 0;
+    // After the temperature view's "back": category colours, the values of
+    // the mode still chosen.
+    bool m_categoryColoursOverMode = false;
     QLabel *lFound = nullptr;
     QToolButton *sbClearFound = nullptr;
     // The timeline panel, over the state row like the temperature panel.

@@ -246,7 +246,9 @@ void TTableTab::buildStateRow()
 void TTableTab::buildTemperaturePanel()
 {
     pTemp = named(new QFrame(this), "pTemp");
-    pTemp->setGeometry(0, 544, 625, 80);
+    // Down to the foot of the state buttons it covers, so that none of
+    // them shows below it.
+    pTemp->setGeometry(0, 544, 625, 92);
     pTemp->setFrameStyle(QFrame::Panel | QFrame::Raised);
     pTemp->setAutoFillBackground(true);
     constexpr int x0 = kPanelInner;

@@ -81,6 +81,8 @@ QString TTableTab::pictureTitle() const
         return tr("Periodic Table of the Elements: the elements known in %1").arg(lYear->text());
     if (cbDisplayMode->currentIndex() <= DisplayModes::DefaultView)
         return tr("Periodic Table of the Elements");
+    if (m_categoryColoursOverMode)
+        return tr("Periodic Table of the Elements: categories, with %1").arg(cbDisplayMode->currentText());
     return tr("Periodic Table of the Elements: %1").arg(cbDisplayMode->currentText());
 }
 
@@ -114,7 +116,7 @@ std::shared_ptr<TTablePicture> TTableTab::Picture() const
             picture->AddSwatch(QRect(swatch->mapTo(this, QPoint(0, 0)), swatch->size()), swatch->colour());
         for (const char *name : {"lLegend1", "lLegend2", "lLegend3", "lTemp", "lTempC", "lTempF"})
             addLabelTo(*picture, pTemp->findChild<QLabel *>(QLatin1String(name)));
-    } else if (cbDisplayMode->currentIndex() > DisplayModes::DefaultView) {
+    } else if (cbDisplayMode->currentIndex() > DisplayModes::DefaultView && !m_categoryColoursOverMode) {
         QList<QColor> ramp;
         for (const TRgb &c : m_gradient)
             ramp.append(QColor(c.r, c.g, c.b));

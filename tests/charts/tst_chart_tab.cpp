@@ -32,6 +32,8 @@ class TestChartTab : public QObject
 private slots:
     void initTestCase();
     void init();
+    void unknownIsAGap_data();
+    void unknownIsAGap();
     void startUp();
     void look();
     void kindsKeepEveryPoint();
@@ -143,6 +145,42 @@ void TestChartTab::look()
     QVERIFY(QRectF(canvas->rect()).contains(canvas->PlotArea()));
     for (const TChartCanvas::TAxisLabel &label : canvas->ElementLabels())
         QVERIFY(QRectF(canvas->rect()).contains(label.box));
+}
+
+void TestChartTab::unknownIsAGap_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("scale");
+    QTest::newRow("line, Celsius") << "sbLine" << "rgTempItem1";
+    QTest::newRow("area, Celsius") << "sbArea" << "rgTempItem1";
+    QTest::newRow("line, kelvin") << "sbLine" << "rgTempItem0";
+}
+
+// Element 80's melting point is unknown: nothing is drawn down to 0 °C
+// (or 0 K) for it.
+void TestChartTab::unknownIsAGap()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, scale);
+    choose("cbGraphRange", RangeCustom);
+    choose("cbGraphSelection", PropMeltingPoint);
+    for (int index : {78, 79, 80}) {
+        child<QComboBox>("cbGraphElement")->setCurrentIndex(index);
+        click("sbAddToGraph");
+    }
+    click(scale.toLatin1().constData());
+    click(kind.toLatin1().constData());
+    TChartCanvas *canvas = m_tab->Canvas();
+    QCOMPARE(shownCount(), 3);
+    const QImage shot = canvas->grab().toImage();
+    // Halfway from the known point to where zero would be, and just above
+    // zero under the unknown one.
+    const QPointF from = canvas->Position(0, canvas->PointValue(0));
+    const QPointF zero = canvas->Position(1, 0);
+    for (const QPointF at : {(from + zero) / 2, zero + QPointF(0, -6)})
+        QVERIFY2(QColor(shot.pixel(at.toPoint())).red() > 150, qPrintable(QColor(shot.pixel(at.toPoint())).name()));
+    // The known points on either side are drawn.
+    QVERIFY(QColor(shot.pixel(from.toPoint())).red() < 150);
 }
 
 void TestChartTab::kindsKeepEveryPoint()

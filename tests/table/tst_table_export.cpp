@@ -12,6 +12,7 @@
 #include "table/TableLayout.h"
 #include "widgets/ErrorBox.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -31,7 +32,7 @@
 using namespace pt;
 
 namespace {
-enum class View { Default, MeltingPoint, Dynamic1500, Flashing, LitSearch, Timeline1800 };
+enum class View { Default, MeltingPoint, Dynamic1500, Flashing, LitSearch, Timeline1800, BackFromTemperature };
 }
 Q_DECLARE_METATYPE(View)
 
@@ -129,6 +130,11 @@ void TestTableExport::show(View view)
     case View::Timeline1800:
         m_tab->SetTimelineYear(1800);
         break;
+    case View::BackFromTemperature:
+        m_tab->SelectDisplayMode(1);
+        m_tab->sbDynamicClick();
+        m_tab->findChild<QAbstractButton *>(QStringLiteral("sbBack"))->click();
+        break;
     }
 }
 
@@ -149,6 +155,11 @@ void TestTableExport::svgHoldsTheTableAsText_data()
     QTest::newRow("states at 1500 K") << View::Dynamic1500 << QStringList{"gas", "liquid", "solid", "1500 K"};
     QTest::newRow("lit search") << View::LitSearch << QStringList{"melting point \u2264 900: 2 elements"};
     QTest::newRow("timeline") << View::Timeline1800 << QStringList{"1800", "Discovered in 1800: Boron, Cobalt"};
+    // Category colours again after the temperature view: their legend,
+    // and a title that says what the tiles show.
+    QTest::newRow("back from the temperature view")
+        << View::BackFromTemperature
+        << QStringList{"categories, with Melting Point", "Metalloids"};
 }
 
 void TestTableExport::svgHoldsTheTableAsText()
