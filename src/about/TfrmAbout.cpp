@@ -106,6 +106,10 @@ void TfrmAbout::buildUpperBlock()
     auto *ok = Named(new QPushButton(tr("&ok"), this), "SpeedButton1");
     ok->setGeometry(512, 264, 81, 25);
     ok->setFont(pt::UiFont(11));
+    // Return closes the box: the button is its default and has the
+    // keyboard when the box opens (the links follow it in the Tab order).
+    ok->setDefault(true);
+    ok->setAutoDefault(true);
     ConnectGuarded(ok, &QPushButton::clicked, this, [this] { close(); });
 }
 
@@ -205,6 +209,7 @@ void TfrmAbout::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    findChild<QPushButton *>(QStringLiteral("SpeedButton1"))->setFocus(Qt::ActiveWindowFocusReason);
     m_timer.start(); // FormShow
 }
 

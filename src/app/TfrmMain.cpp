@@ -190,6 +190,15 @@ void TfrmMain::buildShortcuts()
         if (auto *query = search->findChild<QWidget *>(QStringLiteral("eSearchQuery")))
             query->setFocus(Qt::ShortcutFocusReason);
     });
+    // Ctrl+PageDown and Ctrl+PageUp step through the tabs, as in a browser.
+    for (const auto &[keys, step] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+                                     std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}}) {
+        connect(shortcut(keys), &QShortcut::activated, this, [this, step = step] {
+            const int count = pcMain->count();
+            if (count > 0)
+                pcMain->setCurrentIndex((pcMain->currentIndex() + step + count) % count);
+        });
+    }
     ConnectGuarded(shortcut(QKeySequence::HelpContents), &QShortcut::activated, this, [this] {
         // The help of the tab in front; tabs without one open the guide.
         const auto *front = qobject_cast<const TViewTab *>(pcMain->currentWidget());

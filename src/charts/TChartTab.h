@@ -100,6 +100,7 @@ private:
     QToolButton *sbBar = nullptr;
     QToolButton *sbLine = nullptr;
     QToolButton *sbArea = nullptr;
+    QToolButton *sbExport = nullptr;
     QAction *m_saveAction = nullptr;
     QAction *m_copyAction = nullptr;
     QAction *m_printAction = nullptr;

@@ -97,8 +97,9 @@ void TChartTab::buildControls()
 {
     graphMain = new TChartCanvas(m_model, this);
     graphMain->setGeometry(0, 0, 631, 580);
-    // The chart only shows; the keyboard has nothing to do there.
-    graphMain->setFocusPolicy(Qt::NoFocus);
+    // A click gives the chart the keyboard, so that Ctrl+S, Ctrl+P and
+    // Ctrl+C then act on it; the Tab key passes it by.
+    graphMain->setFocusPolicy(Qt::ClickFocus);
     buildChoiceBoxes();
     buildElementRow();
     buildKindButtons();
@@ -120,7 +121,7 @@ void TChartTab::SetTabOrder()
         for (QAbstractButton *b : group->buttons())
             chain.append(b);
     chain << cbGraphElement << sbAddToGraph << cbClearGraph << cbGraphElementGo << sbBar << sbLine << sbArea
-          << findChild<QWidget *>(QStringLiteral("SpeedButton1"));
+          << findChild<QWidget *>(QStringLiteral("SpeedButton1")) << sbExport;
     pt::SetFocusChain(chain);
 }
 
@@ -222,6 +223,7 @@ void TChartTab::RetranslateUi()
         {sbBar, tr("bar")}, {sbLine, tr("line")}, {sbArea, tr("area")}};
     for (const auto &[button, tip] : tips)
         button->setToolTip(tip);
+    sbExport->setText(tr("Save or print"));
     // The axis titles are read again from the model.
     graphMain->Rebuild();
 }

@@ -13,6 +13,7 @@
 #include "widgets/ShortcutAction.h"
 #include "widgets/ErrorBox.h"
 
+#include <QToolButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -33,6 +34,10 @@ void TChartTab::buildExportActions()
                                      [this] { CopyValues(); });
     m_printAction = AddShortcutAction(this, "actionPrintChart", tr("&Print Chart..."), QKeySequence::Print,
                                       [this] { PrintChart(); });
+    // The same commands where everybody sees them.
+    sbExport = AddActionMenuButton(this, "sbExportChart", QRect(512, 646, 115, 22),
+                                   {m_saveAction, m_printAction, m_copyAction});
+    sbExport->setText(tr("Save or print"));
     graphMain->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(graphMain, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { Guarded([this, at] { showChartMenu(graphMain->mapToGlobal(at)); }, this); });

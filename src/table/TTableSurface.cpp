@@ -350,10 +350,8 @@ void TTableSurface::mousePressEvent(QMouseEvent *event)
 
 void TTableSurface::contextMenuEvent(QContextMenuEvent *event)
 {
-    if (event->reason() == QContextMenuEvent::Mouse && m_board.HitTest(event->pos()).element != 0)
-        event->accept();
-    else
-        event->ignore();
+    // The tab's menu, over a tile with that element's page on top.
+    event->ignore();
 }
 
 bool TTableSurface::event(QEvent *event)

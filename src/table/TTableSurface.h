@@ -85,8 +85,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
-    /// Over a tile the menu is swallowed (its right press opened the
-    /// element's page); elsewhere the tab shows its menu.
+    /// The tab shows its menu, everywhere (over a tile, with the element's
+    /// page on top).
     void contextMenuEvent(QContextMenuEvent *event) override;
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

@@ -175,8 +175,10 @@ void TTableTab::tsMainMouseMove()
 void TTableTab::tileMouseDown(int n, TilePart part, Qt::MouseButtons held)
 {
     // The coloured background answers the left button only; the labels
-    // answer any button.
-    if (part != TilePart::Background || (held & Qt::LeftButton))
+    // answer any button but the right one, which opens the tile's menu.
+    if (held & Qt::LeftButton)
+        openElementPage(n);
+    else if (part != TilePart::Background && !(held & Qt::RightButton))
         openElementPage(n);
 }
 

@@ -247,6 +247,7 @@ private:
     QLabel *lTrendDown = nullptr;
     QLabel *lTrendMore = nullptr;
     QLabel *lScaleNote = nullptr;
+    QToolButton *sbExport = nullptr;
     QAction *m_saveAction = nullptr;
     QAction *m_printAction = nullptr;
     QAction *m_copyAction = nullptr;

@@ -320,7 +320,7 @@ void TTableTab::SetTabOrder()
         chain.append(findChild<QWidget *>(QString::fromLatin1(s.name)));
     chain << sbDynamic << sbDisplayAll << tbTemperature << findChild<QWidget *>(QStringLiteral("SpeedButton5"))
           << findChild<QWidget *>(QStringLiteral("sbBack")) << sbPlay << tbYear
-          << findChild<QWidget *>(QStringLiteral("sbTimelineBack")) << sbClearFound;
+          << findChild<QWidget *>(QStringLiteral("sbTimelineBack")) << sbClearFound << sbExport;
     pt::SetFocusChain(chain);
 }
 
@@ -374,6 +374,10 @@ void TTableTab::RetranslateUi()
     showTimelineTexts();
     showFoundLine();
     updateTrendBox();
+    sbExport->setText(tr("Save or print"));
+    m_saveAction->setText(tr("&Save Table As..."));
+    m_printAction->setText(tr("&Print Table..."));
+    m_copyAction->setText(tr("&Copy Table as Picture"));
     m_surface->RetranslateUi();
     // The key tile's caption and the scale follow the mode's captions.
     m_board.ForgetKeyCaption();

@@ -5,6 +5,7 @@
 
 #include "TTableSurface.h"
 #include "TablePicture.h"
+#include "model/ElementDatabase.h"
 #include "export/ExportDialogs.h"
 #include "export/PictureExport.h"
 #include "export/TPictureSizeDialog.h"
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QPageLayout>
 #include <QSlider>
+#include <QToolButton>
 
 namespace pt {
 
@@ -50,18 +52,30 @@ void TTableTab::buildExportActions()
                                       [this] { PrintPicture(); });
     m_copyAction = AddShortcutAction(this, "actionCopyTable", tr("&Copy Table as Picture"), QKeySequence::Copy,
                                      [this] { CopyPicture(); });
+    // The same commands where everybody sees them.
+    sbExport = AddActionMenuButton(this, "sbExport", QRect(480, 640, 145, 24),
+                                   {m_saveAction, m_printAction, m_copyAction});
+    sbExport->setText(tr("Save or print"));
 }
 
 void TTableTab::contextMenuEvent(QContextMenuEvent *event)
 {
-    // Tiles never get here: the surface keeps their right presses, which
-    // open the element's page.
     // In the language now on, whichever it was when the actions were made.
     m_saveAction->setText(tr("&Save Table As..."));
     m_printAction->setText(tr("&Print Table..."));
     m_copyAction->setText(tr("&Copy Table as Picture"));
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("tableMenu"));
+    // Over a tile, its element's page first.
+    const int n = event->reason() == QContextMenuEvent::Mouse ? m_board.HitTest(event->pos()).element : 0;
+    if (IsElement(n) && m_board.Tile(n).rect.contains(event->pos())) {
+        QAction *page = menu.addAction(tr("Open the page of %1").arg(m_db.ElementNames[n].isEmpty()
+                                                                         ? QString::fromLatin1(ElementSymbol(n))
+                                                                         : m_db.ElementNames[n]));
+        page->setObjectName(QStringLiteral("actionOpenTilePage"));
+        connect(page, &QAction::triggered, this, [this, n] { Guarded([&] { openElementPage(n); }, this); });
+        menu.addSeparator();
+    }
     menu.addAction(m_saveAction);
     menu.addAction(m_printAction);
     menu.addSeparator();

@@ -106,10 +106,10 @@ void TTableTab::buildFoundBar()
 {
     lFound = named(new QLabel(this), "lFound");
     lFound->setTextFormat(Qt::PlainText);
-    lFound->setGeometry(4, 640, 470, 24);
+    lFound->setGeometry(4, 640, 328, 24);
     lFound->hide();
     sbClearFound = named(new QToolButton(this), "sbClearFound");
-    sbClearFound->setGeometry(480, 640, 145, 24);
+    sbClearFound->setGeometry(336, 640, 140, 24);
     sbClearFound->setToolButtonStyle(Qt::ToolButtonTextOnly);
     sbClearFound->setText(tr("Show all (Esc)"));
     sbClearFound->setToolTip(tr("Light every tile again"));

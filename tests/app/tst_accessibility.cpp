@@ -2,6 +2,7 @@
 // Every control a screen reader announces has a name, in every language,
 // and the keyboard reaches every tab's controls.
 #include "about/TfrmAbout.h"
+#include "export/ExportDialogs.h"
 #include "app/TfrmMain.h"
 #include "i18n/Languages.h"
 #include "i18n/UiTranslation.h"
@@ -19,6 +20,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,6 +58,7 @@ private slots:
     void keysDoWhatClicksDo_data();
     void keysDoWhatClicksDo();
     void labelsSayTheirValue();
+    void windowKeys();
 
 private:
     std::unique_ptr<QTemporaryDir> m_program;
@@ -256,18 +260,19 @@ void TestAccessibility::tabKeyWalksTheView_data()
                              "Label303", "Label305", "Label112", "Label299", "Label298"};
     QTest::newRow("table") << QStringLiteral("tsMain")
                            << QStringList{"pcMain"} + QStringList{"tableSurface"} + legend +
-                                  QStringList{"cbDisplayMode", "BitBtn1", "cbTrends", "Label1", "sbStateSolid", "sbDynamic"} +
+                                  QStringList{"cbDisplayMode", "BitBtn1", "cbTrends", "Label1", "sbStateSolid", "sbDynamic",
+                                              "sbExport"} +
                                   strip;
     // The temperature panel lies over the state row and its caption, which
     // leave the order.
     QTest::newRow("temperature") << QStringLiteral("pTemp")
                                  << QStringList{"pcMain", "tableSurface"} + legend +
                                         QStringList{"cbDisplayMode", "BitBtn1", "cbTrends", "tbTemperature",
-                                                    "SpeedButton5", "sbBack"} +
+                                                    "SpeedButton5", "sbBack", "sbExport"} +
                                         strip;
     QTest::newRow("chart") << QStringLiteral("tsGraph")
                            << QStringList{"pcMain", "cbGraphSelection", "cbGraphRange", "rgDisplayItem0", "rgTempItem0",
-                                          "sbBar",  "SpeedButton1"} +
+                                          "sbBar",  "SpeedButton1", "sbExportChart"} +
                                   strip; // the element row is off for melting points
     QTest::newRow("search") << QStringLiteral("tsSearch")
                             << QStringList{"pcMain",       "eSearchQuery",   "bSearch",      "cbSAllKeywords",
@@ -364,6 +369,48 @@ void TestAccessibility::keysDoWhatClicksDo()
     const QString shown = w.findChild<TPageView *>(QStringLiteral("wbMain"))->currentUrl();
     QVERIFY2(shown.endsWith(page), qPrintable(shown));
     QCOMPARE(m_boxes, QStringList());
+}
+
+// Keys a newcomer tries: Ctrl+PageDown/Up through the tabs, Ctrl+S after a
+// click on the chart, Return in the about box.
+void TestAccessibility::windowKeys()
+{
+    TfrmMain w(m_program->path() + QLatin1Char('/'), m_services);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto *tabs = w.findChild<QTabWidget *>(QStringLiteral("pcMain"));
+    tabs->setCurrentIndex(0);
+    QTest::keyClick(&w, Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), 1);
+    QTest::keyClick(&w, Qt::Key_PageUp, Qt::ControlModifier);
+    QTest::keyClick(&w, Qt::Key_PageUp, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), tabs->count() - 1);
+
+    tabs->setCurrentWidget(w.findChild<QWidget *>(QStringLiteral("tsGraph")));
+    auto *canvas = w.findChild<QWidget *>(QStringLiteral("graphMain"));
+    QVERIFY(canvas);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->rect().center());
+    QTRY_VERIFY(canvas->hasFocus());
+    bool asked = false;
+    TExportDialogs::SetSaveHook([&asked](const QString &) { return asked = true, QString(); });
+    const auto unhook = qScopeGuard([] { TExportDialogs::SetSaveHook(nullptr); });
+    QTest::keyClick(canvas, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(asked);
+
+    QTest::mouseClick(w.findChild<QWidget *>(QStringLiteral("bAbout")), Qt::LeftButton);
+    auto *about = w.findChild<TfrmAbout *>();
+    QVERIFY(about);
+    QTRY_VERIFY(about->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    // The box opens with its button in charge of the keyboard.
+    QCOMPARE(about->focusWidget(), about->findChild<QWidget *>(QStringLiteral("SpeedButton1")));
+    const QString page = w.findChild<TPageView *>(QStringLiteral("wbMain"))->currentUrl();
+    QTest::keyClick(about->focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!about->isVisible());
+    QCOMPARE(w.findChild<TPageView *>(QStringLiteral("wbMain"))->currentUrl(), page);
+    m_boxes.clear();
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -55,8 +55,8 @@ private slots:
     void printsOnePage();
     void cancelWritesNothing();
     void failedWriteLeavesNothing();
-    void menuOnBackgroundOnly_data();
-    void menuOnBackgroundOnly();
+    void menuEverywhere_data();
+    void menuEverywhere();
     void shortcuts();
 
 private:
@@ -353,29 +353,31 @@ QStringList TestTableExport::menuAt(QPoint p)
     return shown;
 }
 
-void TestTableExport::menuOnBackgroundOnly_data()
+void TestTableExport::menuEverywhere_data()
 {
     QTest::addColumn<QPoint>("point");
-    QTest::addColumn<bool>("menu");
-    QTest::newRow("bare background") << QPoint(250, 140) << true;
-    QTest::newRow("below the series") << QPoint(300, 470 + 20) << true;
-    QTest::newRow("tile background") << TableLayout::TileRect(26).topLeft() + QPoint(2, 33) << false;
-    QTest::newRow("tile symbol") << TableLayout::TileRect(26).center() << false;
+    QTest::addColumn<bool>("tile");
+    // Save, print and copy on every right click; over a tile, its page too.
+    QTest::newRow("bare background") << QPoint(250, 140) << false;
+    QTest::newRow("below the series") << QPoint(300, 470 + 20) << false;
+    QTest::newRow("tile background") << TableLayout::TileRect(26).topLeft() + QPoint(2, 33) << true;
+    QTest::newRow("tile symbol") << TableLayout::TileRect(26).center() << true;
     QTest::newRow("key tile") << TableLayout::KeyTileRect().center() << false;
 }
 
-void TestTableExport::menuOnBackgroundOnly()
+void TestTableExport::menuEverywhere()
 {
     QFETCH(QPoint, point);
-    QFETCH(bool, menu);
+    QFETCH(bool, tile);
     const QStringList shown = menuAt(point);
-    QCOMPARE(shown, menu ? (QStringList{"actionSaveTable", "actionPrintTable", "actionCopyTable"}) : QStringList());
+    const QStringList exports{"actionSaveTable", "actionPrintTable", "actionCopyTable"};
+    QCOMPARE(shown, tile ? QStringList{"actionOpenTilePage"} + exports : exports);
 }
 
 void TestTableExport::shortcuts()
 {
     // The keys act while the keyboard is on the table; a right press on a
-    // tile still opens the element's page.
+    // tile opens its menu, not yet the element's page.
     auto *surface = namedControl<TTableSurface>(m_tab.get(), "tableSurface");
     m_tab->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_tab.get()));
@@ -396,7 +398,7 @@ void TestTableExport::shortcuts()
 
     QSignalSpy opened(m_tab.get(), &TViewTab::openPage);
     QTest::mousePress(surface, Qt::RightButton, {}, TableLayout::TileRect(26).center());
-    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.size(), 0);
     QVERIFY(m_errors.isEmpty());
 }
 

@@ -188,9 +188,10 @@ void TestTableTab::pressing_data()
     const QString iron = QStringLiteral("data\\elements\\26.htm");
     QTest::newRow("left on background") << "background" << int(Qt::LeftButton) << iron;
     QTest::newRow("right on background") << "background" << int(Qt::RightButton) << "";
-    QTest::newRow("right on symbol") << "symbol" << int(Qt::RightButton) << iron;
-    QTest::newRow("right on number") << "number" << int(Qt::RightButton) << iron;
-    QTest::newRow("right on value") << "value" << int(Qt::RightButton) << iron;
+    // The right button opens the tile's menu (its page is an item there).
+    QTest::newRow("right on symbol") << "symbol" << int(Qt::RightButton) << "";
+    QTest::newRow("right on number") << "number" << int(Qt::RightButton) << "";
+    QTest::newRow("right on value") << "value" << int(Qt::RightButton) << "";
     QTest::newRow("middle on symbol") << "symbol" << int(Qt::MiddleButton) << iron;
     QTest::newRow("left on key tile") << "key" << int(Qt::LeftButton) << "data\\elements\\5.htm";
     QTest::newRow("right on key tile") << "key" << int(Qt::RightButton) << "";
@@ -396,7 +397,7 @@ void TestTableTab::stateButtons()
     // A dimmed tile keeps its labels and still opens its page.
     QVERIFY(m_tab->TileLabelsVisible(26));
     QSignalSpy spy(m_tab.get(), &TTableTab::openPage);
-    pressAt(labelPoint(26, TilePart::Symbol), Qt::RightButton);
+    pressAt(labelPoint(26, TilePart::Symbol), Qt::LeftButton);
     QCOMPARE(spy.count(), 1);
 
     // The states at standard conditions go out in the temperature view.
