@@ -246,10 +246,6 @@
         <translation>poloměr atomu (pm)</translation>
     </message>
     <message>
-        <source>density (g/cm^3)</source>
-        <translation>hustota (g/cm³)</translation>
-    </message>
-    <message>
         <source>heat of fusion</source>
         <translation>teplo tání</translation>
     </message>
@@ -332,6 +328,17 @@
     <message>
         <source>known since antiquity</source>
         <translation>známo od starověku</translation>
+    </message>
+    <message>
+        <source>density (g/cm³)</source>
+        <translation>hustota (g/cm³)</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>Periodic Table</source>
+        <translation>Periodická tabulka</translation>
     </message>
 </context>
 <context>
@@ -1109,6 +1116,10 @@ nebo protonové číslo (železo, Fe nebo 26).
         <source>The chart could not be printed.</source>
         <translation>Graf nelze vytisknout.</translation>
     </message>
+    <message>
+        <source>Save or print</source>
+        <translation>Uložit nebo tisknout</translation>
+    </message>
 </context>
 <context>
     <name>pt::TDocumentsTab</name>
@@ -1228,6 +1239,10 @@ nebo protonové číslo (železo, Fe nebo 26).
     <message>
         <source>* No standard atomic weight: the mass number of the element&apos;s longest-lived isotope is used, shown in brackets.</source>
         <translation>* Bez standardní atomové hmotnosti: použije se nukleonové číslo nejstabilnějšího izotopu prvku, uvedené v závorkách.</translation>
+    </message>
+    <message>
+        <source>Molar mass: %1</source>
+        <translation>Molární hmotnost: %1</translation>
     </message>
 </context>
 <context>
@@ -1566,22 +1581,6 @@ nebo protonové číslo (železo, Fe nebo 26).
         <source>grey: no value    * estimated or predicted</source>
         <translation>šedá: bez hodnoty    * odhad nebo předpověď</translation>
     </message>
-    <message numerus="yes">
-        <source>%n element(s) found</source>
-        <translation>
-            <numerusform>Nalezen %n prvek</numerusform>
-            <numerusform>Nalezeny %n prvky</numerusform>
-            <numerusform>Nalezeno %n prvků</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n element(s)</source>
-        <translation>
-            <numerusform>%1: %n prvek</numerusform>
-            <numerusform>%1: %n prvky</numerusform>
-            <numerusform>%1: %n prvků</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Show all (Esc)</source>
         <translation>Zobrazit vše (Esc)</translation>
@@ -1666,6 +1665,46 @@ nebo protonové číslo (železo, Fe nebo 26).
         <source>Why? Read: %1</source>
         <translation>Proč? Viz %1</translation>
     </message>
+    <message>
+        <source>Periodic Table of the Elements: the elements known in %1</source>
+        <translation>Periodická tabulka prvků: známé prvky (%1)</translation>
+    </message>
+    <message>
+        <source>1 element found</source>
+        <translation>Nalezen 1 prvek</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n elements found</source>
+        <translation>
+            <numerusform>Nalezen %n prvek</numerusform>
+            <numerusform>Nalezeny %n prvky</numerusform>
+            <numerusform>Nalezeno %n prvků</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: 1 element</source>
+        <translation>%1: 1 prvek</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n elements</source>
+        <translation>
+            <numerusform>%1: %n prvek</numerusform>
+            <numerusform>%1: %n prvky</numerusform>
+            <numerusform>%1: %n prvků</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Periodic Table of the Elements: categories, with %1</source>
+        <translation>Periodická tabulka prvků: %1, barvy podle kategorií</translation>
+    </message>
+    <message>
+        <source>Save or print</source>
+        <translation>Uložit nebo tisknout</translation>
+    </message>
+    <message>
+        <source>Open the page of %1</source>
+        <translation>Otevřít stránku prvku %1</translation>
+    </message>
 </context>
 <context>
     <name>pt::TTableViewPage</name>
@@ -1727,6 +1766,10 @@ nebo protonové číslo (železo, Fe nebo 26).
     <message>
         <source>Element properties and compounds: pymatgen</source>
         <translation>Vlastnosti prvků a sloučeniny: pymatgen</translation>
+    </message>
+    <message>
+        <source>Periodic Table</source>
+        <translation>Periodická tabulka</translation>
     </message>
 </context>
 <context>

@@ -246,10 +246,6 @@
         <translation>Atomradius (pm)</translation>
     </message>
     <message>
-        <source>density (g/cm^3)</source>
-        <translation>Dichte (g/cm³)</translation>
-    </message>
-    <message>
         <source>heat of fusion</source>
         <translation>Schmelzwärme</translation>
     </message>
@@ -332,6 +328,17 @@
     <message>
         <source>known since antiquity</source>
         <translation>seit der Antike bekannt</translation>
+    </message>
+    <message>
+        <source>density (g/cm³)</source>
+        <translation>Dichte (g/cm³)</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>Periodic Table</source>
+        <translation>Periodensystem</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1111,10 @@ oder seine Ordnungszahl (Eisen, Fe oder 26).
         <source>The chart could not be printed.</source>
         <translation>Das Diagramm konnte nicht gedruckt werden.</translation>
     </message>
+    <message>
+        <source>Save or print</source>
+        <translation>Speichern/Drucken</translation>
+    </message>
 </context>
 <context>
     <name>pt::TDocumentsTab</name>
@@ -1223,6 +1234,10 @@ oder seine Ordnungszahl (Eisen, Fe oder 26).
     <message>
         <source>* No standard atomic weight: the mass number of the element&apos;s longest-lived isotope is used, shown in brackets.</source>
         <translation>* Keine Standard-Atommasse: Verwendet wird die Massenzahl des langlebigsten Isotops des Elements, in Klammern angegeben.</translation>
+    </message>
+    <message>
+        <source>Molar mass: %1</source>
+        <translation>Molare Masse: %1</translation>
     </message>
 </context>
 <context>
@@ -1561,20 +1576,6 @@ oder seine Ordnungszahl (Eisen, Fe oder 26).
         <source>grey: no value    * estimated or predicted</source>
         <translation>grau: kein Wert    * geschätzt oder vorhergesagt</translation>
     </message>
-    <message numerus="yes">
-        <source>%n element(s) found</source>
-        <translation>
-            <numerusform>%n Element gefunden</numerusform>
-            <numerusform>%n Elemente gefunden</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n element(s)</source>
-        <translation>
-            <numerusform>%1: %n Element</numerusform>
-            <numerusform>%1: %n Elemente</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Show all (Esc)</source>
         <translation>Alle zeigen (Esc)</translation>
@@ -1658,6 +1659,44 @@ oder seine Ordnungszahl (Eisen, Fe oder 26).
         <source>Why? Read: %1</source>
         <translation>Warum? Lies: %1</translation>
     </message>
+    <message>
+        <source>Periodic Table of the Elements: the elements known in %1</source>
+        <translation>Periodensystem der Elemente: bekannte Elemente (%1)</translation>
+    </message>
+    <message>
+        <source>1 element found</source>
+        <translation>1 Element gefunden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n elements found</source>
+        <translation>
+            <numerusform>%n Element gefunden</numerusform>
+            <numerusform>%n Elemente gefunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: 1 element</source>
+        <translation>%1: 1 Element</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n elements</source>
+        <translation>
+            <numerusform>%1: %n Element</numerusform>
+            <numerusform>%1: %n Elemente</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Periodic Table of the Elements: categories, with %1</source>
+        <translation>Periodensystem der Elemente: %1, Farben nach Kategorie</translation>
+    </message>
+    <message>
+        <source>Save or print</source>
+        <translation>Speichern/Drucken</translation>
+    </message>
+    <message>
+        <source>Open the page of %1</source>
+        <translation>Seite zu %1 öffnen</translation>
+    </message>
 </context>
 <context>
     <name>pt::TTableViewPage</name>
@@ -1719,6 +1758,10 @@ oder seine Ordnungszahl (Eisen, Fe oder 26).
     <message>
         <source>Element properties and compounds: pymatgen</source>
         <translation>Elementeigenschaften und Verbindungen: pymatgen</translation>
+    </message>
+    <message>
+        <source>Periodic Table</source>
+        <translation>Periodensystem</translation>
     </message>
 </context>
 <context>

@@ -246,10 +246,6 @@
         <translation>radio atómico (pm)</translation>
     </message>
     <message>
-        <source>density (g/cm^3)</source>
-        <translation>densidad (g/cm³)</translation>
-    </message>
-    <message>
         <source>heat of fusion</source>
         <translation>calor de fusión</translation>
     </message>
@@ -332,6 +328,17 @@
     <message>
         <source>known since antiquity</source>
         <translation>conocido desde la Antigüedad</translation>
+    </message>
+    <message>
+        <source>density (g/cm³)</source>
+        <translation>densidad (g/cm³)</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>Periodic Table</source>
+        <translation>Tabla periódica</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1111,10 @@ o su número atómico (hierro, Fe o 26).
         <source>The chart could not be printed.</source>
         <translation>No se pudo imprimir el gráfico.</translation>
     </message>
+    <message>
+        <source>Save or print</source>
+        <translation>Guardar o imprimir</translation>
+    </message>
 </context>
 <context>
     <name>pt::TDocumentsTab</name>
@@ -1223,6 +1234,10 @@ o su número atómico (hierro, Fe o 26).
     <message>
         <source>* No standard atomic weight: the mass number of the element&apos;s longest-lived isotope is used, shown in brackets.</source>
         <translation>* Sin masa atómica estándar: se usa el número másico del isótopo más longevo del elemento, indicado entre corchetes.</translation>
+    </message>
+    <message>
+        <source>Molar mass: %1</source>
+        <translation>Masa molar: %1</translation>
     </message>
 </context>
 <context>
@@ -1561,20 +1576,6 @@ o su número atómico (hierro, Fe o 26).
         <source>grey: no value    * estimated or predicted</source>
         <translation>gris: sin valor    * estimado o previsto</translation>
     </message>
-    <message numerus="yes">
-        <source>%n element(s) found</source>
-        <translation>
-            <numerusform>%n elemento encontrado</numerusform>
-            <numerusform>%n elementos encontrados</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n element(s)</source>
-        <translation>
-            <numerusform>%1: %n elemento</numerusform>
-            <numerusform>%1: %n elementos</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Show all (Esc)</source>
         <translation>Mostrar todos (Esc)</translation>
@@ -1658,6 +1659,44 @@ o su número atómico (hierro, Fe o 26).
         <source>Why? Read: %1</source>
         <translation>¿Por qué? %1</translation>
     </message>
+    <message>
+        <source>Periodic Table of the Elements: the elements known in %1</source>
+        <translation>Tabla periódica de los elementos: elementos conocidos (%1)</translation>
+    </message>
+    <message>
+        <source>1 element found</source>
+        <translation>1 elemento encontrado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n elements found</source>
+        <translation>
+            <numerusform>%n elemento encontrado</numerusform>
+            <numerusform>%n elementos encontrados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: 1 element</source>
+        <translation>%1: 1 elemento</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n elements</source>
+        <translation>
+            <numerusform>%1: %n elemento</numerusform>
+            <numerusform>%1: %n elementos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Periodic Table of the Elements: categories, with %1</source>
+        <translation>Tabla periódica de los elementos: %1, colores por categoría</translation>
+    </message>
+    <message>
+        <source>Save or print</source>
+        <translation>Guardar o imprimir</translation>
+    </message>
+    <message>
+        <source>Open the page of %1</source>
+        <translation>Abrir la página del elemento %1</translation>
+    </message>
 </context>
 <context>
     <name>pt::TTableViewPage</name>
@@ -1719,6 +1758,10 @@ o su número atómico (hierro, Fe o 26).
     <message>
         <source>Element properties and compounds: pymatgen</source>
         <translation>Propiedades de los elementos y compuestos: pymatgen</translation>
+    </message>
+    <message>
+        <source>Periodic Table</source>
+        <translation>Tabla periódica</translation>
     </message>
 </context>
 <context>

@@ -246,10 +246,6 @@
         <translation>rayon atomique (pm)</translation>
     </message>
     <message>
-        <source>density (g/cm^3)</source>
-        <translation>masse volumique (g/cm³)</translation>
-    </message>
-    <message>
         <source>heat of fusion</source>
         <translation>chaleur de fusion</translation>
     </message>
@@ -332,6 +328,17 @@
     <message>
         <source>known since antiquity</source>
         <translation>connu depuis l’Antiquité</translation>
+    </message>
+    <message>
+        <source>density (g/cm³)</source>
+        <translation>masse volumique (g/cm³)</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>Periodic Table</source>
+        <translation>Tableau périodique</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1111,10 @@ ou son numéro atomique (fer, Fe ou 26).
         <source>The chart could not be printed.</source>
         <translation>Le graphique n&apos;a pas pu être imprimé.</translation>
     </message>
+    <message>
+        <source>Save or print</source>
+        <translation>Enregistrer/imprimer</translation>
+    </message>
 </context>
 <context>
     <name>pt::TDocumentsTab</name>
@@ -1223,6 +1234,10 @@ ou son numéro atomique (fer, Fe ou 26).
     <message>
         <source>* No standard atomic weight: the mass number of the element&apos;s longest-lived isotope is used, shown in brackets.</source>
         <translation>* Pas de masse atomique standard : on prend le nombre de masse de l’isotope le plus stable de l’élément, indiqué entre crochets.</translation>
+    </message>
+    <message>
+        <source>Molar mass: %1</source>
+        <translation>Masse molaire&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1561,20 +1576,6 @@ ou son numéro atomique (fer, Fe ou 26).
         <source>grey: no value    * estimated or predicted</source>
         <translation>gris&#xa0;: pas de valeur    * estimé ou prédit</translation>
     </message>
-    <message numerus="yes">
-        <source>%n element(s) found</source>
-        <translation>
-            <numerusform>%n élément trouvé</numerusform>
-            <numerusform>%n éléments trouvés</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n element(s)</source>
-        <translation>
-            <numerusform>%1&#xa0;: %n élément</numerusform>
-            <numerusform>%1&#xa0;: %n éléments</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Show all (Esc)</source>
         <translation>Tout afficher (Échap)</translation>
@@ -1658,6 +1659,44 @@ ou son numéro atomique (fer, Fe ou 26).
         <source>Why? Read: %1</source>
         <translation>%1&#xa0;: pourquoi&#xa0;?</translation>
     </message>
+    <message>
+        <source>Periodic Table of the Elements: the elements known in %1</source>
+        <translation>Tableau périodique des éléments&#xa0;: éléments connus (%1)</translation>
+    </message>
+    <message>
+        <source>1 element found</source>
+        <translation>1 élément trouvé</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n elements found</source>
+        <translation>
+            <numerusform>%n élément trouvé</numerusform>
+            <numerusform>%n éléments trouvés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: 1 element</source>
+        <translation>%1&#xa0;: 1 élément</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n elements</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n élément</numerusform>
+            <numerusform>%1&#xa0;: %n éléments</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Periodic Table of the Elements: categories, with %1</source>
+        <translation>Tableau périodique des éléments&#xa0;: %1, couleurs par catégorie</translation>
+    </message>
+    <message>
+        <source>Save or print</source>
+        <translation>Enregistrer/imprimer</translation>
+    </message>
+    <message>
+        <source>Open the page of %1</source>
+        <translation>Ouvrir la page de l’élément %1</translation>
+    </message>
 </context>
 <context>
     <name>pt::TTableViewPage</name>
@@ -1719,6 +1758,10 @@ ou son numéro atomique (fer, Fe ou 26).
     <message>
         <source>Element properties and compounds: pymatgen</source>
         <translation>Propriétés des éléments et composés : pymatgen</translation>
+    </message>
+    <message>
+        <source>Periodic Table</source>
+        <translation>Tableau périodique</translation>
     </message>
 </context>
 <context>

@@ -246,10 +246,6 @@
         <translation>raggio atomico (pm)</translation>
     </message>
     <message>
-        <source>density (g/cm^3)</source>
-        <translation>densità (g/cm³)</translation>
-    </message>
-    <message>
         <source>heat of fusion</source>
         <translation>calore di fusione</translation>
     </message>
@@ -332,6 +328,17 @@
     <message>
         <source>known since antiquity</source>
         <translation>noto fin dall&apos;antichità</translation>
+    </message>
+    <message>
+        <source>density (g/cm³)</source>
+        <translation>densità (g/cm³)</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>Periodic Table</source>
+        <translation>Tavola periodica</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1111,10 @@ o il numero atomico (ferro, Fe o 26).
         <source>The chart could not be printed.</source>
         <translation>Non è stato possibile stampare il grafico.</translation>
     </message>
+    <message>
+        <source>Save or print</source>
+        <translation>Salva o stampa</translation>
+    </message>
 </context>
 <context>
     <name>pt::TDocumentsTab</name>
@@ -1223,6 +1234,10 @@ o il numero atomico (ferro, Fe o 26).
     <message>
         <source>* No standard atomic weight: the mass number of the element&apos;s longest-lived isotope is used, shown in brackets.</source>
         <translation>* Nessuna massa atomica standard: si usa il numero di massa dell&apos;isotopo più longevo dell&apos;elemento, indicato tra parentesi.</translation>
+    </message>
+    <message>
+        <source>Molar mass: %1</source>
+        <translation>Massa molare: %1</translation>
     </message>
 </context>
 <context>
@@ -1561,20 +1576,6 @@ o il numero atomico (ferro, Fe o 26).
         <source>grey: no value    * estimated or predicted</source>
         <translation>grigio: nessun valore    * stimato o previsto</translation>
     </message>
-    <message numerus="yes">
-        <source>%n element(s) found</source>
-        <translation>
-            <numerusform>%n elemento trovato</numerusform>
-            <numerusform>%n elementi trovati</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n element(s)</source>
-        <translation>
-            <numerusform>%1: %n elemento</numerusform>
-            <numerusform>%1: %n elementi</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Show all (Esc)</source>
         <translation>Mostra tutti (Esc)</translation>
@@ -1658,6 +1659,44 @@ o il numero atomico (ferro, Fe o 26).
         <source>Why? Read: %1</source>
         <translation>%1: perché?</translation>
     </message>
+    <message>
+        <source>Periodic Table of the Elements: the elements known in %1</source>
+        <translation>Tavola periodica degli elementi: elementi noti (%1)</translation>
+    </message>
+    <message>
+        <source>1 element found</source>
+        <translation>1 elemento trovato</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n elements found</source>
+        <translation>
+            <numerusform>%n elemento trovato</numerusform>
+            <numerusform>%n elementi trovati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: 1 element</source>
+        <translation>%1: 1 elemento</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n elements</source>
+        <translation>
+            <numerusform>%1: %n elemento</numerusform>
+            <numerusform>%1: %n elementi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Periodic Table of the Elements: categories, with %1</source>
+        <translation>Tavola periodica degli elementi: %1, colori per categoria</translation>
+    </message>
+    <message>
+        <source>Save or print</source>
+        <translation>Salva o stampa</translation>
+    </message>
+    <message>
+        <source>Open the page of %1</source>
+        <translation>Apri la pagina dell&apos;elemento %1</translation>
+    </message>
 </context>
 <context>
     <name>pt::TTableViewPage</name>
@@ -1719,6 +1758,10 @@ o il numero atomico (ferro, Fe o 26).
     <message>
         <source>Element properties and compounds: pymatgen</source>
         <translation>Proprietà degli elementi e composti: pymatgen</translation>
+    </message>
+    <message>
+        <source>Periodic Table</source>
+        <translation>Tavola periodica</translation>
     </message>
 </context>
 <context>

@@ -246,10 +246,6 @@
         <translation>atoomstraal (pm)</translation>
     </message>
     <message>
-        <source>density (g/cm^3)</source>
-        <translation>dichtheid (g/cm³)</translation>
-    </message>
-    <message>
         <source>heat of fusion</source>
         <translation>smeltwarmte</translation>
     </message>
@@ -332,6 +328,17 @@
     <message>
         <source>known since antiquity</source>
         <translation>bekend sinds de oudheid</translation>
+    </message>
+    <message>
+        <source>density (g/cm³)</source>
+        <translation>dichtheid (g/cm³)</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>Periodic Table</source>
+        <translation>Periodiek systeem</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1111,10 @@ symbool of het atoomnummer (ijzer, Fe of 26).
         <source>The chart could not be printed.</source>
         <translation>De grafiek kon niet worden afgedrukt.</translation>
     </message>
+    <message>
+        <source>Save or print</source>
+        <translation>Opslaan of afdrukken</translation>
+    </message>
 </context>
 <context>
     <name>pt::TDocumentsTab</name>
@@ -1223,6 +1234,10 @@ symbool of het atoomnummer (ijzer, Fe of 26).
     <message>
         <source>* No standard atomic weight: the mass number of the element&apos;s longest-lived isotope is used, shown in brackets.</source>
         <translation>* Geen standaardatoommassa: het massagetal van de langstlevende isotoop van het element wordt gebruikt, tussen haakjes.</translation>
+    </message>
+    <message>
+        <source>Molar mass: %1</source>
+        <translation>Molaire massa: %1</translation>
     </message>
 </context>
 <context>
@@ -1561,20 +1576,6 @@ symbool of het atoomnummer (ijzer, Fe of 26).
         <source>grey: no value    * estimated or predicted</source>
         <translation>grijs: geen waarde    * geschat of voorspeld</translation>
     </message>
-    <message numerus="yes">
-        <source>%n element(s) found</source>
-        <translation>
-            <numerusform>%n element gevonden</numerusform>
-            <numerusform>%n elementen gevonden</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n element(s)</source>
-        <translation>
-            <numerusform>%1: %n element</numerusform>
-            <numerusform>%1: %n elementen</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Show all (Esc)</source>
         <translation>Alles tonen (Esc)</translation>
@@ -1658,6 +1659,44 @@ symbool of het atoomnummer (ijzer, Fe of 26).
         <source>Why? Read: %1</source>
         <translation>Waarom? Zie %1</translation>
     </message>
+    <message>
+        <source>Periodic Table of the Elements: the elements known in %1</source>
+        <translation>Periodiek systeem der elementen: bekende elementen (%1)</translation>
+    </message>
+    <message>
+        <source>1 element found</source>
+        <translation>1 element gevonden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n elements found</source>
+        <translation>
+            <numerusform>%n element gevonden</numerusform>
+            <numerusform>%n elementen gevonden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: 1 element</source>
+        <translation>%1: 1 element</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n elements</source>
+        <translation>
+            <numerusform>%1: %n element</numerusform>
+            <numerusform>%1: %n elementen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Periodic Table of the Elements: categories, with %1</source>
+        <translation>Periodiek systeem der elementen: %1, kleuren per categorie</translation>
+    </message>
+    <message>
+        <source>Save or print</source>
+        <translation>Opslaan of afdrukken</translation>
+    </message>
+    <message>
+        <source>Open the page of %1</source>
+        <translation>Pagina van %1 openen</translation>
+    </message>
 </context>
 <context>
     <name>pt::TTableViewPage</name>
@@ -1719,6 +1758,10 @@ symbool of het atoomnummer (ijzer, Fe of 26).
     <message>
         <source>Element properties and compounds: pymatgen</source>
         <translation>Eigenschappen en verbindingen: pymatgen</translation>
+    </message>
+    <message>
+        <source>Periodic Table</source>
+        <translation>Periodiek systeem</translation>
     </message>
 </context>
 <context>

@@ -246,10 +246,6 @@
         <translation>raio atómico (pm)</translation>
     </message>
     <message>
-        <source>density (g/cm^3)</source>
-        <translation>densidade (g/cm³)</translation>
-    </message>
-    <message>
         <source>heat of fusion</source>
         <translation>calor de fusão</translation>
     </message>
@@ -332,6 +328,17 @@
     <message>
         <source>known since antiquity</source>
         <translation>conhecido desde a Antiguidade</translation>
+    </message>
+    <message>
+        <source>density (g/cm³)</source>
+        <translation>densidade (g/cm³)</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>Periodic Table</source>
+        <translation>Tabela periódica</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1111,10 @@ ou o número atómico (ferro, Fe ou 26).
         <source>The chart could not be printed.</source>
         <translation>Não foi possível imprimir o gráfico.</translation>
     </message>
+    <message>
+        <source>Save or print</source>
+        <translation>Guardar ou imprimir</translation>
+    </message>
 </context>
 <context>
     <name>pt::TDocumentsTab</name>
@@ -1223,6 +1234,10 @@ ou o número atómico (ferro, Fe ou 26).
     <message>
         <source>* No standard atomic weight: the mass number of the element&apos;s longest-lived isotope is used, shown in brackets.</source>
         <translation>* Sem massa atómica padrão: usa-se o número de massa do isótopo de vida mais longa do elemento, indicado entre parênteses.</translation>
+    </message>
+    <message>
+        <source>Molar mass: %1</source>
+        <translation>Massa molar: %1</translation>
     </message>
 </context>
 <context>
@@ -1561,20 +1576,6 @@ ou o número atómico (ferro, Fe ou 26).
         <source>grey: no value    * estimated or predicted</source>
         <translation>cinzento: sem valor    * estimado ou previsto</translation>
     </message>
-    <message numerus="yes">
-        <source>%n element(s) found</source>
-        <translation>
-            <numerusform>%n elemento encontrado</numerusform>
-            <numerusform>%n elementos encontrados</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n element(s)</source>
-        <translation>
-            <numerusform>%1: %n elemento</numerusform>
-            <numerusform>%1: %n elementos</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Show all (Esc)</source>
         <translation>Mostrar todos (Esc)</translation>
@@ -1658,6 +1659,44 @@ ou o número atómico (ferro, Fe ou 26).
         <source>Why? Read: %1</source>
         <translation>Porquê? %1</translation>
     </message>
+    <message>
+        <source>Periodic Table of the Elements: the elements known in %1</source>
+        <translation>Tabela periódica dos elementos: elementos conhecidos (%1)</translation>
+    </message>
+    <message>
+        <source>1 element found</source>
+        <translation>1 elemento encontrado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n elements found</source>
+        <translation>
+            <numerusform>%n elemento encontrado</numerusform>
+            <numerusform>%n elementos encontrados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: 1 element</source>
+        <translation>%1: 1 elemento</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n elements</source>
+        <translation>
+            <numerusform>%1: %n elemento</numerusform>
+            <numerusform>%1: %n elementos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Periodic Table of the Elements: categories, with %1</source>
+        <translation>Tabela periódica dos elementos: %1, cores por categoria</translation>
+    </message>
+    <message>
+        <source>Save or print</source>
+        <translation>Guardar ou imprimir</translation>
+    </message>
+    <message>
+        <source>Open the page of %1</source>
+        <translation>Abrir a página do elemento %1</translation>
+    </message>
 </context>
 <context>
     <name>pt::TTableViewPage</name>
@@ -1719,6 +1758,10 @@ ou o número atómico (ferro, Fe ou 26).
     <message>
         <source>Element properties and compounds: pymatgen</source>
         <translation>Propriedades dos elementos e compostos: pymatgen</translation>
+    </message>
+    <message>
+        <source>Periodic Table</source>
+        <translation>Tabela periódica</translation>
     </message>
 </context>
 <context>

@@ -246,10 +246,6 @@
         <translation>atomradie (pm)</translation>
     </message>
     <message>
-        <source>density (g/cm^3)</source>
-        <translation>densitet (g/cm³)</translation>
-    </message>
-    <message>
         <source>heat of fusion</source>
         <translation>smältvärme</translation>
     </message>
@@ -332,6 +328,17 @@
     <message>
         <source>known since antiquity</source>
         <translation>känt sedan antiken</translation>
+    </message>
+    <message>
+        <source>density (g/cm³)</source>
+        <translation>densitet (g/cm³)</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>Periodic Table</source>
+        <translation>Periodiska systemet</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1111,10 @@ beteckningen eller atomnumret (järn, Fe eller 26).
         <source>The chart could not be printed.</source>
         <translation>Diagrammet kunde inte skrivas ut.</translation>
     </message>
+    <message>
+        <source>Save or print</source>
+        <translation>Spara eller skriv ut</translation>
+    </message>
 </context>
 <context>
     <name>pt::TDocumentsTab</name>
@@ -1223,6 +1234,10 @@ beteckningen eller atomnumret (järn, Fe eller 26).
     <message>
         <source>* No standard atomic weight: the mass number of the element&apos;s longest-lived isotope is used, shown in brackets.</source>
         <translation>* Ingen standardatommassa: masstalet för grundämnets mest långlivade isotop används och visas inom hakparentes.</translation>
+    </message>
+    <message>
+        <source>Molar mass: %1</source>
+        <translation>Molmassa: %1</translation>
     </message>
 </context>
 <context>
@@ -1561,20 +1576,6 @@ beteckningen eller atomnumret (järn, Fe eller 26).
         <source>grey: no value    * estimated or predicted</source>
         <translation>grått: inget värde    * uppskattat eller förutsagt</translation>
     </message>
-    <message numerus="yes">
-        <source>%n element(s) found</source>
-        <translation>
-            <numerusform>%n grundämne hittades</numerusform>
-            <numerusform>%n grundämnen hittades</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n element(s)</source>
-        <translation>
-            <numerusform>%1: %n grundämne</numerusform>
-            <numerusform>%1: %n grundämnen</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Show all (Esc)</source>
         <translation>Visa alla (Esc)</translation>
@@ -1658,6 +1659,44 @@ beteckningen eller atomnumret (järn, Fe eller 26).
         <source>Why? Read: %1</source>
         <translation>Varför? Läs: %1</translation>
     </message>
+    <message>
+        <source>Periodic Table of the Elements: the elements known in %1</source>
+        <translation>Periodiska systemet: kända grundämnen (%1)</translation>
+    </message>
+    <message>
+        <source>1 element found</source>
+        <translation>1 grundämne hittades</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n elements found</source>
+        <translation>
+            <numerusform>%n grundämne hittades</numerusform>
+            <numerusform>%n grundämnen hittades</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: 1 element</source>
+        <translation>%1: 1 grundämne</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n elements</source>
+        <translation>
+            <numerusform>%1: %n grundämne</numerusform>
+            <numerusform>%1: %n grundämnen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Periodic Table of the Elements: categories, with %1</source>
+        <translation>Periodiska systemet: %1, färger efter kategori</translation>
+    </message>
+    <message>
+        <source>Save or print</source>
+        <translation>Spara eller skriv ut</translation>
+    </message>
+    <message>
+        <source>Open the page of %1</source>
+        <translation>Öppna sidan om %1</translation>
+    </message>
 </context>
 <context>
     <name>pt::TTableViewPage</name>
@@ -1719,6 +1758,10 @@ beteckningen eller atomnumret (järn, Fe eller 26).
     <message>
         <source>Element properties and compounds: pymatgen</source>
         <translation>Egenskaper och föreningar: pymatgen</translation>
+    </message>
+    <message>
+        <source>Periodic Table</source>
+        <translation>Periodiska systemet</translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,7 @@ void TfrmMain::buildControls()
     collectCommands();
     m_extraCharts->SetOwnCommands(m_ownCommands);
     m_extraCharts->SetCovered({pcMain, m_rightPanel});
+    m_extraCharts->SetLanguageMenu(m_strip->LanguageMenu());
     connect(m_extraCharts, &TExtraChartsPanel::commandLink, this, &TfrmMain::runCommandLink);
     buildShortcuts();
     SetTabOrder();
@@ -201,6 +202,9 @@ void TfrmMain::buildShortcuts()
     }
     ConnectGuarded(shortcut(QKeySequence::HelpContents), &QShortcut::activated, this, [this] {
         // The help of the tab in front; tabs without one open the guide.
+        // The "more charts" panel steps aside so that the help shows.
+        if (m_extraCharts->isVisible())
+            m_extraCharts->Hide();
         const auto *front = qobject_cast<const TViewTab *>(pcMain->currentWidget());
         const int tag = front ? front->HelpTopic() : 0;
         tag ? SpeedButton1Click(tag) : bHelpClick();

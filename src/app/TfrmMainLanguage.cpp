@@ -6,6 +6,8 @@
 #include "i18n/Languages.h"
 #include "WindowPlacement.h"
 #include "i18n/UiTranslation.h"
+#include "morecharts/TExtraChartsPanel.h"
+#include "pages/LanguageFlags.h"
 #include "pages/HelpPages.h"
 #include "model/DataPaths.h"
 #include "search/QueryHistory.h"
@@ -57,6 +59,7 @@ void TfrmMain::LoadLanguageDetails(int index)
     // them where no caption line of the language's captions file does.
     UiTranslation::Install(LanguageShownIndex(index));
     m_strip->ShowLanguage(index);
+    m_extraCharts->ShowLanguage(QIcon(LanguageFlag(LanguageShownIndex(index))), LanguageName(index));
 
     TLanguageText text(index);
     if (text.ReadElementNames(m_dataFolder)) {

@@ -8,6 +8,7 @@
 #include "widgets/FocusChain.h"
 #include "widgets/Named.h"
 
+#include <QAction>
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -224,6 +225,9 @@ void TChartTab::RetranslateUi()
     for (const auto &[button, tip] : tips)
         button->setToolTip(tip);
     sbExport->setText(tr("Save or print"));
+    m_saveAction->setText(tr("&Save Chart As..."));
+    m_copyAction->setText(tr("&Copy Values"));
+    m_printAction->setText(tr("&Print Chart..."));
     // The axis titles are read again from the model.
     graphMain->Rebuild();
 }

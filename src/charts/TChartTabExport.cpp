@@ -35,7 +35,7 @@ void TChartTab::buildExportActions()
     m_printAction = AddShortcutAction(this, "actionPrintChart", tr("&Print Chart..."), QKeySequence::Print,
                                       [this] { PrintChart(); });
     // The same commands where everybody sees them.
-    sbExport = AddActionMenuButton(this, "sbExportChart", QRect(512, 646, 115, 22),
+    sbExport = AddActionMenuButton(this, "sbExportChart", QRect(482, 646, 145, 22),
                                    {m_saveAction, m_printAction, m_copyAction});
     sbExport->setText(tr("Save or print"));
     graphMain->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -101,16 +101,26 @@ void TMediaTab::RetranslateUi()
 
 void TMediaTab::RefreshElementNames()
 {
-    cmMIBE->clear();
-    cmMIBE->addItems(ElementNameList().mid(0, ImageElementCount));
+    // The names change; the element and the picture chosen stay.
+    const int element = cmMIBE->currentIndex();
+    const int picture = cmMAI->currentRow();
+    {
+        const QSignalBlocker quiet(cmMIBE);
+        cmMIBE->clear();
+        cmMIBE->addItems(ElementNameList().mid(0, ImageElementCount));
+        cmMIBE->setCurrentIndex(element >= 0 && element < cmMIBE->count() ? element : 0);
+    }
     if (!m_shown)
         return;
-    cmMIBE->setCurrentIndex(0);
     // A picture that cannot be shown is reported here, so the rest of the
     // language load goes on.
     Guarded(
-        [this] {
+        [this, picture] {
             cmMIBEChange();
+            if (picture > 0 && picture < cmMAI->count()) {
+                const QSignalBlocker quiet(cmMAI);
+                cmMAI->setCurrentRow(picture);
+            }
             cmMAIChange();
         },
         this);

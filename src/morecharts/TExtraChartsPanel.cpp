@@ -2,6 +2,7 @@
 #include "TExtraChartsPanel.h"
 
 #include "model/RunError.h"
+#include "widgets/AccessibleNames.h"
 #include "widgets/Named.h"
 #include "widgets/TabPages.h"
 #include "model/FreedMemory.h"
@@ -11,6 +12,8 @@
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
+#include <QMenu>
 
 namespace pt {
 
@@ -98,6 +101,29 @@ void TExtraChartsPanel::retranslateUi()
         const QString caption = page->Caption();
         if (!caption.isEmpty())
             pcExtraCharts->setTabText(pcExtraCharts->indexOf(page), caption);
+    }
+}
+
+void TExtraChartsPanel::SetLanguageMenu(QMenu *menu)
+{
+    auto *language = Named(new QToolButton(pcExtraCharts), "sbPanelLanguage");
+    language->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    language->setAutoRaise(true);
+    // The menu stays the strip's (its place in the accessibility tree is
+    // below the strip's button); this button only opens it.
+    connect(language, &QToolButton::clicked, language, [language, menu] {
+        menu->popup(language->mapToGlobal(QPoint(0, language->height())));
+    });
+    pcExtraCharts->setCornerWidget(language, Qt::TopRightCorner);
+}
+
+void TExtraChartsPanel::ShowLanguage(const QIcon &flag, const QString &name)
+{
+    if (auto *language = pcExtraCharts->findChild<QToolButton *>(QStringLiteral("sbPanelLanguage"))) {
+        language->setIcon(flag);
+        language->setText(name);
+        pt::SetAccessibleWord(language, AccessibleWords::Language);
+        language->setToolTip(language->accessibleName());
     }
 }
 

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QIcon;
+class QMenu;
 class QTabWidget;
 
 namespace pt {
@@ -45,6 +47,11 @@ public:
     void Cover(const QSize &size);
     /// Opens the panel over the window, or brings it to the front.
     void Show();
+    /// A button beside the page tabs that opens menu (the language menu:
+    /// the panel covers the button that opens it on the main window).
+    void SetLanguageMenu(QMenu *menu);
+    /// The language that button names, with its flag.
+    void ShowLanguage(const QIcon &flag, const QString &name);
     /// Opens the panel with page in front.
     void ShowPage(QWidget *page);
     /// The panel's page of class T, or nullptr.

@@ -41,6 +41,10 @@ signals:
     /// A language of the language menu, by index.
     void languageChosen(int index);
 
+public:
+    /// The language menu, for another button to offer it too.
+    QMenu *LanguageMenu() const { return puLanguage; }
+
 protected:
     void changeEvent(QEvent *event) override;
 

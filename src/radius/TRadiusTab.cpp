@@ -111,12 +111,14 @@ void TRadiusTab::PrepareCanvas()
 
 void TRadiusTab::RefreshElementNames()
 {
+    // The names change; the atoms chosen stay.
     const QStringList names = ElementNameList();
     for (QListWidget *list : {lbAtomicRadiusA, lbAtomicRadiusB}) {
         const QSignalBlocker quiet(list);
+        const int row = list->currentRow();
         list->clear();
         list->addItems(names);
-        selectRow(list, -1);
+        selectRow(list, row < list->count() ? row : -1);
     }
     // The captions name the atoms in the new language at once.
     lbAtomicRadiusAClick();

@@ -170,6 +170,14 @@ void TSearchTab::RetranslateUi()
         runKeywordSearch(m_lastQuery, m_lastAllKeywords, false);
     else if (m_lastSearch == LastSearch::Property)
         Guarded([this] { bPropertySearchClick(); }, this);
+    // The other search's line says its count again, in the new language.
+    if (m_lastSearch != LastSearch::Keyword && m_keywordFound >= 0) {
+        TKeywordSearchResult counted;
+        counted.Found = m_keywordFound;
+        lSearchResults->setText(KeywordResultText(counted));
+    }
+    if (m_lastSearch != LastSearch::Property && m_propertyFound >= 0)
+        lSearchResultsProperty->setText(PropertyResultText(m_propertyFound));
 }
 
 void TSearchTab::publishFound(const QList<int> &elements, const QString &what)

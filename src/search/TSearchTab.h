@@ -106,6 +106,10 @@ private:
     QTreeWidget *tvSearch = nullptr;
     QPushButton *bShowOnTable = nullptr;
     QList<int> m_found;
+    // What each result line counted, to say it again in another language
+    // (-1: nothing searched yet).
+    int m_keywordFound = -1;
+    int m_propertyFound = -1;
     QString m_foundWhat;
 
     std::array<QComboBox *, PropertySearchRows> PropertySearchFields{};

@@ -124,6 +124,7 @@ void TSearchTab::runKeywordSearch(const QString &text, bool allKeywords, bool be
             addItem(root, item);
     }
     lSearchResults->setText(KeywordResultText(result));
+    m_keywordFound = result.Found;
     publishFound(FoundElements(result.Roots), tr("search for \u201c%1\u201d").arg(text.simplified()));
     if (beep)
         QApplication::beep();

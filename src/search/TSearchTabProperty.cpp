@@ -86,6 +86,7 @@ void TSearchTab::bPropertySearchClick()
     for (const TSearchItem &item : items)
         addItem(root, item);
     lSearchResultsProperty->setText(PropertyResultText(int(items.size())));
+    m_propertyFound = int(items.size());
     m_lastSearch = LastSearch::Property;
     publishFound(FoundElements({TSearchGroup{QString(), kElementsIcon, items}}), propertyCriteriaText());
     sbSExpandAllClick();

@@ -94,10 +94,12 @@ void TShellTab::PrepareCanvas()
 
 void TShellTab::RefreshElementNames()
 {
+    // The names change; the element chosen stays.
     const QSignalBlocker quiet(lbElectronShell);
+    const int row = lbElectronShell->currentRow();
     lbElectronShell->clear();
     lbElectronShell->addItems(ElementNameList());
-    lbElectronShell->setCurrentRow(-1);
+    lbElectronShell->setCurrentRow(row < lbElectronShell->count() ? row : -1);
     showElementName();
 }
 

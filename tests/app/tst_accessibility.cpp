@@ -293,9 +293,11 @@ void TestAccessibility::tabKeyWalksTheView_data()
     QTest::newRow("documents") << QStringLiteral("TabSheet1")
                                << QStringList{"pcMain", "cbDocTitle", "wbDocuments"} + strip;
     // The overlay keeps the keyboard to itself.
-    QTest::newRow("energy levels") << QStringLiteral("tsEnergyLevels") << QStringList{"pcExtraCharts", "BitBtn2"};
+    // The panel's own language button comes after the page.
+    QTest::newRow("energy levels") << QStringLiteral("tsEnergyLevels")
+                                   << QStringList{"pcExtraCharts", "BitBtn2", "sbPanelLanguage"};
     QTest::newRow("table page") << QStringLiteral("tsTableView")
-                                << QStringList{"pcExtraCharts", "bTableHome", "bTableClose", "wbTable"};
+                                << QStringList{"pcExtraCharts", "bTableHome", "bTableClose", "wbTable", "sbPanelLanguage"};
     // The about box from top to bottom: the addresses, the button beside
     // them, the credits, the home page at the foot.
     QTest::newRow("about box") << QStringLiteral("frmAbout")

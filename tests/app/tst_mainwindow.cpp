@@ -37,6 +37,8 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
+#include <QAction>
+#include <QMenu>
 #include <QToolButton>
 
 using namespace pt;
@@ -100,6 +102,7 @@ private slots:
     void elementNamesOfEveryLanguage_data();
     void elementNamesOfEveryLanguage();
     void firstStartSpeaksTheDesktopsLanguage();
+    void languageAndHelpWithThePanelOpen();
     void popupMenusInTheAccessibilityTree();
 
 private:
@@ -936,6 +939,32 @@ void TestMainWindow::elementNamesOfEveryLanguage_data()
     QTest::newRow("French in German") << 3 << "fer" << 26;
     QTest::newRow("English in Swedish") << 7 << "oxygen" << 8;
     QTest::newRow("no language's") << 0 << "unobtainium" << 0;
+}
+
+// The "more charts" panel covers the language button: it has its own, and
+// F1 still opens the help.
+void TestMainWindow::languageAndHelpWithThePanelOpen()
+{
+    TfrmMain w(programFolder(), m_services);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::mouseClick(w.findChild<QWidget *>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+    auto *panel = w.findChild<QWidget *>(QStringLiteral("pExtraCharts"));
+    QVERIFY(panel->isVisible());
+    auto *language = w.findChild<QToolButton *>(QStringLiteral("sbPanelLanguage"));
+    QVERIFY(language && language->isVisible());
+    QCOMPARE(language->text(), QStringLiteral("English"));
+    QAction *german = nullptr;
+    for (QAction *a : w.findChild<QMenu *>(QStringLiteral("puLanguage"))->actions())
+        german = a->text() == QLatin1String("Deutsch") ? a : german;
+    QVERIFY(german);
+    german->trigger();
+    QCOMPARE(w.LanguageTag(), 3);
+    QCOMPARE(language->text(), QStringLiteral("Deutsch"));
+    QVERIFY(panel->isVisible());
+    QTest::keyClick(&w, Qt::Key_F1);
+    QVERIFY(!panel->isVisible());
+    m_boxes.clear(); // the fixture has no help pages
 }
 
 // With no language saved, the desktop's; run again under LANG=es_ES.

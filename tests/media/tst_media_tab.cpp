@@ -89,11 +89,15 @@ void TestMediaTab::languageRefreshShowsHydrogen()
     auto *list = find<QComboBox>("cmMIBE");
     QCOMPARE(list->count(), 96);
     QCOMPARE(list->itemText(95), QStringLiteral("Name96"));
+    // The names change; the element chosen stays.
     chooseElement(4);
     m_db.ElementNames[1] = QStringLiteral("Wasserstoff");
     m_tab->RefreshElementNames();
-    QCOMPARE(list->currentIndex(), 0);
+    QCOMPARE(list->currentIndex(), 3);
     QCOMPARE(list->itemText(0), QStringLiteral("Wasserstoff"));
+    chooseElement(1);
+    m_tab->RefreshElementNames();
+    QCOMPARE(list->currentIndex(), 0);
     QCOMPARE(find<QListWidget>("cmMAI")->currentRow(), 0);
     QCOMPARE(find<QLabel>("lMText")->text(), QStringLiteral("A red square"));
     QCOMPARE(find<QLabel>("iMedia")->pixmap().size(), QSize(16, 12));

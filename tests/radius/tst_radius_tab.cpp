@@ -178,8 +178,10 @@ void TestRadiusTab::showElementA()
 void TestRadiusTab::languageReloadKeepsTheAtoms()
 {
     m_db.ElementNames[1] = QStringLiteral("Waterstof");
+    const int rowB = child<QListWidget>("lbAtomicRadiusB")->currentRow();
     m_tab->RefreshElementNames();
-    QCOMPARE(child<QListWidget>("lbAtomicRadiusA")->currentRow(), -1);
+    QCOMPARE(child<QListWidget>("lbAtomicRadiusA")->currentRow(), 0);
+    QCOMPARE(child<QListWidget>("lbAtomicRadiusB")->currentRow(), rowB);
     QCOMPARE(caption("lAtomicRadiusA"), QStringLiteral("Waterstof (25 pm)")); // the name follows at once
     child<QComboBox>("cbAtomicRadiusType")->setCurrentIndex(3);
     QCOMPARE(m_tab->ElementA(), 1);

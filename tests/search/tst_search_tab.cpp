@@ -42,6 +42,7 @@ private slots:
     void historyIsOfferedNotWritten_data();
     void historyIsOfferedNotWritten();
     void propertySearch();
+    void resultLinesFollowTheLanguage();
     void propertyValueRejected();
     void wordCountFromTheIndex();
 
@@ -252,6 +253,24 @@ void TestSearchTab::propertySearch()
     tree->setCurrentItem(root->child(3));
     m_tab->tvSearchDblClick();
     QCOMPARE(opened.value(0).value(0).toString(), QStringLiteral("data\\elements\\5.htm"));
+}
+
+// Both result lines speak the new language, not only the last search's.
+void TestSearchTab::resultLinesFollowTheLanguage()
+{
+    search(QStringLiteral("iron oxide"));
+    const int items = child<QLabel>("lSearchResults")->text().section(QLatin1Char(' '), 1, 1).toInt();
+    QVERIFY(items > 0);
+    child<QComboBox>("cbPS1")->setCurrentIndex(4); // Atomic Weight
+    QTest::mouseClick(child<QPushButton>("bPropertySearch"), Qt::LeftButton);
+    QVERIFY(UiTranslation::Install(3));
+    const auto english = qScopeGuard([] { UiTranslation::Install(0); });
+    QCoreApplication::processEvents();
+    const QString keyword = QCoreApplication::translate("KeywordSearch", "Found %n matching items.", nullptr, items);
+    const QString property = QCoreApplication::translate("PropertySearch", "Found %n matching elements.", nullptr, 118);
+    QVERIFY(!keyword.startsWith(QStringLiteral("Found")));
+    QTRY_COMPARE(child<QLabel>("lSearchResults")->text(), keyword);
+    QCOMPARE(child<QLabel>("lSearchResultsProperty")->text(), property);
 }
 
 void TestSearchTab::propertyValueRejected()

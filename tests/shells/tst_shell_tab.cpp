@@ -221,7 +221,11 @@ void TestShellTab::doubleClickShowsAndOpens()
 void TestShellTab::doubleClickWithoutSelection()
 {
     QSignalSpy pages(m_tab, &TViewTab::openPage);
+    // A language change keeps the element chosen.
+    child<QListWidget>("lbElectronShell")->setCurrentRow(25);
     m_tab->RefreshElementNames();
+    QCOMPARE(child<QListWidget>("lbElectronShell")->currentRow(), 25);
+    child<QListWidget>("lbElectronShell")->setCurrentRow(-1);
     QCOMPARE(child<QListWidget>("lbElectronShell")->currentRow(), -1);
     m_tab->lbElectronShellDblClick();
     QCOMPARE(pages.size(), 0);
