@@ -139,6 +139,20 @@ void TTableDrawing::paintTiles(QPainter &p, const TTileBoard &board, const QRegi
             if (meet(strip, r))
                 fills.fill(strip, TableColours::Black);
         }
+        // While some tiles are lit, each lit one has a second line inside
+        // its outline: it stands out from the dimmed ones even where its
+        // own fill is grey (a value not known).
+        if (board.LitActive()) {
+            for (int n = 1; n <= ElementCount; ++n) {
+                if (!shown[n] || !board.IsLit(n))
+                    continue;
+                const QRect in = board.Tile(n).rect.adjusted(1, 1, -1, -1);
+                fills.fill(QRect(in.left(), in.top(), in.width(), 1), TableColours::Black);
+                fills.fill(QRect(in.left(), in.bottom(), in.width(), 1), TableColours::Black);
+                fills.fill(QRect(in.left(), in.top(), 1, in.height()), TableColours::Black);
+                fills.fill(QRect(in.right(), in.top(), 1, in.height()), TableColours::Black);
+            }
+        }
         m_texts.paint(p, board, shown);
     }
     if (clipped)

@@ -431,6 +431,12 @@ void TestTableTab::foundElements()
     QCOMPARE(table->AccessibleTileName(5), QStringLiteral("Boron, B, 5, not found"));
     // The export shows what the screen shows.
     QCOMPARE(m_tab->Picture()->Board().ShownFill(5), m_tab->Board().ShownFill(5));
+    // A lit tile has a second line inside its outline; a dimmed one not.
+    const QImage shot = surface->grab().toImage();
+    const QPoint inside(1, 20);
+    QCOMPARE(QColor(shot.pixel(TableLayout::TileRect(26).topLeft() + inside)), QColor(Qt::black));
+    QCOMPARE(QColor(shot.pixel(TableLayout::TileRect(5).topLeft() + inside)),
+             ToQColor(DimmedFill(m_tab->Board().Background(5))));
 
     // Escape puts the light out.
     surface->setFocus();
