@@ -142,7 +142,7 @@ void TTableDrawing::paintTiles(QPainter &p, const TTileBoard &board, const QRegi
         // While some tiles are lit, each lit one has a second line inside
         // its outline: it stands out from the dimmed ones even where its
         // own fill is grey (a value not known).
-        if (board.LitActive()) {
+        if (board.AnyDimmed()) {
             for (int n = 1; n <= ElementCount; ++n) {
                 if (!shown[n] || !board.IsLit(n))
                     continue;

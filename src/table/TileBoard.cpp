@@ -200,9 +200,11 @@ void TTileBoard::RestoreCategoryColours()
 void TTileBoard::SetLit(const std::optional<TLitSet> &lit)
 {
     m_litActive = lit.has_value();
+    m_anyDimmed = false;
     for (int n = 1; n <= ElementCount; ++n) {
         TTile &t = m_tiles[n];
         t.dimmed = lit && !(*lit)[n];
+        m_anyDimmed = m_anyDimmed || t.dimmed;
         setFill(t, t.background);
     }
 }

@@ -100,6 +100,8 @@ public:
     /// stay as they are, under the dimming.
     void SetLit(const std::optional<TLitSet> &lit);
     bool LitActive() const { return m_litActive; }
+    /// Whether any tile is dimmed now.
+    bool AnyDimmed() const { return m_anyDimmed; }
     /// Whether tile n is lit: in the set, or every tile when none is set.
     bool IsLit(int n) const { return IsElement(n) && !m_tiles[n].dimmed; }
     /// The fill tile n is drawn in: its background, dimmed or not.
@@ -152,6 +154,7 @@ private:
     int m_keyCaptionLeft = 0;
     bool m_built = false;
     bool m_litActive = false;
+    bool m_anyDimmed = false;
 };
 
 } // namespace pt
