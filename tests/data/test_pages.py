@@ -336,9 +336,11 @@ class CheckerTest(unittest.TestCase):
             os.makedirs(os.path.join(data, "elements"))
             good = ['href="../idx_main.htm"', 'href="../idx_main.htm#top"', 'href="#here"',
                     'href="electron:1"', 'href="flash:118"', 'href="temp:0"', 'href="temp:6000"',
-                    'href="dm:00"', 'href="dm:10"', 'href="graph:10,11"', 'href="check:"', 'src="../style.css"']
+                    'href="dm:00"', 'href="dm:16"', 'href="graph:10,11"', 'href="check:"', 'src="../style.css"',
+                    'href="year:0"', 'href="year:1898"']
             bad = ['href="../missing.htm"', 'href="../idx_main.htm#nowhere"', 'href="ion:119"',
-                   'href="electron:0"', 'href="temp:6001"', 'href="dm:1"', 'href="dm:11"',
+                   'href="electron:0"', 'href="temp:6001"', 'href="dm:1"', 'href="dm:17"',
+                   'href="year:1066x"', 'href="year:99"', 'href="year:2200"',
                    'href="graph:11,00"', 'href="graph:00,12"', 'href="check:now"', 'href="http://example.org/"',
                    'href="../../outside.htm"']
             files = {
