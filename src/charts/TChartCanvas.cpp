@@ -351,6 +351,15 @@ void TChartCanvas::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
 }
 
+void TChartCanvas::SetEmptyHint(const QString &hint)
+{
+    if (hint == m_emptyHint)
+        return;
+    m_emptyHint = hint;
+    setAccessibleDescription(hint);
+    update();
+}
+
 void TChartCanvas::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -358,6 +367,11 @@ void TChartCanvas::paintEvent(QPaintEvent *)
     gradient.setColorAt(0, Qt::white);
     gradient.setColorAt(1, kGradientEnd);
     p.fillRect(rect(), gradient);
+    if (!m_scatter && m_points.isEmpty() && !m_emptyHint.isEmpty()) {
+        // An empty chart says how to fill it.
+        p.setPen(QColor(64, 64, 64));
+        p.drawText(rect().adjusted(60, 40, -60, -40), Qt::AlignCenter | Qt::TextWordWrap, m_emptyHint);
+    }
     if (!m_built)
         return;
     p.setRenderHint(QPainter::Antialiasing);

@@ -44,6 +44,9 @@ public:
     /// Takes the model's current points, kind and titles, or in the
     /// numeric mode the series last shown.
     void Rebuild();
+    /// What the canvas says while it has no point to draw (empty: nothing).
+    void SetEmptyHint(const QString &hint);
+    const QString &EmptyHint() const { return m_emptyHint; }
     /// Draws series, each point at its own x and y, until ShowModelSeries.
     void ShowScatter(const TScatterSeries &series);
     /// Goes back to drawing the model's series along the element axis.
@@ -118,6 +121,7 @@ private:
     bool m_built = false;
     SeriesKind m_kind = SeriesKind::Bar;
     QList<TChartPoint> m_points;
+    QString m_emptyHint;
     bool m_labelled = false; ///< points carry labels, otherwise the axis numbers them
     QString m_title;
     QString m_valueTitle;

@@ -34,7 +34,7 @@ void TChartTab::RefreshElementNames()
     // An ionisation chart's title names its element in the new language
     // (a chart out of sight takes it when it shows again).
     if (graphMain->HasSeries())
-        graphMain->Rebuild();
+        rebuildChart();
 }
 
 void TChartTab::SetupView()
@@ -53,6 +53,16 @@ void TChartTab::SelectGraphRange(int b)
 {
     const QSignalBlocker quiet(cbGraphRange);
     cbGraphRange->setCurrentIndex(IsRange(b) ? b : -1);
+}
+
+void TChartTab::rebuildChart()
+{
+    const TChartChoices c = choices();
+    const bool emptyCustom = c.range == RangeCustom && c.property != PropIonisation && m_customGraphList.isEmpty();
+    graphMain->SetEmptyHint(emptyCustom ? tr("Your own chart is empty: choose an element in the list below and press "
+                                             "\"add element to graph\" (+), once for each element you want.")
+                                        : QString());
+    graphMain->Rebuild();
 }
 
 TChartChoices TChartTab::choices() const
@@ -80,7 +90,7 @@ void TChartTab::cbGraphSelectionChange()
     const TChartChoices c = choices();
     applyControlStates(TChartModel::ControlStates(c.property, c.range));
     m_model.Redraw(c, m_customGraphList);
-    graphMain->Rebuild();
+    rebuildChart();
 }
 
 void TChartTab::BuildIonisationGraph(int n)
@@ -88,7 +98,7 @@ void TChartTab::BuildIonisationGraph(int n)
     if (!IsElement(n))
         return;
     m_model.BuildIonisation(n);
-    graphMain->Rebuild();
+    rebuildChart();
 }
 
 void TChartTab::cbGraphElementChange()
@@ -100,14 +110,14 @@ void TChartTab::cbGraphElementChange()
 void TChartTab::sbAddToGraphClick()
 {
     m_model.AddToCustomList(m_customGraphList, choices());
-    graphMain->Rebuild();
+    rebuildChart();
 }
 
 void TChartTab::cbClearGraphClick()
 {
     m_model.ClearPoints();
     m_customGraphList.clear();
-    graphMain->Rebuild();
+    rebuildChart();
 }
 
 void TChartTab::cbGraphElementGoClick()
@@ -122,7 +132,7 @@ void TChartTab::setSeriesKind(SeriesKind kind)
     if (m_model.Kind() == kind)
         return;
     m_model.SetKind(kind);
-    graphMain->Rebuild();
+    rebuildChart();
 }
 
 } // namespace pt

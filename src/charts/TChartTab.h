@@ -74,6 +74,8 @@ private:
     void buildKindButtons();
 
     TChartChoices choices() const;
+    /// Rebuilds the chart, with a word on how to fill an empty own chart.
+    void rebuildChart();
     void applyControlStates(const TChartControlStates &states);
     void cbGraphElementChange();
     void sbAddToGraphClick();

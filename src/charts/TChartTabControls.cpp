@@ -229,7 +229,7 @@ void TChartTab::RetranslateUi()
     m_copyAction->setText(tr("&Copy Values"));
     m_printAction->setText(tr("&Print Chart..."));
     // The axis titles are read again from the model.
-    graphMain->Rebuild();
+    rebuildChart();
 }
 
 } // namespace pt

@@ -77,6 +77,15 @@ void TShellTab::buildControls()
     TimerElectronShell->setObjectName(QStringLiteral("TimerElectronShell"));
     TimerElectronShell->setInterval(FrameIntervalMs);
 
+    // One click (or an arrow key) shows the element's shells, as in the
+    // radius view's lists; a double click opens its page as well.
+    ConnectGuarded(lbElectronShell, &QListWidget::currentRowChanged, this, [this] {
+        const int n = lbElectronShell->currentRow() + 1;
+        if (IsElement(n)) {
+            ConfigureElectronDisplay(n);
+            ElectronShellDrawFrame();
+        }
+    });
     ConnectGuarded(lbElectronShell, &QListWidget::itemDoubleClicked, this, [this] { lbElectronShellDblClick(); });
     // Enter opens the page as a double click does.
     OnReturnKey(lbElectronShell, [this] { Guarded([this] { lbElectronShellDblClick(); }, this); });

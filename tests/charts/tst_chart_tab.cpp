@@ -187,6 +187,8 @@ void TestChartTab::kindsKeepEveryPoint()
 {
     choose("cbGraphRange", RangeCustom);
     choose("cbGraphSelection", PropDensity);
+    // Empty, the own chart says how to fill it; filled, it says nothing.
+    QVERIFY(m_tab->Canvas()->EmptyHint().contains(QStringLiteral("add element to graph")));
     child<QComboBox>("cbGraphElement")->setCurrentIndex(25);
     click("sbAddToGraph");
     click("sbAddToGraph");
@@ -194,6 +196,7 @@ void TestChartTab::kindsKeepEveryPoint()
     click("sbAddToGraph");
     const QStringList labels{"26", "26", "3"};
     QCOMPARE(shownLabels(), labels);
+    QVERIFY(m_tab->Canvas()->EmptyHint().isEmpty());
     click("sbLine");
     QCOMPARE(m_tab->Canvas()->Kind(), SeriesKind::Line);
     QCOMPARE(shownCount(), 3);

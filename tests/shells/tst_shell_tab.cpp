@@ -56,6 +56,7 @@ class TestShellTab : public QObject
 {
     Q_OBJECT
 private slots:
+    void oneClickShows();
     void initTestCase();
     void init();
     void hydrogenFirstFrame();
@@ -221,10 +222,6 @@ void TestShellTab::doubleClickShowsAndOpens()
 void TestShellTab::doubleClickWithoutSelection()
 {
     QSignalSpy pages(m_tab, &TViewTab::openPage);
-    // A language change keeps the element chosen.
-    child<QListWidget>("lbElectronShell")->setCurrentRow(25);
-    m_tab->RefreshElementNames();
-    QCOMPARE(child<QListWidget>("lbElectronShell")->currentRow(), 25);
     child<QListWidget>("lbElectronShell")->setCurrentRow(-1);
     QCOMPARE(child<QListWidget>("lbElectronShell")->currentRow(), -1);
     m_tab->lbElectronShellDblClick();
@@ -235,6 +232,22 @@ void TestShellTab::doubleClickWithoutSelection()
     QTest::mouseClick(child<QToolButton>("SpeedButton4"), Qt::LeftButton);
     QCOMPARE(help.size(), 1);
     QCOMPARE(help[0][0].toInt(), 4);
+}
+
+// One click shows an element's shells without opening its page, as the
+// radius view's lists do; a language change keeps it.
+void TestShellTab::oneClickShows()
+{
+    showShells();
+    QSignalSpy pages(m_tab, &TViewTab::openPage);
+    auto *list = child<QListWidget>("lbElectronShell");
+    list->scrollToItem(list->item(10));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(10)).center());
+    QCOMPARE(m_tab->Animation().Element(), 11);
+    QCOMPARE(pages.size(), 0);
+    m_tab->RefreshElementNames();
+    QCOMPARE(list->currentRow(), 10);
+    QCOMPARE(m_tab->Animation().Element(), 11);
 }
 
 void TestShellTab::damagedShellTextKeepsTheView()
