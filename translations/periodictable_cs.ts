@@ -1120,6 +1120,10 @@ nebo protonové číslo (železo, Fe nebo 26).
         <source>Save or print</source>
         <translation>Uložit nebo tisknout</translation>
     </message>
+    <message>
+        <source>Your own chart is empty: choose an element in the list below and press &quot;add element to graph&quot; (+), once for each element you want.</source>
+        <translation>Váš vlastní graf je zatím prázdný: vyberte v seznamu níže prvek a klikněte na „přidat prvek do grafu“ (+). Postup opakujte pro každý prvek, který chcete v grafu mít.</translation>
+    </message>
 </context>
 <context>
     <name>pt::TDocumentsTab</name>

@@ -1115,6 +1115,10 @@ oder seine Ordnungszahl (Eisen, Fe oder 26).
         <source>Save or print</source>
         <translation>Speichern/Drucken</translation>
     </message>
+    <message>
+        <source>Your own chart is empty: choose an element in the list below and press &quot;add element to graph&quot; (+), once for each element you want.</source>
+        <translation>Ihr eigenes Diagramm ist noch leer: Wählen Sie in der Liste unten ein Element aus und klicken Sie auf „Element zum Diagramm hinzufügen“ (+) – einmal für jedes Element, das Sie darstellen möchten.</translation>
+    </message>
 </context>
 <context>
     <name>pt::TDocumentsTab</name>

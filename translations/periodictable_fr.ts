@@ -1115,6 +1115,10 @@ ou son numéro atomique (fer, Fe ou 26).
         <source>Save or print</source>
         <translation>Enregistrer/imprimer</translation>
     </message>
+    <message>
+        <source>Your own chart is empty: choose an element in the list below and press &quot;add element to graph&quot; (+), once for each element you want.</source>
+        <translation>Votre graphique personnalisé est encore vide&#xa0;: choisissez un élément dans la liste ci-dessous, puis cliquez sur «&#xa0;ajouter l&apos;élément au graphique&#xa0;» (+). Recommencez pour chaque élément souhaité.</translation>
+    </message>
 </context>
 <context>
     <name>pt::TDocumentsTab</name>

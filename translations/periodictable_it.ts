@@ -1115,6 +1115,10 @@ o il numero atomico (ferro, Fe o 26).
         <source>Save or print</source>
         <translation>Salva o stampa</translation>
     </message>
+    <message>
+        <source>Your own chart is empty: choose an element in the list below and press &quot;add element to graph&quot; (+), once for each element you want.</source>
+        <translation>Il tuo grafico personalizzato è ancora vuoto: scegli un elemento dall&apos;elenco qui sotto e fai clic su «aggiungi l&apos;elemento al grafico» (+). Ripeti l&apos;operazione per ogni elemento che vuoi inserire.</translation>
+    </message>
 </context>
 <context>
     <name>pt::TDocumentsTab</name>

@@ -1115,6 +1115,10 @@ symbool of het atoomnummer (ijzer, Fe of 26).
         <source>Save or print</source>
         <translation>Opslaan of afdrukken</translation>
     </message>
+    <message>
+        <source>Your own chart is empty: choose an element in the list below and press &quot;add element to graph&quot; (+), once for each element you want.</source>
+        <translation>Je eigen grafiek is nog leeg: kies in de lijst hieronder een element en klik op “element aan grafiek toevoegen” (+). Herhaal dit voor elk element dat je wilt toevoegen.</translation>
+    </message>
 </context>
 <context>
     <name>pt::TDocumentsTab</name>

@@ -1115,6 +1115,10 @@ ou o número atómico (ferro, Fe ou 26).
         <source>Save or print</source>
         <translation>Guardar ou imprimir</translation>
     </message>
+    <message>
+        <source>Your own chart is empty: choose an element in the list below and press &quot;add element to graph&quot; (+), once for each element you want.</source>
+        <translation>O seu gráfico personalizado ainda está vazio: escolha um elemento na lista abaixo e clique em «adicionar o elemento ao gráfico» (+). Repita o procedimento para cada elemento que queira incluir.</translation>
+    </message>
 </context>
 <context>
     <name>pt::TDocumentsTab</name>

@@ -1115,6 +1115,10 @@ beteckningen eller atomnumret (järn, Fe eller 26).
         <source>Save or print</source>
         <translation>Spara eller skriv ut</translation>
     </message>
+    <message>
+        <source>Your own chart is empty: choose an element in the list below and press &quot;add element to graph&quot; (+), once for each element you want.</source>
+        <translation>Ditt eget diagram är tomt: välj ett grundämne i listan nedan och klicka på ”lägg till grundämnet i diagrammet” (+). Gör likadant för varje grundämne du vill ha med.</translation>
+    </message>
 </context>
 <context>
     <name>pt::TDocumentsTab</name>

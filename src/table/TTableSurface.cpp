@@ -147,25 +147,30 @@ void TTableSurface::paintEvent(QPaintEvent *event)
         p.fillRect(QRect(r.left() + 1, r.top(), 1, r.height()), Qt::white);
     }
 
-    if (m_board.IsBuilt()) {
+    // The focus frame lies under the marks of typing: a tile found by
+    // typing shows its mark, the others their focus.
+    if (m_board.IsBuilt())
         m_drawing.paintTiles(p, m_board, dirty);
-        paintMarks(p, dirty);
-    }
     paintFocusFrame(p);
+    if (m_board.IsBuilt())
+        paintMarks(p, dirty);
 }
 
 void TTableSurface::paintFocusFrame(QPainter &p)
 {
-    // Only while the keyboard is on the table: a dashed frame just inside
-    // the outline, white under black so it shows on light and dark fills.
+    // Only while the keyboard is on the table: a black frame two pixels
+    // wide just inside the outline, with a white line inside it, so that
+    // it shows plainly on light and dark fills alike.
     if (!hasFocus() || !m_keyboardFocus || !IsElement(m_focusTile))
         return;
-    const QRect r = m_board.Tile(m_focusTile).rect.adjusted(2, 2, -3, -3);
+    const QRect r = m_board.Tile(m_focusTile).rect.adjusted(1, 1, -1, -1);
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 2), Qt::black);
+    p.fillRect(QRect(r.left(), r.bottom() - 1, r.width(), 2), Qt::black);
+    p.fillRect(QRect(r.left(), r.top(), 2, r.height()), Qt::black);
+    p.fillRect(QRect(r.right() - 1, r.top(), 2, r.height()), Qt::black);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Qt::white, 1));
-    p.drawRect(r);
-    p.setPen(QPen(Qt::black, 1, Qt::DashLine));
-    p.drawRect(r);
+    p.drawRect(r.adjusted(2, 2, -3, -3));
 }
 
 void TTableSurface::paintMarks(QPainter &p, const QRegion &dirty)

@@ -19,10 +19,16 @@ bool IsPressKey(const QKeyEvent *event)
 
 void DrawFocusFrame(QPainter &p, const QWidget *w, const QRect &rect)
 {
-    QStyleOptionFocusRect frame;
-    frame.initFrom(w);
-    frame.rect = rect;
-    w->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &p, w);
+    // A solid frame two pixels wide in the selection colour, with a white
+    // line inside: plain to see on every fill (the style's dotted line is
+    // faint on the coloured captions).
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(w->palette().color(QPalette::Active, QPalette::Highlight), 2));
+    p.drawRect(QRectF(rect).adjusted(1, 1, -1, -1));
+    p.setPen(QPen(Qt::white, 1));
+    p.drawRect(QRectF(rect).adjusted(2.5, 2.5, -2.5, -2.5));
+    p.restore();
 }
 
 void OnReturnKey(QWidget *target, std::function<void()> action)
