@@ -1117,7 +1117,7 @@ oder seine Ordnungszahl (Eisen, Fe oder 26).
     </message>
     <message>
         <source>Your own chart is empty: choose an element in the list below and press &quot;add element to graph&quot; (+), once for each element you want.</source>
-        <translation>Ihr eigenes Diagramm ist noch leer: Wählen Sie in der Liste unten ein Element aus und klicken Sie auf „Element zum Diagramm hinzufügen“ (+) – einmal für jedes Element, das Sie darstellen möchten.</translation>
+        <translation>Dein eigenes Diagramm ist noch leer: Wähle in der Liste unten ein Element aus und klicke auf „Element zum Diagramm hinzufügen“ (+) – einmal für jedes Element, das du darstellen möchtest.</translation>
     </message>
 </context>
 <context>

@@ -1117,7 +1117,7 @@ o su número atómico (hierro, Fe o 26).
     </message>
     <message>
         <source>Your own chart is empty: choose an element in the list below and press &quot;add element to graph&quot; (+), once for each element you want.</source>
-        <translation>Tu gráfico personalizado aún está vacío: elige un elemento en la lista de abajo y haz clic en «añadir el elemento al gráfico» (+). Repite la operación con cada elemento que quieras incluir.</translation>
+        <translation>Su gráfico personalizado aún está vacío: elija un elemento en la lista de abajo y haga clic en «añadir el elemento al gráfico» (+). Repita la operación con cada elemento que quiera incluir.</translation>
     </message>
 </context>
 <context>

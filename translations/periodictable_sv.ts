@@ -1117,7 +1117,7 @@ beteckningen eller atomnumret (järn, Fe eller 26).
     </message>
     <message>
         <source>Your own chart is empty: choose an element in the list below and press &quot;add element to graph&quot; (+), once for each element you want.</source>
-        <translation>Ditt eget diagram är tomt: välj ett grundämne i listan nedan och klicka på ”lägg till grundämnet i diagrammet” (+). Gör likadant för varje grundämne du vill ha med.</translation>
+        <translation>Ditt eget diagram är tomt: välj ett grundämne i listan nedan och klicka på ”lägg till grundämnet i diagrammet” (+), en gång för varje grundämne du vill ha med.</translation>
     </message>
 </context>
 <context>

@@ -61,8 +61,12 @@ TNuclidePage::TNuclidePage(const TElementDatabase &db, QWidget *parent) : TExtra
     connect(bZoomOut, &QToolButton::clicked, m_chart, [this] { m_chart->ZoomBy(1 / 1.5); });
     connect(bZoomAll, &QToolButton::clicked, m_chart, &TNuclideChart::FitAll);
     connect(m_chart, &TNuclideChart::nuclideActivated, this, [this](int index) {
-        if (m_table && index >= 0 && index < m_table->All().size() && IsElement(m_table->All()[index].z))
-            emit commandLink(DataPath(DataFolder(), DataFiles::IsotopePage(m_table->All()[index].z)));
+        // The element's isotope page, at that nuclide's row.
+        if (m_table && index >= 0 && index < m_table->All().size() && IsElement(m_table->All()[index].z)) {
+            const TNuclide &nuclide = m_table->All()[index];
+            emit commandLink(DataPath(DataFolder(), DataFiles::IsotopePage(nuclide.z))
+                             + QStringLiteral("#a%1").arg(nuclide.a));
+        }
     });
     retranslate();
 }

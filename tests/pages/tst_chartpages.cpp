@@ -162,14 +162,14 @@ void TestChartPages::nuclideKeyboardWalk()
     QSignalSpy links(&page, &TExtraChartsPage::commandLink);
     QTest::keyClick(chart, Qt::Key_Return);
     QCOMPARE(links.size(), 1);
-    QCOMPARE(links[0][0].toString(), DataPath(page.DataFolder(), QStringLiteral("data\\isotope\\19.htm")));
+    QCOMPARE(links[0][0].toString(), DataPath(page.DataFolder(), QStringLiteral("data\\isotope\\19.htm")) + "#a40");
 
     // A click on a cell opens its element's isotopes too.
     const TNuclide &cobalt = chart->Table()->All()[chart->Table()->Find(27, 59)];
     const QPoint at = chart->View().CellRect(cobalt.neutrons(), cobalt.z).center().toPoint();
     QTest::mouseClick(chart, Qt::LeftButton, {}, at);
     QCOMPARE(links.size(), 2);
-    QVERIFY(links[1][0].toString().endsWith(QStringLiteral("isotope/27.htm")));
+    QVERIFY(links[1][0].toString().endsWith(QStringLiteral("isotope/27.htm#a59")));
 
     page.hide();
     QVERIFY(!chart->Table());

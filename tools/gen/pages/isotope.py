@@ -66,8 +66,11 @@ def isotope_page(site, z):
         if r["decays"]:
             facts.append("decay: %s" % decay_html(r))
         bg = ' bgcolor="%s"' % ABUNDANT_COLOUR if most else (' bgcolor="%s"' % STABLE_COLOUR if r["stable"] else "")
-        out.append('<tr%s><td><sup>%d</sup>%s<br><span class="small">%d neutrons</span></td><td>%s</td></tr>'
-                   % (bg, r["a"], esc(e["symbol"]), r["a"] - z, "<br>".join(facts)))
+        # Each row is an anchor ("#a56"): the chart of the nuclides opens the
+        # page at the nuclide clicked.
+        out.append('<tr%s><td><a name="a%d"></a><sup>%d</sup>%s<br><span class="small">%d neutrons</span></td>'
+                   '<td>%s</td></tr>'
+                   % (bg, r["a"], r["a"], esc(e["symbol"]), r["a"] - z, "<br>".join(facts)))
     out.append("</table>")
     out.append('<p class="small"><span style="background-color: %s;">&nbsp;&nbsp;&nbsp;&nbsp;</span> stable isotope '
                '&nbsp; <span style="background-color: %s;">&nbsp;&nbsp;&nbsp;&nbsp;</span> most abundant isotope. %s</p>'
