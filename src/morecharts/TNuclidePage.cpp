@@ -8,6 +8,7 @@
 #include "model/RunError.h"
 #include "widgets/Named.h"
 
+#include <QTimer>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -126,6 +127,12 @@ void TNuclidePage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     load();
+    // The chart takes the keyboard as its page opens (after the panel has
+    // given it to its tabs), so that the arrow keys walk the nuclides.
+    QTimer::singleShot(0, m_chart, [chart = m_chart] {
+        if (chart->isVisible())
+            chart->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void TNuclidePage::hideEvent(QHideEvent *event)

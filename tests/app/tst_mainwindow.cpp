@@ -964,6 +964,13 @@ void TestMainWindow::languageAndHelpWithThePanelOpen()
     QVERIFY(panel->isVisible());
     QTest::keyClick(&w, Qt::Key_F1);
     QVERIFY(!panel->isVisible());
+    // Its Nuclides page gives the chart the keyboard as it opens.
+    QTest::mouseClick(w.findChild<QWidget *>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+    auto *pages = w.findChild<QTabWidget *>(QStringLiteral("pcExtraCharts"));
+    auto *nuclides = w.findChild<QWidget *>(QStringLiteral("pbNuclides"));
+    QVERIFY(nuclides);
+    pages->setCurrentWidget(w.findChild<QWidget *>(QStringLiteral("tsNuclides")));
+    QTRY_VERIFY(nuclides->hasFocus());
     m_boxes.clear(); // the fixture has no help pages
 }
 
