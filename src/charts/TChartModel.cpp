@@ -22,6 +22,7 @@ TChartControlStates TChartModel::ControlStates(int property, int range)
     if (property == PropIonisation) {
         s.elementList = s.show = true;
         s.rangeList = false;
+        s.axisChoices = false;
         return s;
     }
     const bool custom = range == RangeCustom;

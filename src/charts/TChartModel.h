@@ -47,6 +47,9 @@ struct TChartControlStates
     bool rangeList = true;
     bool addToGraph = false;
     bool clearGraph = false;
+    /// The x-axis label and temperature scale choices: the ionisation
+    /// chart labels its points by charge and shows no temperature.
+    bool axisChoices = true;
 
     bool operator==(const TChartControlStates &) const = default;
 };

@@ -7,6 +7,7 @@
 #include "model/ElementDatabase.h"
 #include "model/DataPaths.h"
 
+#include <QGroupBox>
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -83,6 +84,8 @@ void TChartTab::applyControlStates(const TChartControlStates &states)
     cbGraphRange->setEnabled(states.rangeList);
     sbAddToGraph->setEnabled(states.addToGraph);
     cbClearGraph->setEnabled(states.clearGraph);
+    rgDisplay->setEnabled(states.axisChoices);
+    rgTemp->setEnabled(states.axisChoices);
 }
 
 void TChartTab::cbGraphSelectionChange()

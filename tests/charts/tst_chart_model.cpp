@@ -145,11 +145,12 @@ void TestChartModel::controlStates_data()
     QTest::addColumn<int>("range");
     QTest::addColumn<TChartControlStates>("states");
     // elementList, show, rangeList, addToGraph, clearGraph
-    QTest::newRow("all") << 0 << 0 << TChartControlStates{false, false, true, false, false};
-    QTest::newRow("group") << 4 << 3 << TChartControlStates{false, false, true, false, false};
-    QTest::newRow("custom") << 2 << 11 << TChartControlStates{true, true, true, true, true};
-    QTest::newRow("ionisation") << 7 << 11 << TChartControlStates{true, true, false, false, false};
-    QTest::newRow("no property") << -1 << 11 << TChartControlStates{true, true, true, true, true};
+    QTest::newRow("all") << 0 << 0 << TChartControlStates{false, false, true, false, false, true};
+    QTest::newRow("group") << 4 << 3 << TChartControlStates{false, false, true, false, false, true};
+    QTest::newRow("custom") << 2 << 11 << TChartControlStates{true, true, true, true, true, true};
+    // The ionisation chart's points are charges: no axis or scale to choose.
+    QTest::newRow("ionisation") << 7 << 11 << TChartControlStates{true, true, false, false, false, false};
+    QTest::newRow("no property") << -1 << 11 << TChartControlStates{true, true, true, true, true, true};
     QTest::newRow("no range") << 3 << -1 << TChartControlStates{false, false, true, false, false};
 }
 
