@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TPictureSizeDialog.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -104,6 +106,10 @@ void TPictureSizeDialog::retranslateUi()
         caption(m_sheet, tr("&Paper:"));
         caption(m_orientation, tr("&Orientation:"));
     }
+    // Wide enough for its title beside the title bar's buttons, which
+    // would otherwise cut it short ("Tamañ... papel").
+    const int titleRoom = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(windowTitle()) + 140;
+    setMinimumWidth(std::max(minimumSizeHint().width(), titleRoom));
 }
 
 void TPictureSizeDialog::changeEvent(QEvent *event)

@@ -132,6 +132,9 @@ void TRadiusTab::RetranslateUi()
     const QSignalBlocker quiet(cbAtomicRadiusType);
     for (int k = 0; k < RadiusKindCount; ++k)
         cbAtomicRadiusType->setItemText(k, RadiusComparison::KindCaption(k));
+    // A longer kind ("Radio de van der Waals") steps the face down to fit.
+    pt::RestoreDesignFace(cbAtomicRadiusType);
+    pt::FitCaption(cbAtomicRadiusType, ListWidth);
     lbAtomicRadiusAClick();
     lbAtomicRadiusBClick();
 }

@@ -3,12 +3,14 @@
 // kinds and the picture they produce.
 #include "NamedControl.h"
 #include "model/ElementDatabase.h"
+#include "i18n/UiTranslation.h"
 #include "radius/TRadiusTab.h"
 #include "widgets/ErrorBox.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -48,6 +50,8 @@ private slots:
     void initTestCase();
     void init();
     void startsWithHydrogenAndOxygen();
+    void radiusKindsFitInEveryLanguage_data();
+    void radiusKindsFitInEveryLanguage();
     void order_data();
     void order();
     void radiusKinds();
@@ -232,6 +236,26 @@ void TestRadiusTab::largeAtomsScaledToFit()
     QCOMPARE(pixel(-24), Yellow);
     QCOMPARE(pixel(-59), Pink);
     QCOMPARE(pixel(61), White);
+}
+
+// The radius kinds of every language show whole in their box
+// ("Radio de van der Waals" in Spanish).
+void TestRadiusTab::radiusKindsFitInEveryLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    for (int language = 1; language <= 8; ++language)
+        QTest::addRow("%d", language) << language;
+}
+
+void TestRadiusTab::radiusKindsFitInEveryLanguage()
+{
+    QFETCH(int, language);
+    QVERIFY(UiTranslation::Install(language));
+    const auto english = qScopeGuard([] { UiTranslation::Install(0); });
+    QCoreApplication::processEvents();
+    auto *box = child<QComboBox>("cbAtomicRadiusType");
+    QVERIFY(box->itemText(3) != QStringLiteral("Van De Waals"));
+    QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(box->itemText(3)));
 }
 
 QTEST_MAIN(TestRadiusTab)
