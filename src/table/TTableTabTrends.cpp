@@ -10,6 +10,7 @@
 #include "model/ElementDatabase.h"
 #include "widgets/CaptionFit.h"
 #include "widgets/ErrorBox.h"
+#include "widgets/Named.h"
 #include "widgets/TClickLabel.h"
 
 #include <QAbstractButton>
@@ -31,12 +32,6 @@
 namespace pt {
 
 namespace {
-
-template <typename W> W *named(W *w, const char *name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 // How a colouring's property changes across a period and down a group, in
 // words a student reads beside the arrows, and the glossary entry that
@@ -104,11 +99,11 @@ int TTableTab::TimelineEnd() { return std::max(2026, QDate::currentDate().year()
 
 void TTableTab::buildFoundBar()
 {
-    lFound = named(new QLabel(this), "lFound");
+    lFound = Named(new QLabel(this), "lFound");
     lFound->setTextFormat(Qt::PlainText);
     lFound->setGeometry(4, 640, 328, 24);
     lFound->hide();
-    sbClearFound = named(new QToolButton(this), "sbClearFound");
+    sbClearFound = Named(new QToolButton(this), "sbClearFound");
     sbClearFound->setGeometry(336, 640, 140, 24);
     sbClearFound->setToolButtonStyle(Qt::ToolButtonTextOnly);
     sbClearFound->setText(tr("Show all (Esc)"));
@@ -251,17 +246,17 @@ void TTableTab::keyPressEvent(QKeyEvent *event)
 
 void TTableTab::buildTimelinePanel()
 {
-    pTimeline = named(new QFrame(this), "pTimeline");
+    pTimeline = Named(new QFrame(this), "pTimeline");
     pTimeline->setGeometry(kPanelRect);
     pTimeline->setFrameStyle(QFrame::Panel | QFrame::Raised);
     pTimeline->setAutoFillBackground(true);
 
-    sbPlay = named(new QToolButton(pTimeline), "sbPlay");
+    sbPlay = Named(new QToolButton(pTimeline), "sbPlay");
     sbPlay->setGeometry(9, 3, 30, 26);
     sbPlay->setIconSize(QSize(16, 16));
     ConnectGuarded(sbPlay, &QToolButton::clicked, this, [this] { ToggleTimelinePlay(); });
 
-    tbYear = named(new QSlider(Qt::Horizontal, pTimeline), "tbYear");
+    tbYear = Named(new QSlider(Qt::Horizontal, pTimeline), "tbYear");
     tbYear->setGeometry(44, 1, 480, 28);
     tbYear->setRange(TimelineStart, TimelineEnd());
     tbYear->setSingleStep(1);
@@ -271,23 +266,23 @@ void TTableTab::buildTimelinePanel()
     tbYear->setValue(TimelineEnd());
     ConnectGuarded(tbYear, &QSlider::valueChanged, this, [this] { timelineChanged(); });
 
-    lYear = named(new QLabel(pTimeline), "lYear");
+    lYear = Named(new QLabel(pTimeline), "lYear");
     lYear->setTextFormat(Qt::PlainText);
     QFont big = lYear->font();
     big.setPixelSize(18);
     big.setBold(true);
     lYear->setFont(big);
     lYear->setGeometry(530, 2, 90, 24);
-    lYearKnown = named(new QLabel(pTimeline), "lYearKnown");
+    lYearKnown = Named(new QLabel(pTimeline), "lYearKnown");
     lYearKnown->setTextFormat(Qt::PlainText);
     lYearKnown->setGeometry(530, 28, 90, 16);
-    lYearNews = named(new QLabel(pTimeline), "lYearNews");
+    lYearNews = Named(new QLabel(pTimeline), "lYearNews");
     lYearNews->setTextFormat(Qt::PlainText);
     lYearNews->setGeometry(9, 32, 515, 40);
     lYearNews->setWordWrap(true);
     lYearNews->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto *back = named(new QToolButton(pTimeline), "sbTimelineBack");
+    auto *back = Named(new QToolButton(pTimeline), "sbTimelineBack");
     back->setGeometry(530, 48, 88, 24);
     ConnectGuarded(back, &QToolButton::clicked, this, [this] { SelectDisplayMode(DisplayModes::DefaultView); });
 
@@ -442,11 +437,11 @@ void TTableTab::TimelineTick()
 
 void TTableTab::buildTrendBox()
 {
-    cbTrends = named(new QCheckBox(this), "cbTrends");
+    cbTrends = Named(new QCheckBox(this), "cbTrends");
     cbTrends->setGeometry(8, 540, 270, 20);
     ConnectGuarded(cbTrends, &QCheckBox::toggled, this, [this] { updateTrendBox(); });
 
-    pTrends = named(new QFrame(this), "pTrends");
+    pTrends = Named(new QFrame(this), "pTrends");
     pTrends->setGeometry(92, 2, 200, 130);
     pTrends->setFrameStyle(QFrame::Box | QFrame::Plain);
     pTrends->setAutoFillBackground(true);
@@ -456,7 +451,7 @@ void TTableTab::buildTrendBox()
     arrowFont.setPixelSize(20);
     arrowFont.setBold(true);
     const auto plain = [this](const char *name, const QRect &box) {
-        auto *l = named(new QLabel(pTrends), name);
+        auto *l = Named(new QLabel(pTrends), name);
         l->setTextFormat(Qt::PlainText);
         l->setGeometry(box);
         l->setWordWrap(true);
@@ -471,7 +466,7 @@ void TTableTab::buildTrendBox()
     }
     lTrendAcross = plain("lTrendAcross", QRect(24, 2, 172, 56));
     lTrendDown = plain("lTrendDown", QRect(24, 58, 172, 56));
-    auto *more = named(new TClickLabel(QString(), pTrends), "lTrendMore");
+    auto *more = Named(new TClickLabel(QString(), pTrends), "lTrendMore");
     more->setGeometry(4, 113, 192, 15);
     QPalette link = more->palette();
     link.setColor(QPalette::WindowText, palette().color(QPalette::Link));
@@ -491,7 +486,7 @@ void TTableTab::buildTrendBox()
     });
     pTrends->hide();
 
-    lScaleNote = named(new QLabel(this), "lScaleNote");
+    lScaleNote = Named(new QLabel(this), "lScaleNote");
     lScaleNote->setTextFormat(Qt::PlainText);
     lScaleNote->setGeometry(339, 542, 286, 16);
     lScaleNote->hide();
